@@ -1,0 +1,66 @@
+#include "app/options.h"
+
+#include <charconv>
+
+#include "engine/core/debug_log.h"
+
+namespace app {
+
+const char* UsageText() {
+    return "usage: wendrix [--frames N] [--fast] [--data-dir DIR] [--assets-dir DIR] [--log-level "
+           "none|error|warning|info]\n"
+           "               [--script FILE]\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--fast") {
+            o.fast = true;
+        } else if (a == "--frames") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            int n = 0;
+            auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+            if (ec != std::errc() || p != v->data() + v->size() || n < 0) {
+                error = "--frames takes a whole number of frames, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--data-dir" || a == "--assets-dir" || a == "--log-level" || a == "--script") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (a == "--data-dir")
+                o.dataDir = *v;
+            else if (a == "--assets-dir")
+                o.assetsDir = *v;
+            else if (a == "--script")
+                o.script = *v;
+            else {
+                bool ok = false;
+                engine::Debug::ParseConsoleLevel(*v, &ok);
+                if (!ok) {
+                    error = "--log-level takes none, error, warning or info, not '" + *v + "'";
+                    return std::nullopt;
+                }
+                o.logLevel = *v;
+            }
+        } else {
+            error = "unknown argument '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

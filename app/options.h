@@ -1,0 +1,23 @@
+// The wendrix command line.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    std::optional<int> frames;  // run this many frames, then quit (headless)
+    bool fast = false;          // virtual clock at 60 frames a second, no sleeping
+    std::string dataDir;        // the persistent folder; empty: the default
+    std::string assetsDir;      // the shipped package; empty: the default
+    std::string logLevel = "info";
+    std::string script;  // commands read from this file instead of the terminal
+    bool help = false;
+};
+
+// Parses argv; answers nullopt and writes the reason to `error` on a bad command line.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();
+
+}  // namespace app

@@ -1,0 +1,118 @@
+#include "engine/assets/resources.h"
+
+#include <filesystem>
+#include <map>
+
+#include "engine/io/application.h"
+#include "engine/io/file_io.h"
+
+namespace engine {
+namespace {
+
+struct Registry {
+    std::map<std::string, std::shared_ptr<PrefabAsset>> templates;
+    std::map<std::string, Resources::FileKind> kinds;
+    std::map<std::string, std::weak_ptr<Asset>> loaded;
+};
+
+Registry& Reg() {
+    static Registry r;
+    return r;
+}
+
+// Only plain relative paths reach the file system.
+bool IsSafeRelative(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+// The file "Resources/<path>.<any extension>" (or with no extension), if there is one.
+std::string FindFile(const std::string& path) {
+    if (!IsSafeRelative(path)) return {};
+    std::filesystem::path full = std::filesystem::path(Application::dataPath()) / "Resources" / path;
+    std::error_code ec;
+    std::filesystem::path folder = full.parent_path();
+    std::string stem = full.filename().string();
+    if (!std::filesystem::is_directory(folder, ec)) return {};
+    std::string best;
+    for (auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        std::filesystem::path p = entry.path();
+        if (p.filename().string() == stem || p.stem().string() == stem) {
+            // Several files of one name: the choice must not depend on listing order.
+            if (best.empty() || p.string() < best) best = p.string();
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+AssetPtr Resources::Load(const std::string& path) {
+    Registry& r = Reg();
+    if (auto it = r.templates.find(path); it != r.templates.end()) return it->second;
+    if (auto it = r.loaded.find(path); it != r.loaded.end()) {
+        if (AssetPtr a = it->second.lock(); a && !a->IsDestroyed()) return a;
+    }
+    std::string file = FindFile(path);
+    if (file.empty()) return nullptr;
+    auto bytes = FileIo::ReadAll(file);
+    if (!bytes) return nullptr;
+    std::string name = std::filesystem::path(path).filename().string();
+    std::string ext = std::filesystem::path(file).extension().string();
+    AssetPtr asset;
+    if (auto k = r.kinds.find(ext); k != r.kinds.end())
+        asset = k->second(name, std::move(*bytes));
+    else
+        asset = std::make_shared<TextAsset>(name, std::move(*bytes));
+    if (asset) r.loaded[path] = asset;
+    return asset;
+}
+
+bool Resources::Exists(const std::string& path) {
+    return HasTemplate(path) || !FindFile(path).empty();
+}
+
+void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
+    std::string name = std::filesystem::path(path).filename().string();
+    Reg().templates[path] = std::make_shared<PrefabAsset>(name, std::move(builder));
+}
+
+bool Resources::HasTemplate(const std::string& path) {
+    return Reg().templates.count(path) > 0;
+}
+
+void Resources::RegisterFileKind(const std::string& extension, FileKind kind) {
+    Reg().kinds[extension] = std::move(kind);
+}
+
+void Resources::UnloadAsset(const Asset* asset) {
+    auto& loaded = Reg().loaded;
+    for (auto it = loaded.begin(); it != loaded.end();) {
+        AssetPtr a = it->second.lock();
+        if (!a || a.get() == asset)
+            it = loaded.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Resources::UnloadUnusedAssets() {
+    std::erase_if(Reg().loaded, [](auto& entry) { return entry.second.expired(); });
+}
+
+void Resources::Reset() {
+    Registry& r = Reg();
+    r.templates.clear();
+    r.loaded.clear();
+}
+
+}  // namespace engine

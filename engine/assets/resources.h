@@ -1,0 +1,38 @@
+// Built-in resources: what Load("Config/AppConfig") finds is, in this order, a template registered
+// under that path, or a file of the package's "Resources/" folder with that path and any
+// extension, made into an asset by the kind registered for its extension (text assets by default).
+// A loaded asset is shared: loading the same path again answers the same asset while anyone holds it.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/assets/asset.h"
+
+namespace engine {
+
+class Resources {
+  public:
+    using FileKind = std::function<AssetPtr(const std::string& name, std::string bytes)>;
+
+    static AssetPtr Load(const std::string& path);
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path) {
+        return std::dynamic_pointer_cast<T>(Load(path));
+    }
+    static bool Exists(const std::string& path);
+
+    static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
+    static bool HasTemplate(const std::string& path);
+    // Makes files with this extension (".png") into assets of another kind.
+    static void RegisterFileKind(const std::string& extension, FileKind kind);
+
+    // Forgets the shared copy of an asset so the next Load reads it again.
+    static void UnloadAsset(const Asset* asset);
+    static void UnloadUnusedAssets();
+
+    // Test support: forget every template and cached asset (file kinds stay).
+    static void Reset();
+};
+
+}  // namespace engine

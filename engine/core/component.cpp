@@ -1,0 +1,65 @@
+#include "engine/core/component.h"
+
+#include "engine/core/debug_log.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
+
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+void Component::name(std::string value) {
+    gameObject_->name(std::move(value));
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag;
+}
+bool Component::CompareTag(const std::string& t) const {
+    return gameObject_->tag == t;
+}
+
+void Component::enabled(bool value) {
+    World::Get().SetEnabled(this, value);
+}
+
+void Component::OnDestroyRequested(bool immediate) {
+    if (this == static_cast<Component*>(gameObject_->transform())) {
+        Debug::LogError("Destroying the transform component is not permitted. Destroy the object instead.");
+        return;
+    }
+    if (IsDestroyed() && !immediate) return;
+    MarkDestroyed();
+    World& w = World::Get();
+    if (immediate)
+        w.DestroyNow(this);
+    else
+        w.QueueDestroy(this);
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
+    if (IsDestroyed() || !gameObject_->activeInHierarchy()) {
+        Debug::LogError("Coroutine couldn't be started because the game object '" + gameObject_->name() +
+                        "' is inactive!");
+        return {};
+    }
+    return World::Get().routines().Start(this, std::move(routine), std::move(name));
+}
+
+void Component::StopCoroutine(RoutineHandle handle) {
+    World::Get().routines().Stop(handle);
+}
+void Component::StopCoroutine(const std::string& name) {
+    World::Get().routines().StopByName(this, name);
+}
+void Component::StopAllCoroutines() {
+    World::Get().routines().StopAll(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+// Delegate: a callable with identity. Two delegates are equal when they bind the same object and
+// the same member function, or the same free function; a delegate made from a lambda is equal only
+// to its own copies, so the copy that an add returned is the handle that removes it. A delegate
+// bound to a member of an engine object checks that the object still lives before it calls.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/exceptions.h"
+#include "engine/core/object.h"
+
+namespace engine {
+
+template <class Signature>
+class Delegate;
+
+namespace detail {
+uint64_t NextLambdaIdentity();
+}
+
+template <class R, class... A>
+class Delegate<R(A...)> {
+  public:
+    Delegate() = default;
+    Delegate(std::nullptr_t) {}
+
+    // A free function: identity is the function's address.
+    Delegate(R (*function)(A...)) {
+        if (!function) return;
+        fn_ = function;
+        kind_ = Kind::Free;
+        std::memcpy(method_, &function, sizeof(function));
+    }
+
+    // A lambda or other callable: identity is this delegate and its copies.
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Delegate> &&
+                                                !std::is_pointer_v<std::decay_t<F>> &&
+                                                std::is_invocable_r_v<R, F&, A...>>>
+    Delegate(F&& callable)
+        : fn_(std::forward<F>(callable)), kind_(Kind::Lambda), lambdaId_(detail::NextLambdaIdentity()) {}
+
+    // A member function of an object.
+    template <class T, class M>
+    Delegate(T* target, M method) {
+        static_assert(std::is_member_function_pointer_v<M>);
+        static_assert(sizeof(M) <= sizeof(method_), "member function pointer too large");
+        if (!target) throw ArgumentNullException("Delegate to a member of a null object");
+        fn_ = [target, method](A... args) -> R { return (target->*method)(std::forward<A>(args)...); };
+        kind_ = Kind::Member;
+        target_ = target;
+        std::memcpy(method_, &method, sizeof(M));
+        if constexpr (std::is_base_of_v<Object, T>) guard_ = WeakHandle(target);
+    }
+
+    // A lambda that runs only while `owner` lives (a component's handler written as a lambda).
+    template <class F>
+    static Delegate Guarded(const Object* owner, F&& callable) {
+        Delegate d(std::forward<F>(callable));
+        d.guard_ = WeakHandle(owner);
+        return d;
+    }
+
+    explicit operator bool() const { return static_cast<bool>(fn_); }
+
+    // Calling an empty delegate fails like a call through a null reference. A delegate whose object
+    // was destroyed does nothing (and answers a default value).
+    R operator()(A... args) const {
+        if (!fn_) throw NullReferenceException();
+        if (!guard_.Empty() && !guard_.Alive()) {
+            if constexpr (std::is_void_v<R>)
+                return;
+            else
+                return R{};
+        }
+        return fn_(std::forward<A>(args)...);
+    }
+
+    // True when the bound object (if any) still lives.
+    bool TargetAlive() const { return guard_.Empty() || guard_.Alive(); }
+    const void* target() const { return target_; }
+
+    bool operator==(const Delegate& other) const {
+        if (kind_ != other.kind_) return false;
+        switch (kind_) {
+            case Kind::Empty:
+                return true;
+            case Kind::Lambda:
+                return lambdaId_ == other.lambdaId_;
+            case Kind::Free:
+                return std::memcmp(method_, other.method_, sizeof(method_)) == 0;
+            case Kind::Member:
+                return target_ == other.target_ && std::memcmp(method_, other.method_, sizeof(method_)) == 0;
+        }
+        return false;
+    }
+
+  private:
+    enum class Kind : uint8_t { Empty, Free, Member, Lambda };
+    std::function<R(A...)> fn_;
+    Kind kind_ = Kind::Empty;
+    const void* target_ = nullptr;
+    alignas(8) unsigned char method_[16] = {};
+    uint64_t lambdaId_ = 0;
+    WeakHandle guard_;
+};
+
+// Shorthand for a delegate to a member: Bind(this, &Panel::OnClick).
+template <class T, class R, class C, class... A>
+Delegate<R(A...)> Bind(T* target, R (C::*method)(A...)) {
+    return Delegate<R(A...)>(target, method);
+}
+
+// Multicast event: subscribers run in order of subscription. An invocation works on the list as it
+// was when the invocation began; adds and removes during it take effect from the next one. The
+// first subscriber that throws ends the invocation and the exception goes on to the caller.
+template <class Signature>
+class Event;
+
+template <class... A>
+class Event<void(A...)> {
+  public:
+    using Handler = Delegate<void(A...)>;
+
+    // Adds at the end and answers the delegate, which is the handle to remove it with.
+    Handler Add(Handler handler) {
+        if (!handler) return handler;
+        auto next = std::make_shared<List>(list_ ? *list_ : List{});
+        next->push_back(handler);
+        list_ = std::move(next);
+        return handler;
+    }
+    // Removes the last-added subscriber equal to `handler`; nothing when there is none.
+    bool Remove(const Handler& handler) {
+        if (!list_) return false;
+        for (size_t i = list_->size(); i-- > 0;) {
+            if ((*list_)[i] == handler) {
+                auto next = std::make_shared<List>(*list_);
+                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+                list_ = next->empty() ? nullptr : std::move(next);
+                return true;
+            }
+        }
+        return false;
+    }
+    Handler operator+=(Handler handler) { return Add(std::move(handler)); }
+    void operator-=(const Handler& handler) { Remove(handler); }
+
+    void Invoke(A... args) const {
+        std::shared_ptr<const List> snapshot = list_;
+        if (!snapshot) return;
+        for (const Handler& h : *snapshot)
+            h(args...);
+    }
+    void operator()(A... args) const { Invoke(args...); }
+
+    bool empty() const { return !list_; }
+    size_t size() const { return list_ ? list_->size() : 0; }
+    void Clear() { list_.reset(); }
+
+  private:
+    using List = std::vector<Handler>;
+    std::shared_ptr<const List> list_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/core/math.h"
+
+namespace engine {
+
+Quaternion Quaternion::Euler(float ex, float ey, float ez) {
+    // q = qy * qx * qz: z is applied first, then x, then y.
+    auto axis = [](float deg, float ax, float ay, float az) {
+        float h = deg * Mathf::Deg2Rad * 0.5f;
+        float s = std::sin(h);
+        return Quaternion{ax * s, ay * s, az * s, std::cos(h)};
+    };
+    return axis(ey, 0, 1, 0) * axis(ex, 1, 0, 0) * axis(ez, 0, 0, 1);
+}
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 a) {
+    Vector3 n = a.normalized();
+    float h = degrees * Mathf::Deg2Rad * 0.5f;
+    float s = std::sin(h);
+    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+}
+
+Vector3 Quaternion::operator*(Vector3 v) const {
+    Vector3 u{x, y, z};
+    Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * w + Vector3::Cross(u, t);
+}
+
+Vector3 Quaternion::eulerAngles() const {
+    // Inverse of Euler(): decompose q = qy * qx * qz.
+    float sinx = 2.0f * (w * x - y * z);
+    sinx = Mathf::Clamp(sinx, -1.0f, 1.0f);
+    float ex = std::asin(sinx);
+    float ey, ez;
+    if (std::fabs(sinx) < 0.9999f) {
+        ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y));
+        ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z));
+    } else {
+        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
+        ez = 0.0f;
+    }
+    auto wrap = [](float rad) {
+        float d = rad * Mathf::Rad2Deg;
+        d = std::fmod(d, 360.0f);
+        if (d < 0) d += 360.0f;
+        if (d >= 359.9995f) d = 0.0f;
+        return d;
+    };
+    return {wrap(ex), wrap(ey), wrap(ez)};
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+// Transform: position, rotation and scale of a scene object relative to its parent, and the
+// hierarchy seen from the transform (which forwards to its object, the owner of the tree).
+#pragma once
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Transform : public Component {
+  public:
+    Transform() = default;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void localPosition(Vector3 v) {
+        localPosition_ = v;
+        OnTransformChanged();
+    }
+    Quaternion localRotation() const { return localRotation_; }
+    void localRotation(Quaternion q) {
+        localRotation_ = q;
+        OnTransformChanged();
+    }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void localEulerAngles(Vector3 e) { localRotation(Quaternion::Euler(e)); }
+    Vector3 localScale() const { return localScale_; }
+    void localScale(Vector3 v) {
+        localScale_ = v;
+        OnTransformChanged();
+    }
+
+    Vector3 position() const;
+    void position(Vector3 world);
+    Quaternion rotation() const;
+    void rotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void eulerAngles(Vector3 e) { rotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    void Translate(Vector3 delta) { position(position() + delta); }
+    void Rotate(Vector3 eulerDegrees) { localRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
+
+    // Hierarchy, as seen from transforms.
+    Transform* parent() const;
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    void parent(Transform* newParent) { SetParent(newParent, true); }
+    Transform* root() const;
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* ancestor) const;
+
+    // Called when the object moves under another parent (after the move).
+    virtual void OnParentChanged(Transform* oldParent, bool worldPositionStays);
+    // Copies position data from another transform (a replaced transform, an instantiated copy).
+    virtual void CopyFrom(const Transform& other);
+
+  protected:
+    virtual void OnTransformChanged() {}
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+};
+
+}  // namespace engine

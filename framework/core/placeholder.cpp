@@ -1,0 +1,1 @@
+#include "engine/core/game_object.h"

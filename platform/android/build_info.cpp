@@ -1,0 +1,1 @@
+#include "platform/android/build_info.h"

@@ -1,0 +1,74 @@
+#include "engine/core/delegate.h"
+
+#include "engine/core/game_object.h"
+#include "support/world_fixture.h"
+
+using engine::Delegate;
+using engine::Event;
+using testing_support::WorldTest;
+
+namespace {
+int g_free = 0;
+void FreeHandler(int v) {
+    g_free += v;
+}
+
+struct Plain {
+    int sum = 0;
+    void Add(int v) { sum += v; }
+    void Other(int v) { sum -= v; }
+};
+
+class Listener : public engine::Component {
+  public:
+    int calls = 0;
+    void On(int) { ++calls; }
+};
+}  // namespace
+
+TEST(Delegate, IdentityIsTargetAndFunction) {
+    Plain a, b;
+    EXPECT_EQ(Delegate<void(int)>(&a, &Plain::Add), Delegate<void(int)>(&a, &Plain::Add));
+    EXPECT_FALSE(Delegate<void(int)>(&a, &Plain::Add) == Delegate<void(int)>(&b, &Plain::Add));
+    EXPECT_FALSE(Delegate<void(int)>(&a, &Plain::Add) == Delegate<void(int)>(&a, &Plain::Other));
+    EXPECT_EQ(Delegate<void(int)>(&FreeHandler), Delegate<void(int)>(&FreeHandler));
+    Delegate<void(int)> lambda([](int) {});
+    Delegate<void(int)> copy = lambda;
+    EXPECT_EQ(lambda, copy);
+    EXPECT_FALSE(lambda == Delegate<void(int)>([](int) {}));
+}
+
+TEST(Delegate, CallingAnEmptyDelegateThrowsNullReference) {
+    Delegate<void()> empty;
+    EXPECT_THROW(empty(), engine::NullReferenceException);
+}
+
+TEST_F(WorldTest, DelegateToADestroyedComponentDoesNothing) {
+    auto* l = engine::GameObject::Create("l")->AddComponent<Listener>();
+    Delegate<void(int)> d(l, &Listener::On);
+    d(1);
+    EXPECT_EQ(l->calls, 1);
+    engine::GameObject::Destroy(l->gameObject());
+    EXPECT_FALSE(d.TargetAlive());
+    d(1);  // must not touch the dying component
+    EXPECT_EQ(l->calls, 1);
+}
+
+TEST(Event, RemovesLastAddedEqualSubscriberAndInvokesASnapshot) {
+    Plain p;
+    Event<void(int)> e;
+    e += Delegate<void(int)>(&p, &Plain::Add);
+    e += Delegate<void(int)>(&p, &Plain::Add);
+    e(1);
+    EXPECT_EQ(p.sum, 2);
+    e -= Delegate<void(int)>(&p, &Plain::Add);
+    e(1);
+    EXPECT_EQ(p.sum, 3);
+    int late = 0;
+    Event<void(int)> f;
+    f += [&](int) { f += [&](int) { ++late; }; };
+    f(0);
+    EXPECT_EQ(late, 0) << "a subscriber added during an invocation waits for the next one";
+    f(0);
+    EXPECT_EQ(late, 1);
+}

@@ -1,0 +1,237 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "support/world_fixture.h"
+
+using engine::Component;
+using engine::Engine;
+using engine::GameObject;
+using testing_support::WorldTest;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+// Records every hook with the object's name.
+class Recorder : public Component {
+  public:
+    std::function<void(Recorder*)> onUpdate;
+    std::function<void(Recorder*)> onAwake;
+
+  protected:
+    void Awake() override {
+        g_calls.push_back(name() + ".Awake");
+        if (onAwake) onAwake(this);
+    }
+    void OnEnable() override { g_calls.push_back(name() + ".OnEnable"); }
+    void Start() override { g_calls.push_back(name() + ".Start"); }
+    void Update() override {
+        g_calls.push_back(name() + ".Update");
+        if (onUpdate) onUpdate(this);
+    }
+    void LateUpdate() override { g_calls.push_back(name() + ".LateUpdate"); }
+    void OnDisable() override { g_calls.push_back(name() + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(name() + ".OnDestroy"); }
+};
+
+class FrameLoopTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        g_calls.clear();
+    }
+    void TearDown() override {
+        for (auto phase :
+             {engine::FramePhase::Input, engine::FramePhase::Tween, engine::FramePhase::Present}) {
+            Engine::SetPhaseHandler(phase, nullptr);
+        }
+        WorldTest::TearDown();
+    }
+};
+
+engine::Routine RecordingRoutine() {
+    for (;;) {
+        g_calls.push_back("routine");
+        co_await engine::WaitForFrame{};
+    }
+}
+
+engine::Routine EndOfFrameRoutine() {
+    for (;;) {
+        co_await engine::WaitForEndOfFrame{};
+        g_calls.push_back("endOfFrame");
+    }
+}
+
+}  // namespace
+
+TEST_F(FrameLoopTest, OneFrameRunsItsPhasesInOrder) {
+    auto* a = GameObject::Create("a")->AddComponent<Recorder>();
+    Engine::SetPhaseHandler(engine::FramePhase::Input, [] { g_calls.push_back("input"); });
+    Engine::SetPhaseHandler(engine::FramePhase::Tween, [] { g_calls.push_back("tween"); });
+    Engine::SetPhaseHandler(engine::FramePhase::Present, [] { g_calls.push_back("present"); });
+    a->StartCoroutine(EndOfFrameRoutine());
+    g_calls.clear();
+    a->StartCoroutine(RecordingRoutine());  // runs at once up to its first wait
+    a->onUpdate = [](Recorder* self) { GameObject::Destroy(self->gameObject()); };
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"routine", "input", "a.Start", "a.Update", "tween",
+                                                 "present", "a.OnDisable", "a.OnDestroy"}))
+        << "a destroyed object's routines and late updates are skipped, its hooks run at the end";
+}
+
+TEST_F(FrameLoopTest, RoutineResumesAfterUpdateAndEndOfFrameAfterLateUpdate) {
+    auto* a = GameObject::Create("a")->AddComponent<Recorder>();
+    Engine::SetPhaseHandler(engine::FramePhase::Present, [] { g_calls.push_back("present"); });
+    a->StartCoroutine(RecordingRoutine());
+    a->StartCoroutine(EndOfFrameRoutine());
+    Step();
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"a.Update", "routine", "a.LateUpdate", "present", "endOfFrame"}));
+}
+
+TEST_F(FrameLoopTest, AddComponentRunsAwakeAndOnEnableInsideTheCallAndStartBeforeFirstUpdate) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    Step();
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(FrameLoopTest, InactiveObjectAwakesWhenActivatedAndStopsUpdating) {
+    auto* go = GameObject::Create("a");
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>();
+    Step();
+    EXPECT_TRUE(g_calls.empty());
+    go->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    g_calls.clear();
+    r->enabled(false);
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.OnDisable"}))
+        << "a disabled component neither starts nor updates";
+}
+
+TEST_F(FrameLoopTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    auto* a = GameObject::Create("a")->AddComponent<Recorder>();
+    a->onUpdate = [](Recorder* self) {
+        self->onUpdate = nullptr;
+        GameObject::Create("b")->AddComponent<Recorder>();
+    };
+    Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "b.Awake",
+                                                 "b.OnEnable", "a.LateUpdate"}));
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(FrameLoopTest, ObjectDestroyedInsideItsOwnCallbackIsFreedAtEndOfFrame) {
+    auto* go = GameObject::Create("a");
+    auto* child = GameObject::Create("child", go);
+    child->AddComponent<Recorder>();
+    auto* r = go->AddComponent<Recorder>();
+    engine::Ref<Recorder> ref(r);
+    engine::Ref<GameObject> childRef(child);
+    r->onUpdate = [](Recorder* self) {
+        GameObject::Destroy(self->gameObject());
+        // Still safe to touch: freeing waits for the end of the frame.
+        self->gameObject()->name("renamed");
+    };
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(GameObject::Find("renamed"), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->rootCount(), 0u);
+}
+
+TEST_F(FrameLoopTest, DestroyedObjectIsSkippedByLookupsAtOnce) {
+    auto* go = GameObject::Create("gone");
+    engine::Ref<GameObject> ref(go);
+    GameObject::Destroy(go);
+    EXPECT_FALSE(ref) << "a handle reads null as soon as the object is destroyed";
+    EXPECT_EQ(GameObject::Find("gone"), nullptr);
+}
+
+TEST_F(FrameLoopTest, HookThatThrowsIsLoggedAndTheFrameGoesOn) {
+    auto* a = GameObject::Create("a")->AddComponent<Recorder>();
+    GameObject::Create("b")->AddComponent<Recorder>();
+    a->onUpdate = [](Recorder*) { throw engine::InvalidOperationException("boom"); };
+    g_calls.clear();
+    Step();
+    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "InvalidOperationException: boom"));
+    EXPECT_EQ(g_calls.back(), "b.LateUpdate");
+}
+
+TEST_F(FrameLoopTest, AwakeThatThrowsStillAttachesTheComponent) {
+    auto* go = GameObject::Create("a");
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>();
+    r->onAwake = [](Recorder*) { throw std::runtime_error("awake failed"); };
+    go->SetActive(true);
+    EXPECT_EQ(go->GetComponent<Recorder>(), r);
+    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "awake failed"));
+}
+
+TEST_F(FrameLoopTest, ClocksAdvanceByTheStepAndFollowTheTimeScale) {
+    Step(0.5f);
+    engine::Time::timeScale(0);
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(engine::Time::time(), 0.5f);
+    EXPECT_FLOAT_EQ(engine::Time::unscaledTime(), 0.75f);
+    EXPECT_FLOAT_EQ(engine::Time::realtimeSinceStartup(), 0.75f);
+    EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 0.25f);
+    EXPECT_EQ(engine::Time::frameCount(), 2);
+}
+
+TEST_F(FrameLoopTest, TemplateHooksRunOnceTheWholeTreeExists) {
+    std::vector<std::string> seen;
+    class Looker : public Component {
+      public:
+        std::vector<std::string>* out = nullptr;
+
+      protected:
+        void Awake() override {
+            auto* child = gameObject()->FindChild("child");
+            g_calls.push_back(child && child->GetComponent<Recorder>() ? "sees child" : "no child");
+        }
+    };
+    GameObject::Instantiate("root", [](GameObject* root) {
+        root->AddComponent<Looker>();
+        GameObject::Create("child", root)->AddComponent<Recorder>();
+    });
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"sees child", "child.Awake", "child.OnEnable"}));
+}
+
+TEST_F(FrameLoopTest, InactiveTemplateCopyRunsNoHooksUntilActivated) {
+    GameObject* go = GameObject::Instantiate(
+        "p", [](GameObject* root) { root->AddComponent<Recorder>(); }, nullptr, false);
+    EXPECT_TRUE(g_calls.empty());
+    GameObject* copy = GameObject::Instantiate(go);
+    EXPECT_FALSE(copy->activeSelf());
+    copy->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+}
+
+TEST_F(FrameLoopTest, SingleSceneLoadReplacesSceneButKeepsKeptObjects) {
+    engine::SceneManager::RegisterScene("Next", [](engine::Scene&) { GameObject::Create("fromScene"); });
+    auto* kept = GameObject::Create("[App]");
+    engine::Object::DontDestroyOnLoad(kept);
+    GameObject::Create("loose")->AddComponent<Recorder>();
+    engine::SceneManager::LoadScene("Next");
+    EXPECT_NE(GameObject::Find("loose"), nullptr) << "a load takes effect in the next frame";
+    Step();
+    EXPECT_EQ(GameObject::Find("loose"), nullptr);
+    EXPECT_NE(GameObject::Find("fromScene"), nullptr);
+    EXPECT_NE(GameObject::Find("[App]"), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Next");
+}

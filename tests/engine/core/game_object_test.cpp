@@ -1,0 +1,86 @@
+#include "engine/core/game_object.h"
+
+#include "support/world_fixture.h"
+
+using engine::GameObject;
+using testing_support::WorldTest;
+
+namespace {
+class Marker : public engine::Component {};
+class Derived : public Marker {};
+}  // namespace
+
+TEST_F(WorldTest, FindWalksPathsOfActiveObjects) {
+    auto* app = GameObject::Create("[App]");
+    auto* mgr = GameObject::Create("ApplicationMgr", app);
+    EXPECT_EQ(GameObject::Find("[App]/ApplicationMgr"), mgr);
+    EXPECT_EQ(GameObject::Find("ApplicationMgr"), mgr) << "a plain name is searched at any depth";
+    EXPECT_EQ(app->FindChild("ApplicationMgr"), mgr);
+    mgr->SetActive(false);
+    EXPECT_EQ(GameObject::Find("[App]/ApplicationMgr"), nullptr);
+    EXPECT_EQ(app->FindChild("ApplicationMgr"), mgr) << "child lookups include inactive children";
+    EXPECT_EQ(app->FindChild("Missing"), nullptr);
+}
+
+TEST_F(WorldTest, SetParentKeepsWorldPositionUnlessAskedNotTo) {
+    auto* parent = GameObject::Create("p");
+    parent->transform()->localPosition({10, 0, 0});
+    parent->transform()->localScale({2, 2, 2});
+    auto* child = GameObject::Create("c");
+    child->transform()->localPosition({14, 2, 0});
+    child->SetParent(parent, true);
+    EXPECT_FLOAT_EQ(child->transform()->localPosition().x, 2.0f);
+    EXPECT_FLOAT_EQ(child->transform()->position().x, 14.0f);
+    auto* other = GameObject::Create("o");
+    other->transform()->localPosition({1, 1, 0});
+    other->SetParent(parent, false);
+    EXPECT_FLOAT_EQ(other->transform()->localPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(other->transform()->position().x, 12.0f);
+}
+
+TEST_F(WorldTest, SiblingOrderMoves) {
+    auto* p = GameObject::Create("p");
+    auto* a = GameObject::Create("a", p);
+    auto* b = GameObject::Create("b", p);
+    auto* c = GameObject::Create("c", p);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(p->GetChild(0), c);
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    a->SetAsLastSibling();
+    EXPECT_EQ(p->GetChild(1), b);
+    EXPECT_EQ(p->GetChild(2), a);
+}
+
+TEST_F(WorldTest, ComponentLookupsFindDerivedClassesAndSkipDestroyedOnes) {
+    auto* go = GameObject::Create("x");
+    auto* d = go->AddComponent<Derived>();
+    EXPECT_EQ(go->GetComponent<Marker>(), d);
+    engine::Object::Destroy(d);
+    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+    auto* child = GameObject::Create("child", go);
+    auto* m = child->AddComponent<Marker>();
+    EXPECT_EQ(go->GetComponentInChildren<Marker>(), m);
+    child->SetActive(false);
+    EXPECT_EQ(go->GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(go->GetComponentInChildren<Marker>(true), m);
+    EXPECT_EQ(GameObject::FindObjectOfType<Marker>(), nullptr);
+    EXPECT_EQ(GameObject::FindObjectOfType<Marker>(true), m);
+}
+
+TEST_F(WorldTest, ParentCannotBecomeItsOwnDescendant) {
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b", a);
+    a->SetParent(b);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "child of itself"));
+}
+
+TEST_F(WorldTest, KeptObjectMustBeARoot) {
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b", a);
+    engine::Object::DontDestroyOnLoad(b);
+    EXPECT_FALSE(b->keptAcrossSceneLoads());
+    engine::Object::DontDestroyOnLoad(a);
+    EXPECT_TRUE(a->keptAcrossSceneLoads());
+    EXPECT_EQ(b->scene()->name(), "DontDestroyOnLoad");
+}
