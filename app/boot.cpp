@@ -1,0 +1,37 @@
+#include "app/boot.h"
+
+#include "engine/core/date_time.h"
+#include "engine/core/debug_log.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/scene.h"
+#include "engine/io/application.h"
+#include "engine/io/player_prefs.h"
+#include "game/shell/game_content.h"
+
+namespace app {
+
+void Boot(const Options& options) {
+    engine::Debug::SetConsoleLevel(engine::Debug::ParseConsoleLevel(options.logLevel));
+    if (!options.dataDir.empty()) engine::Application::persistentDataPath(options.dataDir);
+    if (!options.assetsDir.empty()) engine::Application::dataPath(options.assetsDir);
+    // --fast runs on the virtual clock; the wall clock then starts at the real time and follows it.
+    if (options.fast)
+        engine::WallClock::UseVirtualClock(engine::WallClock::UtcNow(),
+                                           engine::WallClock::UtcOffset(engine::WallClock::UtcNow()));
+    Halvane::Game::RegisterGameContent();
+    engine::SceneManager::LoadScene(Halvane::Game::FirstSceneName());
+}
+
+void RunFrame(const Options& options) {
+    if (options.fast)
+        engine::Engine::Step(1.0f / 60.0f);
+    else
+        engine::Engine::StepRealtime();
+}
+
+void Shutdown() {
+    engine::Engine::Shutdown();
+    engine::PlayerPrefs::Save();
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#include "game/shell/game_content.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+
+namespace Halvane::Game {
+
+const std::string& FirstSceneName() {
+    static const std::string name = "Launch";
+    return name;
+}
+
+void RegisterGameContent() {
+    engine::SceneManager::RegisterScene(FirstSceneName(),
+                                        [](engine::Scene&) { engine::GameObject::Create("AppLoader"); });
+}
+
+}  // namespace Halvane::Game
