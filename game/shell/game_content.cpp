@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "game/shell/app_loader.h"
 
 namespace Halvane::Game {
 
@@ -11,8 +12,9 @@ const std::string& FirstSceneName() {
 }
 
 void RegisterGameContent() {
-    engine::SceneManager::RegisterScene(FirstSceneName(),
-                                        [](engine::Scene&) { engine::GameObject::Create("AppLoader"); });
+    engine::SceneManager::RegisterScene(FirstSceneName(), [](engine::Scene&) {
+        engine::GameObject::Create("AppLoader")->AddComponent<AppLoader>();
+    });
 }
 
 }  // namespace Halvane::Game

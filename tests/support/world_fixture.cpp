@@ -10,6 +10,8 @@
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
 #include "engine/io/player_prefs.h"
+#include "framework/core/log.h"
+#include "framework/core/singleton.h"
 
 namespace testing_support {
 
@@ -69,6 +71,8 @@ void ResetEverything() {
     engine::Screen::Reset();
     engine::FileIo::SetWriteFault(nullptr);
     engine::PlayerPrefs::Unload();
+    Velorn::Log::Level(Velorn::LogLevel::Normal);
+    Velorn::MonoSingleton::isApplicationQuit(false);
     engine::WallClock::UseVirtualClock(engine::DateTime(2026, 6, 15, 10, 0, 0, 0, engine::DateTimeKind::Utc));
     const char* level = std::getenv("WENDRIX_TEST_LOG");
     engine::Debug::SetConsoleLevel(engine::Debug::ParseConsoleLevel(level ? level : "none"));

@@ -1,0 +1,121 @@
+// EventSystem: the integer-keyed synchronous event bus. Send calls every listener registered for
+// the key, in order of registration, before it returns; nothing is queued or replayed. One global
+// instance (S()) serves the program; private instances come from the EventSystem pool. Listeners
+// may register and unregister (themselves included) and send again while a send runs; see Send.
+#pragma once
+#include <deque>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/delegate.h"
+#include "engine/core/object_array.h"
+#include "framework/core/object_pool.h"
+#include "framework/core/singleton.h"
+
+namespace Velorn {
+
+using OnEvent = engine::Delegate<void(int key, const engine::ObjectArray& param)>;
+
+class EventSystem : public TSingleton<EventSystem>, public PooledRecord<EventSystem> {
+  public:
+    EventSystem();
+
+    // False, with the warning "Already Register Same Event:<key>", when the listener is already
+    // registered for the key.
+    bool Register(int key, const OnEvent& listener);
+    template <class E>
+    requires std::is_enum_v<E>
+    bool Register(E key, const OnEvent& listener) {
+        return RegisterNamed(static_cast<int>(key), listener, KeyName(key));
+    }
+    void UnRegister(int key, const OnEvent& listener);
+    template <class E>
+    requires std::is_enum_v<E>
+    void UnRegister(E key, const OnEvent& listener) { UnRegister(static_cast<int>(key), listener); }
+
+    // Calls the key's listeners; false when nobody ever registered for the key on this instance.
+    // A listener added during the send is called in it once the walk reaches it; one removed before
+    // the walk reaches it is not called. An exception of a listener ends the send and goes on.
+    bool Send(int key, const engine::ObjectArray& param);
+    bool Send(int key) { return Send(key, s_EmptyParam()); }
+    template <class E>
+    requires std::is_enum_v<E>
+    bool Send(E key, const engine::ObjectArray& param) { return Send(static_cast<int>(key), param); }
+    template <class E>
+    requires std::is_enum_v<E>
+    bool Send(E key) { return Send(static_cast<int>(key), s_EmptyParam()); }
+
+    // Forgets every key and listener (the pool calls it when the instance is given back).
+    void OnCacheReset() override;
+
+    // The one shared empty payload.
+    static const engine::ObjectArray& s_EmptyParam();
+    static std::shared_ptr<EventSystem> Allocate() { return AllocateRecord(); }
+
+  private:
+    struct Node {
+        OnEvent listener;
+        int prev = -1;
+        int next = -1;
+        bool inList = false;
+    };
+    // One key's listeners: a doubly linked list over stable node storage. Nodes removed while the
+    // key is being sent keep their place until the send ends, so a walk can always step on.
+    struct ListenerWrap {
+        std::deque<Node> nodes;
+        int head = -1;
+        int tail = -1;
+        std::vector<int> freeSlots;
+        std::vector<int> releaseAfterSend;
+        int sending = 0;
+    };
+
+    template <class E>
+    static std::string KeyName(E key) {
+        if constexpr (requires { EnumName(key); })
+            return std::string(EnumName(key));
+        else
+            return std::to_string(static_cast<int>(key));
+    }
+    bool RegisterNamed(int key, const OnEvent& listener, const std::string& keyText);
+    static void Unlink(ListenerWrap& w, int index);
+    static void Release(ListenerWrap& w, int index);
+
+    std::unordered_map<int, ListenerWrap> m_AllListenerMap;
+};
+
+// Records the registrations one owner made on one event system so that it can undo them together.
+class EventRegisterHelper : public PooledRecord<EventRegisterHelper> {
+  public:
+    struct EventRegisterUnit {
+        int m_Key;
+        OnEvent m_Listener;
+    };
+
+    EventRegisterHelper() = default;
+    explicit EventRegisterHelper(EventSystem* eventSystem) : m_EventSystem(eventSystem) {}
+
+    EventSystem* eventSystem() const { return m_EventSystem; }
+    void eventSystem(EventSystem* value) { m_EventSystem = value; }
+
+    // Registers on the event system and records it only when the system accepted it.
+    template <class E>
+    bool Register(E key, const OnEvent& listener) {
+        if (!m_EventSystem || !m_EventSystem->Register(key, listener)) return false;
+        m_DataList.push_back({static_cast<int>(key), listener});
+        return true;
+    }
+    // Undoes every recorded registration, the last first.
+    void UnRegisterAll();
+    void Reset();
+    void OnCacheReset() override { Reset(); }
+    const std::vector<EventRegisterUnit>& records() const { return m_DataList; }
+    static std::shared_ptr<EventRegisterHelper> Allocate() { return AllocateRecord(); }
+
+  private:
+    std::vector<EventRegisterUnit> m_DataList;
+    EventSystem* m_EventSystem = nullptr;
+};
+
+}  // namespace Velorn

@@ -1,0 +1,25 @@
+#include "framework/core/module.h"
+
+#include "engine/core/type_name.h"
+#include "framework/core/log.h"
+
+namespace Velorn {
+
+IModule* AbstractModuleMgr::GetModule(const std::string& name) const {
+    auto it = m_ModuleMgrMap.find(name);
+    return it == m_ModuleMgrMap.end() ? nullptr : it->second;
+}
+
+void AbstractModuleMgr::OnAddCom(ICom* com) {
+    auto* module = dynamic_cast<IModule*>(com);
+    if (!module) return;
+    std::string name = engine::ShortTypeName(typeid(*com));
+    if (m_ModuleMgrMap.count(name)) {
+        Log::e("ModuleMgr Already Add Module:{0}", name);
+        return;
+    }
+    m_ModuleMgrMap[name] = module;
+    OnModuleRegister(module);
+}
+
+}  // namespace Velorn

@@ -1,0 +1,34 @@
+// Modules: components that also carry IModule; a module manager is an actor that registers every
+// module it hosts under its short class name.
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "framework/core/actor.h"
+
+namespace Velorn {
+
+class IModule {
+  public:
+    virtual ~IModule() = default;
+};
+
+class AbstractModule : public AbstractCom, public IModule {};
+class AbstractMonoModule : public AbstractMonoCom, public IModule {};
+
+class AbstractModuleMgr : public AbstractActor {
+  public:
+    // The module registered under that short class name, or nullptr.
+    IModule* GetModule(const std::string& name) const;
+
+  protected:
+    virtual void OnModuleRegister(IModule* module) {}
+    // Registers a module before it is awoken; a second module of the same short name is logged
+    // ("ModuleMgr Already Add Module:") and stays an ordinary component.
+    void OnAddCom(ICom* com) override;
+
+  private:
+    std::unordered_map<std::string, IModule*> m_ModuleMgrMap;
+};
+
+}  // namespace Velorn

@@ -1,0 +1,18 @@
+#include "game/shell/app_loader.h"
+
+#include "engine/core/type_name.h"
+#include "framework/core/log.h"
+#include "game/shell/application_mgr.h"
+
+namespace Halvane::Game {
+
+void AppLoader::Awake() {
+    ApplicationMgr* root = ApplicationMgr::S();
+    Velorn::Log::i("Init[{0}]", root ? engine::ShortTypeName<ApplicationMgr>() : std::string());
+}
+
+void AppLoader::Start() {
+    engine::Object::Destroy(gameObject());
+}
+
+}  // namespace Halvane::Game

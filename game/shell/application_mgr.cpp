@@ -1,0 +1,19 @@
+#include "game/shell/application_mgr.h"
+
+#include "engine/io/application.h"
+
+namespace Halvane::Game {
+
+void ApplicationMgr::InitThirdLibConfig() {
+    engine::Application::targetFrameRate(60);
+}
+
+void ApplicationMgr::InitAppEnvironment() {
+    engine::Screen::sleepTimeout(engine::Screen::NeverSleep);
+}
+
+void ApplicationMgr::StartGame() {}
+
+void ApplicationMgr::InitSDK() {}
+
+}  // namespace Halvane::Game
