@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
+#include "engine/ui/frame_modules.h"
 #include "game/shell/game_content.h"
 
 namespace app {
@@ -18,6 +19,7 @@ void Boot(const Options& options) {
     if (options.fast)
         engine::WallClock::UseVirtualClock(engine::WallClock::UtcNow(),
                                            engine::WallClock::UtcOffset(engine::WallClock::UtcNow()));
+    engine::FrameModules::Install();
     Halvane::Game::RegisterGameContent();
     engine::SceneManager::LoadScene(Halvane::Game::FirstSceneName());
 }
