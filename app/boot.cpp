@@ -1,5 +1,7 @@
 #include "app/boot.h"
 
+#include "app/demo_scene.h"
+
 #include "engine/core/date_time.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/frame_loop.h"
@@ -21,7 +23,8 @@ void Boot(const Options& options) {
                                            engine::WallClock::UtcOffset(engine::WallClock::UtcNow()));
     engine::FrameModules::Install();
     Halvane::Game::RegisterGameContent();
-    engine::SceneManager::LoadScene(Halvane::Game::FirstSceneName());
+    RegisterDemoScene();
+    engine::SceneManager::LoadScene(options.demo ? DemoSceneName() : Halvane::Game::FirstSceneName());
 }
 
 void RunFrame(const Options& options) {
