@@ -113,8 +113,10 @@ void Tween::GotoTime(float t) {
         Startup();
         if (killed_) return;
     }
+    // Frame deltas add up with rounding errors: a tween within a hair of a boundary has reached it.
+    constexpr float kSlack = 1e-4f;
     float full = Duration(true);
-    bool end = loops_ >= 0 && t >= full;
+    bool end = loops_ >= 0 && t >= full - kSlack;
     if (end) t = full;
     if (t < 0) t = 0;
     int loop = 0;
@@ -123,8 +125,8 @@ void Tween::GotoTime(float t) {
         loop = std::max(loops_ - 1, 0);
         local = duration_;
     } else if (duration_ > 0) {
-        loop = static_cast<int>(std::floor(t / duration_));
-        local = t - static_cast<float>(loop) * duration_;
+        loop = static_cast<int>(std::floor((t + kSlack) / duration_));
+        local = std::max(0.0f, t - static_cast<float>(loop) * duration_);
     }
     if (loop > lastLoop_) {
         // The loop being left is finished first; a restarting loop then rewinds to its beginning.
