@@ -97,7 +97,8 @@ void CollectLabel(GameObject* go, engine::UICamera* cam, std::string& label) {
         CollectLabel(go->GetChild(i), cam, label);
 }
 
-void Walk(GameObject* go, engine::UICamera* cam, std::vector<Section>& sections, size_t current, int& sequence) {
+void Walk(GameObject* go, engine::UICamera* cam, std::vector<Section>& sections, size_t current,
+          int& sequence) {
     if (go->IsDestroyed() || !go->activeSelf()) return;
     RectTransform* rt = engine::AsRectTransform(go);
     if (rt) {

@@ -67,7 +67,9 @@ std::optional<Command> ParseCommand(const std::string& line, std::string& error)
             error = verb + " takes nothing more";
             return std::nullopt;
         }
-        c.kind = verb == "back" ? Command::Kind::Back : verb == "quit" ? Command::Kind::Quit : Command::Kind::Help;
+        c.kind = verb == "back"   ? Command::Kind::Back
+                 : verb == "quit" ? Command::Kind::Quit
+                                  : Command::Kind::Help;
     } else {
         error = "unknown command '" + verb + "'";
         return std::nullopt;

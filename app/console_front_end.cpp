@@ -120,7 +120,8 @@ bool ConsoleFrontEnd::Execute(const std::string& line) {
 }
 
 int RunScript(std::istream& in, std::ostream& out) {
-    ConsoleFrontEnd fe(out, [] { engine::Engine::Step(1.0f / 60.0f); }, true, false);
+    ConsoleFrontEnd fe(
+        out, [] { engine::Engine::Step(1.0f / 60.0f); }, true, false);
     fe.Start();
     for (std::string line; !fe.stopped() && std::getline(in, line);)
         fe.Execute(line);

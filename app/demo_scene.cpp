@@ -54,7 +54,8 @@ RectTransform* Node(const std::string& name, GameObject* parent, Vector2 size) {
     return rt;
 }
 
-Text* Label(const std::string& name, GameObject* parent, const std::string& text, int fontSize, Vector2 size) {
+Text* Label(const std::string& name, GameObject* parent, const std::string& text, int fontSize,
+            Vector2 size) {
     auto* t = Node(name, parent, size)->gameObject()->AddComponent<Text>();
     t->text = text;
     t->fontSize = fontSize;

@@ -36,7 +36,8 @@ std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
 }
 
 void AnimationState::ClearTrack(int track) {
-    if (track >= 0 && static_cast<size_t>(track) < tracks_.size()) tracks_[static_cast<size_t>(track)] = nullptr;
+    if (track >= 0 && static_cast<size_t>(track) < tracks_.size())
+        tracks_[static_cast<size_t>(track)] = nullptr;
 }
 
 void AnimationState::Update(float dt) {
@@ -52,7 +53,8 @@ void AnimationState::Update(float dt) {
             }
             continue;
         }
-        while ((e->loop_ || e->completions_ == 0) && e->time_ >= e->duration_ * static_cast<float>(e->completions_ + 1)) {
+        while ((e->loop_ || e->completions_ == 0) &&
+               e->time_ >= e->duration_ * static_cast<float>(e->completions_ + 1)) {
             ++e->completions_;
             e->Complete.Invoke(e.get());
         }

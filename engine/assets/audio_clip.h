@@ -8,7 +8,8 @@ namespace engine {
 
 class AudioClip : public Asset {
   public:
-    AudioClip(std::string assetName, float lengthSeconds) : Asset(std::move(assetName)), length_(lengthSeconds) {}
+    AudioClip(std::string assetName, float lengthSeconds)
+        : Asset(std::move(assetName)), length_(lengthSeconds) {}
     float length() const { return length_; }
 
   private:

@@ -114,33 +114,31 @@ void Apply(const Pending& p, int frame) {
             t->active = true;
             t->ended = false;
             t->touch = Touch{p.id, p.position, {}, Time::unscaledDeltaTime(), 1, TouchPhase::Began};
-            std::sort(s.touches.begin(), s.touches.end(),
-                      [](const TouchState& x, const TouchState& y) { return x.touch.fingerId < y.touch.fingerId; });
+            std::sort(s.touches.begin(), s.touches.end(), [](const TouchState& x, const TouchState& y) {
+                return x.touch.fingerId < y.touch.fingerId;
+            });
             if (Input::simulateMouseWithTouches && p.id == 0) {
                 s.mouse = p.position;
                 Press(KeyCode::Mouse0, frame);
             }
             break;
         }
-        case Kind::TouchMove: {
-            TouchState* t = FindTouch(p.id);
-            if (!t || !t->active || t->ended) break;
-            t->touch.deltaPosition = t->touch.deltaPosition + (p.position - t->touch.position);
-            t->touch.position = p.position;
-            if (t->touch.phase != TouchPhase::Began) t->touch.phase = TouchPhase::Moved;
-            if (Input::simulateMouseWithTouches && p.id == 0) s.mouse = p.position;
-            break;
-        }
+        case Kind::TouchMove:
         case Kind::TouchUp: {
             TouchState* t = FindTouch(p.id);
             if (!t || !t->active || t->ended) break;
             t->touch.deltaPosition = t->touch.deltaPosition + (p.position - t->touch.position);
             t->touch.position = p.position;
-            t->touch.phase = TouchPhase::Ended;
-            t->ended = true;
+            bool up = p.kind == Kind::TouchUp;
+            if (up) {
+                t->touch.phase = TouchPhase::Ended;
+                t->ended = true;
+            } else if (t->touch.phase != TouchPhase::Began) {
+                t->touch.phase = TouchPhase::Moved;
+            }
             if (Input::simulateMouseWithTouches && p.id == 0) {
                 s.mouse = p.position;
-                Release(KeyCode::Mouse0, frame);
+                if (up) Release(KeyCode::Mouse0, frame);
             }
             break;
         }

@@ -35,7 +35,8 @@ template <class V, class Get, class Set>
 TweenerPtr Between(const Object* target, float duration, V to, Get get, Set set) {
     auto from = std::make_shared<V>();
     return Tweener::Create(
-        duration, target, [from, get] { *from = get(); }, [from, to, set](float e) { set(Mix(*from, to, e)); });
+        duration, target, [from, get] { *from = get(); },
+        [from, to, set](float e) { set(Mix(*from, to, e)); });
 }
 
 float ShortestDelta(float from, float to) {
@@ -58,7 +59,8 @@ TweenerPtr RotateTween(Transform* t, Vector3 to, float duration, RotateMode mode
             s->rotation = local ? t->localRotation() : t->rotation();
             s->euler = s->rotation.eulerAngles();
             if (mode == RotateMode::Fast)
-                s->end = {s->euler.x + ShortestDelta(s->euler.x, to.x), s->euler.y + ShortestDelta(s->euler.y, to.y),
+                s->end = {s->euler.x + ShortestDelta(s->euler.x, to.x),
+                          s->euler.y + ShortestDelta(s->euler.y, to.y),
                           s->euler.z + ShortestDelta(s->euler.z, to.z)};
             else
                 s->end = to;
@@ -74,8 +76,8 @@ TweenerPtr RotateTween(Transform* t, Vector3 to, float duration, RotateMode mode
 }
 
 // The offsets of a shake: `points` random jumps fading out (when asked), then back to none.
-std::shared_ptr<std::vector<Vector3>> ShakePath(float duration, Vector3 strength, int vibrato, float randomness,
-                                                bool fadeOut) {
+std::shared_ptr<std::vector<Vector3>> ShakePath(float duration, Vector3 strength, int vibrato,
+                                                float randomness, bool fadeOut) {
     auto path = std::make_shared<std::vector<Vector3>>();
     int points = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
@@ -163,10 +165,12 @@ TweenerPtr Punch(Transform* t, Channel c, Vector3 punch, float duration, int vib
 }  // namespace
 
 TweenerPtr Move(Transform* t, Vector3 to, float duration) {
-    return Between(t, duration, to, [t] { return t->position(); }, [t](Vector3 v) { t->position(v); });
+    return Between(
+        t, duration, to, [t] { return t->position(); }, [t](Vector3 v) { t->position(v); });
 }
 TweenerPtr LocalMove(Transform* t, Vector3 to, float duration) {
-    return Between(t, duration, to, [t] { return t->localPosition(); }, [t](Vector3 v) { t->localPosition(v); });
+    return Between(
+        t, duration, to, [t] { return t->localPosition(); }, [t](Vector3 v) { t->localPosition(v); });
 }
 TweenerPtr LocalMoveX(Transform* t, float to, float duration) {
     return Between(
@@ -185,24 +189,30 @@ TweenerPtr LocalMoveY(Transform* t, float to, float duration) {
         });
 }
 TweenerPtr AnchorPos(RectTransform* t, Vector2 to, float duration) {
-    return Between(t, duration, to, [t] { return t->anchoredPosition(); },
-                   [t](Vector2 v) { t->anchoredPosition(v); });
+    return Between(
+        t, duration, to, [t] { return t->anchoredPosition(); }, [t](Vector2 v) { t->anchoredPosition(v); });
 }
 TweenerPtr AnchorPosX(RectTransform* t, float to, float duration) {
     return Between(
         t, duration, to, [t] { return t->anchoredPosition().x; },
-        [t](float x) { t->anchoredPosition({x, t->anchoredPosition().y}); });
+        [t](float x) {
+            t->anchoredPosition({x, t->anchoredPosition().y});
+        });
 }
 TweenerPtr AnchorPosY(RectTransform* t, float to, float duration) {
     return Between(
         t, duration, to, [t] { return t->anchoredPosition().y; },
-        [t](float y) { t->anchoredPosition({t->anchoredPosition().x, y}); });
+        [t](float y) {
+            t->anchoredPosition({t->anchoredPosition().x, y});
+        });
 }
 TweenerPtr SizeDelta(RectTransform* t, Vector2 to, float duration) {
-    return Between(t, duration, to, [t] { return t->sizeDelta(); }, [t](Vector2 v) { t->sizeDelta(v); });
+    return Between(
+        t, duration, to, [t] { return t->sizeDelta(); }, [t](Vector2 v) { t->sizeDelta(v); });
 }
 TweenerPtr Scale(Transform* t, Vector3 to, float duration) {
-    return Between(t, duration, to, [t] { return t->localScale(); }, [t](Vector3 v) { t->localScale(v); });
+    return Between(
+        t, duration, to, [t] { return t->localScale(); }, [t](Vector3 v) { t->localScale(v); });
 }
 TweenerPtr Scale(Transform* t, float to, float duration) {
     return Scale(t, Vector3(to, to, to), duration);
@@ -222,22 +232,27 @@ TweenerPtr LocalRotate(Transform* t, Vector3 eulerTo, float duration, RotateMode
     return RotateTween(t, eulerTo, duration, mode, true);
 }
 TweenerPtr Fade(Graphic* g, float alpha, float duration) {
-    return Between(g, duration, alpha, [g] { return g->color.a; }, [g](float a) { g->color.a = a; });
+    return Between(
+        g, duration, alpha, [g] { return g->color.a; }, [g](float a) { g->color.a = a; });
 }
 TweenerPtr Fade(CanvasGroup* g, float alpha, float duration) {
-    return Between(g, duration, alpha, [g] { return g->alpha; }, [g](float a) { g->alpha = a; });
+    return Between(
+        g, duration, alpha, [g] { return g->alpha; }, [g](float a) { g->alpha = a; });
 }
 TweenerPtr Recolor(Graphic* g, Color to, float duration) {
-    return Between(g, duration, to, [g] { return g->color; }, [g](Color c) { g->color = c; });
+    return Between(
+        g, duration, to, [g] { return g->color; }, [g](Color c) { g->color = c; });
 }
 TweenerPtr FillAmount(Image* image, float to, float duration) {
-    return Between(image, duration, to, [image] { return image->fillAmount(); },
-                   [image](float f) { image->fillAmount(f); });
+    return Between(
+        image, duration, to, [image] { return image->fillAmount(); },
+        [image](float f) { image->fillAmount(f); });
 }
 TweenerPtr TypeText(Text* text, std::string to, float duration) {
     auto chars = std::make_shared<std::u32string>(TextMetrics::Decode(to));
     return Tweener::Create(duration, text, nullptr, [text, chars](float e) {
-        auto n = static_cast<size_t>(std::lround(std::clamp(e, 0.0f, 1.0f) * static_cast<float>(chars->size())));
+        auto n =
+            static_cast<size_t>(std::lround(std::clamp(e, 0.0f, 1.0f) * static_cast<float>(chars->size())));
         text->text = TextMetrics::Encode(std::u32string_view(*chars).substr(0, n));
     });
 }

@@ -144,7 +144,8 @@ float CanvasScaler::ComputeScaleFactor(float screenWidth, float screenHeight) co
 }
 
 void CanvasScaler::OnEnable() {
-    if (auto* c = GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->isRootCanvas()) c->DriveRootRect();
+    if (auto* c = GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->isRootCanvas())
+        c->DriveRootRect();
 }
 
 }  // namespace engine

@@ -14,7 +14,9 @@ class CanvasGroup : public Component, public ICanvasRaycastFilter {
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
-    bool IsRaycastLocationValid(Vector2 screenPoint, UICamera* eventCamera) override { return blocksRaycasts; }
+    bool IsRaycastLocationValid(Vector2 screenPoint, UICamera* eventCamera) override {
+        return blocksRaycasts;
+    }
 
     // The product of the alphas of the enabled groups at or above `go`.
     static float EffectiveAlpha(const GameObject* go);

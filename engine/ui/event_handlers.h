@@ -91,7 +91,8 @@ class ExecuteEvents {
     static bool Execute(GameObject* target, PointerEventData& eventData, EventFunction<H> function);
     // Execute on `root` or, failing that, on the nearest parent that handles H; answers that object.
     template <class H>
-    static GameObject* ExecuteHierarchy(GameObject* root, PointerEventData& eventData, EventFunction<H> function);
+    static GameObject* ExecuteHierarchy(GameObject* root, PointerEventData& eventData,
+                                        EventFunction<H> function);
     // The nearest object at or above `root` with an active handler of H.
     template <class H>
     static GameObject* GetEventHandler(GameObject* root);
@@ -116,7 +117,8 @@ bool ExecuteEvents::Execute(GameObject* target, PointerEventData& eventData, Eve
     std::vector<WeakHandle> handlers;
     for (size_t i = 0; i < target->componentCount(); ++i) {
         Component* c = target->GetComponentAt(i);
-        if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<H*>(c)) handlers.push_back(c->handle());
+        if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<H*>(c))
+            handlers.push_back(c->handle());
     }
     for (const WeakHandle& h : handlers) {
         auto* c = static_cast<Component*>(h.GetAlive());

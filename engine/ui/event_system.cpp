@@ -31,7 +31,8 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 bool EventSystem::IsAnyPointerOverGameObject() const {
-    return std::any_of(pointers_.begin(), pointers_.end(), [](auto& p) { return static_cast<bool>(p->pointerEnter); });
+    return std::any_of(pointers_.begin(), pointers_.end(),
+                       [](auto& p) { return static_cast<bool>(p->pointerEnter); });
 }
 
 void EventSystem::Reset() {
@@ -117,7 +118,8 @@ void EventSystem::ProcessPress(PointerEventData& data, GameObject* current, bool
 }
 
 void EventSystem::ProcessRelease(PointerEventData& data, GameObject* current, bool touch) {
-    if (GameObject* press = data.pointerPress.get()) ExecuteEvents::Execute(press, data, ExecuteEvents::pointerUpHandler);
+    if (GameObject* press = data.pointerPress.get())
+        ExecuteEvents::Execute(press, data, ExecuteEvents::pointerUpHandler);
     current = data.pointerCurrentRaycast.gameObject.get();
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     GameObject* press = data.pointerPress.get();
@@ -142,7 +144,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
     if (!drag || !data.IsPointerMoving()) return;
     if (!data.dragging) {
         float threshold = static_cast<float>(pixelDragThreshold);
-        if (!data.useDragThreshold || (data.pressPosition - data.position).sqrMagnitude() >= threshold * threshold) {
+        if (!data.useDragThreshold ||
+            (data.pressPosition - data.position).sqrMagnitude() >= threshold * threshold) {
             ExecuteEvents::Execute(drag, data, ExecuteEvents::beginDragHandler);
             data.dragging = true;
         }
@@ -181,7 +184,9 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
     for (GameObject* b = newEnter.get(); b; b = b->parent())
         newChain.emplace_back(b);
     // The objects above the common ancestor stay hovered; those below it change.
-    auto inNew = [&](const Ref<GameObject>& r) { return std::find(newChain.begin(), newChain.end(), r) != newChain.end(); };
+    auto inNew = [&](const Ref<GameObject>& r) {
+        return std::find(newChain.begin(), newChain.end(), r) != newChain.end();
+    };
     auto common = std::find_if(oldChain.begin(), oldChain.end(), inNew);
     for (auto it = oldChain.begin(); it != common; ++it) {
         if (GameObject* g = it->get()) ExecuteEvents::Execute(g, data, ExecuteEvents::pointerExitHandler);

@@ -64,7 +64,8 @@ void Walk(GameObject* go, Vector3 local, Frame frame, Query& q) {
             frame.owner = c;
             frame.raycaster = nullptr;
             if (!q.onlyCanvas || q.onlyCanvas == c) {
-                if (auto* r = c->GetComponent<GraphicRaycaster>(); r && r->isActiveAndEnabled()) frame.raycaster = r;
+                if (auto* r = c->GetComponent<GraphicRaycaster>(); r && r->isActiveAndEnabled())
+                    frame.raycaster = r;
             }
             frame.sortingOrder = c->sortingOrder();
             frame.sortingLayer = c->sortingLayerID;
@@ -97,8 +98,8 @@ void WalkRoot(Canvas* root, Query& q) {
     if (!go->activeInHierarchy()) return;
     q.camera = root->eventCamera();
     Vector3 world;
-    if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(root->rectTransform(), q.screenPoint, q.camera,
-                                                                  world))
+    if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(root->rectTransform(), q.screenPoint,
+                                                                  q.camera, world))
         return;
     Walk(go, root->transform()->InverseTransformPoint(world), Frame{}, q);
 }

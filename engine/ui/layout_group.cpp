@@ -12,14 +12,14 @@ RectTransform* LayoutGroup::rectTransform() const {
     return AsRectTransform(transform());
 }
 
-std::vector<RectTransform*> LayoutGroup::rectChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::rectChildren() const {
+    children_.clear();
     GameObject* go = gameObject();
     for (size_t i = 0; i < go->childCount(); ++i) {
         RectTransform* rt = AsRectTransform(go->GetChild(i));
-        if (rt && LayoutUtility::TakesPart(rt)) out.push_back(rt);
+        if (rt && LayoutUtility::TakesPart(rt)) children_.push_back(rt);
     }
-    return out;
+    return children_;
 }
 
 void LayoutGroup::OnEnable() {
@@ -31,8 +31,8 @@ void LayoutGroup::OnDisable() {
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
-    child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos,
-                                         size);
+    child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top,
+                                         pos, size);
 }
 
 // ---------------------------------------------------------------- rows and columns
@@ -44,7 +44,7 @@ float HorizontalOrVerticalLayoutGroup::ChildSize(const RectTransform* child, int
 }
 
 float HorizontalOrVerticalLayoutGroup::Preferred(int axis) const {
-    std::vector<RectTransform*> children = rectChildren();
+    const std::vector<RectTransform*>& children = rectChildren();
     float pad = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     float total = 0;
     for (RectTransform* c : children) {
@@ -69,8 +69,8 @@ void HorizontalOrVerticalLayoutGroup::LayoutAxis(const std::vector<RectTransform
         }
         return;
     }
-    std::vector<float> sizes;
-    sizes.reserve(children.size());
+    std::vector<float>& sizes = sizes_;
+    sizes.clear();
     float total = 0;
     float flexible = 0;
     for (RectTransform* c : children) {
@@ -84,8 +84,9 @@ void HorizontalOrVerticalLayoutGroup::LayoutAxis(const std::vector<RectTransform
     // else by their flexible sizes); otherwise the row as a whole moves by the alignment.
     if (extra > 0 && Controls(axis) && (Expands(axis) || flexible > 0)) {
         for (size_t i = 0; i < children.size(); ++i) {
-            float share = Expands(axis) ? 1.0f / static_cast<float>(children.size())
-                                        : std::max(LayoutUtility::GetFlexibleSize(children[i], axis), 0.0f) / flexible;
+            float share = Expands(axis)
+                              ? 1.0f / static_cast<float>(children.size())
+                              : std::max(LayoutUtility::GetFlexibleSize(children[i], axis), 0.0f) / flexible;
             sizes[i] += extra * share;
         }
         extra = 0;
@@ -98,7 +99,7 @@ void HorizontalOrVerticalLayoutGroup::LayoutAxis(const std::vector<RectTransform
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
-    std::vector<RectTransform*> children = rectChildren();
+    const std::vector<RectTransform*>& children = rectChildren();
     if (children.empty() || !rectTransform()) return;
     LayoutAxis(children, 0);
     LayoutAxis(children, 1);
@@ -122,7 +123,8 @@ void GridLayoutGroup::Grid(int count, int& columns, int& rows) const {
         case Constraint::Flexible: {
             Rect r = rectTransform()->rect();
             float inner = r.width - static_cast<float>(padding.horizontal());
-            columns = std::max(1, static_cast<int>(std::floor((inner + spacing.x + 1e-3f) / (cellSize.x + spacing.x))));
+            columns = std::max(
+                1, static_cast<int>(std::floor((inner + spacing.x + 1e-3f) / (cellSize.x + spacing.x))));
             columns = std::min(columns, count);
             rows = (count + columns - 1) / columns;
             return;
@@ -152,7 +154,7 @@ float GridLayoutGroup::preferredHeight() const {
 }
 
 void GridLayoutGroup::SetLayout() {
-    std::vector<RectTransform*> children = rectChildren();
+    const std::vector<RectTransform*>& children = rectChildren();
     if (children.empty() || !rectTransform()) return;
     int n = static_cast<int>(children.size());
     int columns = 1, rows = 1;
@@ -171,10 +173,10 @@ void GridLayoutGroup::SetLayout() {
         int row = startAxis == Axis::Horizontal ? i / columns : i % rows;
         if (fromRight) col = columns - 1 - col;
         if (fromBottom) row = rows - 1 - row;
-        SetChildAlongAxis(children[static_cast<size_t>(i)], 0, x0 + (cellSize.x + spacing.x) * static_cast<float>(col),
-                          cellSize.x);
-        SetChildAlongAxis(children[static_cast<size_t>(i)], 1, y0 + (cellSize.y + spacing.y) * static_cast<float>(row),
-                          cellSize.y);
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 0,
+                          x0 + (cellSize.x + spacing.x) * static_cast<float>(col), cellSize.x);
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 1,
+                          y0 + (cellSize.y + spacing.y) * static_cast<float>(row), cellSize.y);
     }
 }
 
@@ -197,8 +199,8 @@ void ContentSizeFitter::SetLayout() {
         if (fits[axis] == FitMode::Unconstrained) continue;
         float size = fits[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
                                                     : LayoutUtility::GetPreferredSize(rt, axis);
-        rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
-                                      size);
+        rt->SetSizeWithCurrentAnchors(
+            axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
     }
 }
 

@@ -30,14 +30,18 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
 
     RectTransform* rectTransform() const;
     int layoutPass() const override { return 1; }
-    // The children that take part, in sibling order.
-    std::vector<RectTransform*> rectChildren() const;
+    // The children that take part, in sibling order (valid until the next call).
+    const std::vector<RectTransform*>& rectChildren() const;
 
   protected:
     void OnEnable() override;
     void OnDisable() override;
     // Places a child on one axis: `pos` from the left (x) or the top (y) of the parent's rectangle.
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
+
+  private:
+    // Kept between frames so that a layout pass allocates nothing.
+    mutable std::vector<RectTransform*> children_;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -62,6 +66,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     float Preferred(int axis) const;
     void LayoutAxis(const std::vector<RectTransform*>& children, int axis);
     int mainAxis_;
+    std::vector<float> sizes_;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

@@ -41,7 +41,8 @@ void Run(const RectTransform* root) {
     for (size_t i = 0; i < list.size(); ++i) {
         GameObject* go = list[i].owner->gameObject();
         if (root && go != root->gameObject() && !go->IsChildOf(root->gameObject())) continue;
-        jobs.push_back({Depth(go), list[i].controller->layoutPass(), i, list[i].owner->handle(), list[i].controller});
+        jobs.push_back(
+            {Depth(go), list[i].controller->layoutPass(), i, list[i].owner->handle(), list[i].controller});
     }
     std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
         if (a.depth != b.depth) return a.depth > b.depth;

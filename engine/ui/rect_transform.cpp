@@ -88,7 +88,8 @@ Vector2 RectTransform::offsetMin() const {
     return {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y};
 }
 Vector2 RectTransform::offsetMax() const {
-    return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x), anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
+    return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x),
+            anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
 }
 void RectTransform::offsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();

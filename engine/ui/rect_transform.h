@@ -29,7 +29,9 @@ class RectTransform : public Transform {
     // The pivot's offset from the anchors' reference point.
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     void anchoredPosition(Vector2 v);
-    Vector3 anchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, localPosition_.z}; }
+    Vector3 anchoredPosition3D() const {
+        return {anchoredPosition_.x, anchoredPosition_.y, localPosition_.z};
+    }
     void anchoredPosition3D(Vector3 v);
     // Lower-left and upper-right corners relative to the lower-left and upper-right anchors.
     Vector2 offsetMin() const;

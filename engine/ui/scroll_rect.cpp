@@ -21,7 +21,8 @@ void SetAxis(Vector2& v, int axis, float value) {
 // How far content dragged past an edge by `overStretching` moves: less and less the further it goes.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * Mathf::Sign(overStretching);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
 // A critically damped spring towards `target`, reaching it in about `smoothTime`.
@@ -143,8 +144,8 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
 
 bool ScrollRect::LocalPointer(const PointerEventData& eventData, Vector2& local) const {
     Canvas* canvas = Canvas::Of(gameObject());
-    return RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position,
-                                                                    canvas ? canvas->eventCamera() : nullptr, local);
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        viewRect(), eventData.position, canvas ? canvas->eventCamera() : nullptr, local);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
@@ -159,7 +160,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content)
+    if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() ||
+        !content)
         return;
     Vector2 local;
     if (!LocalPointer(eventData, local)) return;

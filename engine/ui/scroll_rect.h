@@ -36,7 +36,9 @@ class ScrollRect : public Component,
     Vector2 velocity() const { return velocity_; }
     void velocity(Vector2 v) { velocity_ = v; }
     bool dragging() const { return dragging_; }
-    Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vector2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void normalizedPosition(Vector2 v);
     float horizontalNormalizedPosition() const;
     void horizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }

@@ -69,12 +69,13 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     RectTransform* rt = rectTransform();
     Canvas* c = Canvas::Of(gameObject());
     Vector2 local;
-    if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, eventData.position,
-                                                                         c ? c->eventCamera() : nullptr, local))
+    if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                   rt, eventData.position, c ? c->eventCamera() : nullptr, local))
         return;
     Rect r = rt->rect();
     bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
-    float n = horizontal ? (r.width > 0 ? (local.x - r.x) / r.width : 0) : (r.height > 0 ? (local.y - r.y) / r.height : 0);
+    float n = horizontal ? (r.width > 0 ? (local.x - r.x) / r.width : 0)
+                         : (r.height > 0 ? (local.y - r.y) / r.height : 0);
     n = Mathf::Clamp01(n);
     if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) n = 1 - n;
     normalizedValue(n);
@@ -82,7 +83,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
-    if (eventData.button == PointerEventData::InputButton::Left && IsActive() && IsInteractable()) UpdateDrag(eventData);
+    if (eventData.button == PointerEventData::InputButton::Left && IsActive() && IsInteractable())
+        UpdateDrag(eventData);
 }
 
 void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
@@ -90,7 +92,8 @@ void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (eventData.button == PointerEventData::InputButton::Left && IsActive() && IsInteractable()) UpdateDrag(eventData);
+    if (eventData.button == PointerEventData::InputButton::Left && IsActive() && IsInteractable())
+        UpdateDrag(eventData);
 }
 
 }  // namespace engine

@@ -158,7 +158,8 @@ std::vector<std::string> TextMetrics::Wrap(std::string_view utf8, int fontSize, 
     size_t start = 0;
     while (true) {
         size_t end = all.find(U'\n', start);
-        std::u32string p = all.substr(start, end == std::u32string::npos ? std::u32string::npos : end - start);
+        std::u32string p =
+            all.substr(start, end == std::u32string::npos ? std::u32string::npos : end - start);
         if (!p.empty() && p.back() == U'\r') p.pop_back();
         if (width < 0) {
             lines.push_back(Encode(p));

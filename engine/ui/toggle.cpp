@@ -48,7 +48,8 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
 }
 
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
-    if (std::find(toggles_.begin(), toggles_.end(), Ref<Toggle>(toggle)) == toggles_.end()) toggles_.emplace_back(toggle);
+    if (std::find(toggles_.begin(), toggles_.end(), Ref<Toggle>(toggle)) == toggles_.end())
+        toggles_.emplace_back(toggle);
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* toggle) {

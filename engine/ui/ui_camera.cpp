@@ -12,15 +12,16 @@ int UICamera::pixelHeight() const {
     return Screen::height();
 }
 float UICamera::aspect() const {
-    return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) : 1.0f;
+    return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
+                                : 1.0f;
 }
 
 Vector3 UICamera::WorldToViewportPoint(Vector3 world) const {
     Vector3 local = transform()->rotation().Inverse() * (world - transform()->position());
     float halfH = orthographicSize;
     float halfW = orthographicSize * aspect();
-    return {halfW != 0 ? local.x / (2 * halfW) + 0.5f : 0.5f, halfH != 0 ? local.y / (2 * halfH) + 0.5f : 0.5f,
-            local.z};
+    return {halfW != 0 ? local.x / (2 * halfW) + 0.5f : 0.5f,
+            halfH != 0 ? local.y / (2 * halfH) + 0.5f : 0.5f, local.z};
 }
 
 Vector3 UICamera::ViewportToWorldPoint(Vector3 viewport) const {
@@ -31,7 +32,8 @@ Vector3 UICamera::ViewportToWorldPoint(Vector3 viewport) const {
 }
 
 Vector3 UICamera::ScreenToViewportPoint(Vector3 screen) const {
-    return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()), screen.z};
+    return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()),
+            screen.z};
 }
 
 Vector3 UICamera::ViewportToScreenPoint(Vector3 viewport) const {

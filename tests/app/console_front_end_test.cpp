@@ -44,15 +44,15 @@ TEST_F(ConsoleFrontEndTest, AScriptTappingTheDemoPrintsWhatAPersonWouldSee) {
     const std::string screen = "== DemoCanvas ==\nWelcome to Wendrix\n";
     const std::string buttons = "[1] Count\n[2] Reset\n";
     EXPECT_EQ(out, screen + "Tapped 0 times\n" + buttons + "[3] [ ] Sound\nTap a button, or press back\n\n" +
-                       "> tap 1\n" + screen + "Tapped 1 time\n" + buttons + "[3] [ ] Sound\nTap a button, or press back\n\n" +
-                       "> tap 1\n" + screen + "Tapped 2 times\n" + buttons + "[3] [ ] Sound\nTap a button, or press back\n\n" +
-                       "> wait 0.5\n" +
-                       "> tap 3\n" + screen + "Tapped 2 times\n" + buttons + "[3] [x] Sound\nSound is on\n\n" +
-                       "> tap 2\n" + screen + "Tapped 0 times\n" + buttons + "[3] [x] Sound\nSound is on\n\n" +
-                       "> tap 7\n? there is no button 7\n" +
-                       "> jump\n? unknown command 'jump'\n" + app::CommandHelp() +
-                       "> back\n" + screen + "Tapped 0 times\n" + buttons +
-                       "[3] [x] Sound\nBack pressed: nothing to close\n\n" + "> quit\n");
+                       "> tap 1\n" + screen + "Tapped 1 time\n" + buttons +
+                       "[3] [ ] Sound\nTap a button, or press back\n\n" + "> tap 1\n" + screen +
+                       "Tapped 2 times\n" + buttons + "[3] [ ] Sound\nTap a button, or press back\n\n" +
+                       "> wait 0.5\n" + "> tap 3\n" + screen + "Tapped 2 times\n" + buttons +
+                       "[3] [x] Sound\nSound is on\n\n" + "> tap 2\n" + screen + "Tapped 0 times\n" +
+                       buttons + "[3] [x] Sound\nSound is on\n\n" + "> tap 7\n? there is no button 7\n" +
+                       "> jump\n? unknown command 'jump'\n" + app::CommandHelp() + "> back\n" + screen +
+                       "Tapped 0 times\n" + buttons + "[3] [x] Sound\nBack pressed: nothing to close\n\n" +
+                       "> quit\n");
 }
 
 TEST(CommandScript, ReadsEachCommandAndRefusesMalformedOnes) {

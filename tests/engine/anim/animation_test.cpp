@@ -41,7 +41,8 @@ TEST_F(AnimationTest, AnElementShownByNameFadesInAndTellsItsBeginAndEnd) {
     EXPECT_EQ(events, (std::vector<std::string>{"show in", "end in", "show out", "end out"}));
     EXPECT_FALSE(group->blocksRaycasts);
     EXPECT_EQ(UIElementAnimation::requests(),
-              (std::vector<std::string>{"show Other Uncategorized", "show ChatPanel Uncategorized", "hide ChatPanel instant"}));
+              (std::vector<std::string>{"show Other Uncategorized", "show ChatPanel Uncategorized",
+                                        "hide ChatPanel instant"}));
 }
 
 TEST_F(AnimationTest, AnElementDestroyedInItsOwnHideEventStopsCleanly) {
@@ -75,7 +76,8 @@ TEST_F(AnimationTest, ATrackTellsEachCompletedLoopAndRecordsWhatItWasAsked) {
     EXPECT_TRUE(log().Contains(LogType::Error, "dance"));
     EXPECT_TRUE(anim->skeleton()->SetSkin("winter"));
     EXPECT_FALSE(anim->skeleton()->SetSkin("summer"));
-    EXPECT_EQ(anim->state()->calls(), (std::vector<std::string>{"SetAnimation 0 idle loop", "SetAnimation 1 win"}));
+    EXPECT_EQ(anim->state()->calls(),
+              (std::vector<std::string>{"SetAnimation 0 idle loop", "SetAnimation 1 win"}));
     EXPECT_EQ(anim->skeleton()->calls().back(), "SetSkin winter");
     EXPECT_NE(data->defaultSkin()->GetAttachment(data->FindSlotIndex("hat"), "m_food_1"), nullptr);
 }

@@ -29,11 +29,11 @@ TEST(Ease, EveryCurveRunsFromZeroToOneThroughItsMidpoint) {
         float mid;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f},        {Ease::InQuad, 0.25f},        {Ease::OutQuad, 0.75f},
-        {Ease::Unset, 0.75f},        {Ease::InCubic, 0.125f},      {Ease::OutCubic, 0.875f},
-        {Ease::InOutCubic, 0.5f},    {Ease::InCirc, 0.1339746f},   {Ease::InBack, -0.0876975f},
-        {Ease::OutBack, 1.0876975f}, {Ease::InOutBack, 0.5f},      {Ease::OutElastic, 1.015625f},
-        {Ease::InSine, 0.2928932f},  {Ease::OutSine, 0.7071068f},  {Ease::InOutSine, 0.5f},
+        {Ease::Linear, 0.5f},        {Ease::InQuad, 0.25f},       {Ease::OutQuad, 0.75f},
+        {Ease::Unset, 0.75f},        {Ease::InCubic, 0.125f},     {Ease::OutCubic, 0.875f},
+        {Ease::InOutCubic, 0.5f},    {Ease::InCirc, 0.1339746f},  {Ease::InBack, -0.0876975f},
+        {Ease::OutBack, 1.0876975f}, {Ease::InOutBack, 0.5f},     {Ease::OutElastic, 1.015625f},
+        {Ease::InSine, 0.2928932f},  {Ease::OutSine, 0.7071068f}, {Ease::InOutSine, 0.5f},
         {Ease::OutQuint, 0.96875f},
     };
     for (const Case& c : cases) {
@@ -141,7 +141,8 @@ TEST_F(TweenTest, ALoopingSequenceRestartsEveryPartFromItsStartValue) {
     // Grow to 1.2 and back to 1, twice: each loop begins at 1 again.
     Transform* t = Node();
     auto seq = NewSequence();
-    seq->Append(Scale(t, 1.2f, 0.6f)->SetEase(Ease::Linear))->Append(Scale(t, 1.0f, 0.4f)->SetEase(Ease::Linear));
+    seq->Append(Scale(t, 1.2f, 0.6f)->SetEase(Ease::Linear))
+        ->Append(Scale(t, 1.0f, 0.4f)->SetEase(Ease::Linear));
     seq->SetLoops(2);
     StepSeconds(1.3f, 0.05f);
     EXPECT_NEAR(t->localScale().x, 1.1f, 1e-3f) << "halfway up in the second loop";
@@ -174,7 +175,9 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedIsDroppedSilently) {
     tw->OnComplete([&] { completed = true; });
     auto seq = NewSequence();
     Transform* other = Node("other");
-    seq->Append(LocalMoveX(other, 5, 0.5f))->Append(Scale(t, 2.0f, 0.5f))->AppendCallback([&] { completed = true; });
+    seq->Append(LocalMoveX(other, 5, 0.5f))->Append(Scale(t, 2.0f, 0.5f))->AppendCallback([&] {
+        completed = true;
+    });
     Step(kFrame);
     Object::Destroy(t->gameObject());
     StepSeconds(1.5f, kFrame);
@@ -196,7 +199,8 @@ TEST_F(TweenTest, ATweenMayKillItselfOrMakeAnotherInItsOwnCallback) {
     });
     StepSeconds(1.0f, kFrame);
     EXPECT_EQ(updates, 3);
-    EXPECT_NEAR(t->localPosition().y, 10, 1e-4f) << "the tween made in the callback played from the next frame";
+    EXPECT_NEAR(t->localPosition().y, 10, 1e-4f)
+        << "the tween made in the callback played from the next frame";
 }
 
 TEST_F(TweenTest, AnIndependentTweenIgnoresTheTimeScale) {

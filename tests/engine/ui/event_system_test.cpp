@@ -90,7 +90,8 @@ TEST_F(EventSystemTest, ATapReachesTheNearestHandlerAboveTheHitInOrder) {
     panel->gameObject()->AddComponent<PressRecorder>();
     MakeImage("Icon", panel->gameObject(), {100, 100});  // hit, but handles nothing
     Tap(Screen({0, 0}));
-    EXPECT_EQ(g_events, (std::vector<std::string>{"Panel.Enter", "Panel.Down", "Panel.Up", "Panel.Click", "Panel.Exit"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"Panel.Enter", "Panel.Down", "Panel.Up", "Panel.Click",
+                                                  "Panel.Exit"}));
 }
 
 TEST_F(EventSystemTest, ReleasingElsewhereSendsUpToThePressedObjectButNoClick) {
@@ -101,7 +102,8 @@ TEST_F(EventSystemTest, ReleasingElsewhereSendsUpToThePressedObjectButNoClick) {
     Step();
     Input::SimulateTouchUp(0, Screen({0, 200}));
     Step();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"Button.Enter", "Button.Down", "Button.Exit", "Button.Up"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"Button.Enter", "Button.Down", "Button.Exit", "Button.Up"}));
 }
 
 TEST_F(EventSystemTest, ADragBeginsPastTheThresholdAndTakesThePressFromAButtonInside) {
@@ -112,7 +114,8 @@ TEST_F(EventSystemTest, ADragBeginsPastTheThresholdAndTakesThePressFromAButtonIn
     button->gameObject()->AddComponent<PressRecorder>();
     Input::SimulateTouchDown(0, Screen({0, 0}));
     Step();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"Button.Enter", "List.Enter", "Button.Down", "List.InitDrag"}))
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"Button.Enter", "List.Enter", "Button.Down", "List.InitDrag"}))
         << "enter goes from the innermost object out";
     g_events.clear();
     Input::SimulateTouchMove(0, Screen({0, 5}));
@@ -126,8 +129,7 @@ TEST_F(EventSystemTest, ADragBeginsPastTheThresholdAndTakesThePressFromAButtonIn
     Step();
     Input::SimulateTouchUp(0, Screen({0, 40}));
     Step();
-    EXPECT_EQ(g_events,
-              (std::vector<std::string>{"List.Drag", "List.EndDrag", "Button.Exit", "List.Exit"}))
+    EXPECT_EQ(g_events, (std::vector<std::string>{"List.Drag", "List.EndDrag", "Button.Exit", "List.Exit"}))
         << "no click after a drag";
 }
 
@@ -151,13 +153,8 @@ class SwipeRow : public Component, public IBeginDragHandler, public IDragHandler
 }  // namespace
 
 TEST_F(EventSystemTest, ARowForwardsAVerticalDragToTheScrollViewBehindIt) {
-    Image* view = MakeImage("View", canvas->gameObject(), {400, 400});
-    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    RectTransform* content = ui_test::MakeRect("Content", view->gameObject(), {400, 1200});
-    content->pivot({0.5f, 1});
-    content->anchorMin({0.5f, 1});
-    content->anchorMax({0.5f, 1});
-    scroll->content = content;
+    ScrollRect* scroll = ui_test::MakeScrollView(canvas->gameObject(), {400, 400}, {400, 1200});
+    RectTransform* content = scroll->content.get();
     scroll->horizontal = false;
     scroll->movementType = ScrollRect::MovementType::Clamped;
     Image* row = MakeImage("Row", content->gameObject(), {400, 100}, {0, -50});
@@ -175,7 +172,8 @@ TEST_F(EventSystemTest, ARowForwardsAVerticalDragToTheScrollViewBehindIt) {
     }
     Input::SimulateTouchUp(0, Screen({0, 350}));
     Step();
-    EXPECT_NEAR(content->anchoredPosition().y, 180, 1e-3f) << "the content followed the finger from where the drag began";
+    EXPECT_NEAR(content->anchoredPosition().y, 180, 1e-3f)
+        << "the content followed the finger from where the drag began";
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.775f, 1e-4f);
     EXPECT_FALSE(scroll->dragging());
 }
@@ -212,7 +210,8 @@ TEST_F(EventSystemTest, AButtonMayDestroyItselfInItsOwnClick) {
         g_events.clear();
         Tap(Screen({0, 0}));
         EXPECT_FALSE(go);
-        EXPECT_EQ(g_events, (std::vector<std::string>{"Button.Enter", "Button.Down", "Button.Up", "Button.Click"}))
+        EXPECT_EQ(g_events,
+                  (std::vector<std::string>{"Button.Enter", "Button.Down", "Button.Up", "Button.Click"}))
             << "a destroyed object hears no exit";
         Tap(Screen({0, 0}));
         EXPECT_EQ(g_events.size(), 4u);

@@ -94,7 +94,8 @@ TEST_F(LayoutTest, AFittedColumnGrowsWithItsChildren) {
     auto* v = box->gameObject()->AddComponent<VerticalLayoutGroup>();
     v->padding = {0, 0, 10, 10};
     v->spacing = 4;
-    box->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    box->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
     MakeRect("A", box->gameObject(), {100, 30});
     Step();
     EXPECT_FLOAT_EQ(box->rect().height, 50);

@@ -60,7 +60,8 @@ TEST_F(RaycastTest, ChildrenAreAboveTheirParentAndLaterSiblingsAboveEarlierOnes)
     EXPECT_EQ(HitNames(ui_test::Screen({0, 0})), (std::vector<std::string>{"Sibling", "Front", "Back"}));
     back->gameObject()->SetAsLastSibling();
     EXPECT_EQ(HitNames(ui_test::Screen({0, 0})), (std::vector<std::string>{"Front", "Back", "Sibling"}));
-    EXPECT_EQ(HitNames(ui_test::Screen({120, 0})), (std::vector<std::string>{"Back"})) << "outside the others";
+    EXPECT_EQ(HitNames(ui_test::Screen({120, 0})), (std::vector<std::string>{"Back"}))
+        << "outside the others";
 }
 
 TEST_F(RaycastTest, WhatKeepsAGraphicFromBeingHit) {
@@ -75,7 +76,9 @@ TEST_F(RaycastTest, WhatKeepsAGraphicFromBeingHit) {
         {"disabled graphic", [](Canvas*, Image*, Image* t) { t->enabled(false); }, false},
         {"inactive parent", [](Canvas*, Image* p, Image*) { p->gameObject()->SetActive(false); }, false},
         {"canvas group that blocks nothing",
-         [](Canvas*, Image* p, Image*) { p->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+         [](Canvas*, Image* p, Image*) {
+             p->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+         },
          false},
         {"a group ignoring a blocking parent group",
          [](Canvas*, Image* p, Image* t) {
@@ -85,8 +88,8 @@ TEST_F(RaycastTest, WhatKeepsAGraphicFromBeingHit) {
          true},
         {"a transparent group still blocks",
          [](Canvas*, Image* p, Image*) { p->gameObject()->AddComponent<CanvasGroup>()->alpha = 0; }, true},
-        {"raycaster disabled", [](Canvas* c, Image*, Image*) { c->GetComponent<GraphicRaycaster>()->enabled(false); },
-         false},
+        {"raycaster disabled",
+         [](Canvas* c, Image*, Image*) { c->GetComponent<GraphicRaycaster>()->enabled(false); }, false},
         {"canvas disabled", [](Canvas* c, Image*, Image*) { c->enabled(false); }, false},
         {"masked out by a parent mask",
          [](Canvas*, Image* p, Image* t) {
@@ -96,7 +99,10 @@ TEST_F(RaycastTest, WhatKeepsAGraphicFromBeingHit) {
          false},
         {"on another layer", [](Canvas*, Image*, Image* t) { t->gameObject()->layer = 10; }, true},
         {"parked far off screen",
-         [](Canvas*, Image* p, Image*) { p->rectTransform()->localPosition({5000, 6000, 0}); }, false},
+         [](Canvas*, Image* p, Image*) {
+             p->rectTransform()->localPosition({5000, 6000, 0});
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

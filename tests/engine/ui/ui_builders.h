@@ -8,6 +8,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace ui_test {
 
@@ -29,8 +30,8 @@ inline engine::Canvas* MakeCanvas(const std::string& name = "Canvas", int sortin
 }
 
 // A rectangle of `size` whose centre is `center` pixels from the parent's centre.
-inline engine::RectTransform* MakeRect(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
-                                       engine::Vector2 center = {}) {
+inline engine::RectTransform* MakeRect(const std::string& name, engine::GameObject* parent,
+                                       engine::Vector2 size, engine::Vector2 center = {}) {
     engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
     auto* rt = engine::AsRectTransform(go);
     rt->sizeDelta(size);
@@ -41,6 +42,19 @@ inline engine::RectTransform* MakeRect(const std::string& name, engine::GameObje
 inline engine::Image* MakeImage(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
                                 engine::Vector2 center = {}) {
     return MakeRect(name, parent, size, center)->gameObject()->AddComponent<engine::Image>();
+}
+
+// A scroll view of `viewSize` whose content of `contentSize` hangs from the view's top edge.
+inline engine::ScrollRect* MakeScrollView(engine::GameObject* parent, engine::Vector2 viewSize,
+                                          engine::Vector2 contentSize) {
+    engine::Image* view = MakeImage("View", parent, viewSize);
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    engine::RectTransform* content = MakeRect("Content", view->gameObject(), contentSize);
+    content->pivot({0.5f, 1});
+    content->anchorMin({0.5f, 1});
+    content->anchorMax({0.5f, 1});
+    scroll->content = content;
+    return scroll;
 }
 
 // The screen point of a position relative to the centre of a screen-sized overlay canvas.

@@ -95,13 +95,8 @@ TEST_F(WidgetsTest, ASliderClampsRoundsAndFollowsAPress) {
 }
 
 TEST_F(WidgetsTest, AScrollViewsNormalizedPositionRunsFromTheBottomUp) {
-    Image* view = MakeImage("View", canvas->gameObject(), {300, 300});
-    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    RectTransform* content = ui_test::MakeRect("Content", view->gameObject(), {300, 900});
-    content->pivot({0.5f, 1});
-    content->anchorMin({0.5f, 1});
-    content->anchorMax({0.5f, 1});
-    scroll->content = content;
+    ScrollRect* scroll = ui_test::MakeScrollView(canvas->gameObject(), {300, 300}, {300, 900});
+    RectTransform* content = scroll->content.get();
     std::vector<Vector2> changes;
     scroll->onValueChanged += [&](Vector2 v) { changes.push_back(v); };
     Step();
@@ -117,13 +112,8 @@ TEST_F(WidgetsTest, AScrollViewsNormalizedPositionRunsFromTheBottomUp) {
 }
 
 TEST_F(WidgetsTest, AnElasticScrollViewSpringsBackAfterADragPastItsEnd) {
-    Image* view = MakeImage("View", canvas->gameObject(), {300, 300});
-    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    RectTransform* content = ui_test::MakeRect("Content", view->gameObject(), {300, 900});
-    content->pivot({0.5f, 1});
-    content->anchorMin({0.5f, 1});
-    content->anchorMax({0.5f, 1});
-    scroll->content = content;
+    ScrollRect* scroll = ui_test::MakeScrollView(canvas->gameObject(), {300, 300}, {300, 900});
+    RectTransform* content = scroll->content.get();
     scroll->horizontal = false;
     Input::SimulateTouchDown(0, Screen({0, 0}));
     Step();
