@@ -79,8 +79,7 @@ TouchState* FindTouch(int finger) {
     return nullptr;
 }
 
-// What a fed event belongs to: a finger, the mouse or a key. Events of one of them keep their order,
-// and after a press or a release the rest wait for the next frame; moves alone may come together.
+// What a fed event belongs to: a finger, the mouse or a key. Events of one of them keep their order.
 int Channel(const Pending& p) {
     switch (p.kind) {
         case Kind::TouchDown:
@@ -180,17 +179,23 @@ void Input::BeginFrame() {
         t.touch.deltaTime = Time::unscaledDeltaTime();
         t.touch.phase = TouchPhase::Stationary;
     }
-    std::vector<int> busy;
+    // A press or release waits while anything of its finger, mouse or key happened this frame, so
+    // that moves before it are seen first; a move waits only behind a press or release.
+    std::vector<int> touched;
+    std::vector<int> changed;
+    auto has = [](const std::vector<int>& v, int ch) { return std::find(v.begin(), v.end(), ch) != v.end(); };
     size_t kept = 0;
     for (size_t i = 0; i < s.pending.size(); ++i) {
         Pending p = s.pending[i];
         int ch = Channel(p);
-        if (std::find(busy.begin(), busy.end(), ch) != busy.end()) {
+        if (has(changed, ch) || (IsChange(p) && has(touched, ch))) {
             s.pending[kept++] = p;
+            changed.push_back(ch);
             continue;
         }
         Apply(p, s.frame);
-        if (IsChange(p)) busy.push_back(ch);
+        touched.push_back(ch);
+        if (IsChange(p)) changed.push_back(ch);
     }
     s.pending.resize(kept);
 }

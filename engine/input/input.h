@@ -1,7 +1,8 @@
 // Input: the state of touches, the mouse and keys for the current frame. A front end or a test
 // feeds events (Simulate...); they take effect at the start of the next frame's input phase, one
-// change per finger, button or key per frame, so a press and a release fed together are seen in two
-// frames. Finger 0 also drives mouse button 0 and the mouse position, as on a phone.
+// press or release per finger, mouse or key per frame (moves fed together come in one frame, before
+// a release fed after them), so a press and a release fed together are seen in two frames.
+// Finger 0 also drives mouse button 0 and the mouse position, as on a phone.
 // Process-wide state, reset for each test.
 #pragma once
 #include <vector>

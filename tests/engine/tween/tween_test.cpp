@@ -265,3 +265,15 @@ TEST_F(TweenTest, FadesWorkOnGraphicsAndGroups) {
     EXPECT_NEAR(text->color.g, 0.5f, 1e-3f);
     EXPECT_NEAR(text->color.a, 0.75f, 1e-3f);
 }
+
+TEST_F(TweenTest, InSafeModeAThrowingCallbackIsLoggedAndTheOtherTweensGoOn) {
+    Tweens::Init(false, true, LogBehaviour::ErrorsOnly);
+    Transform* a = Node("a");
+    Transform* b = Node("b");
+    LocalMoveX(a, 10, 0.1f)->OnComplete([] { throw std::runtime_error("broken handler"); });
+    LocalMoveX(b, 10, 0.2f)->SetEase(Ease::Linear);
+    StepSeconds(0.2f, 0.05f);
+    EXPECT_TRUE(log().Contains(LogType::Error, "broken handler"));
+    EXPECT_FLOAT_EQ(b->localPosition().x, 10);
+    EXPECT_FALSE(Tweens::settings().recycleAllByDefault);
+}
