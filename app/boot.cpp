@@ -1,11 +1,14 @@
 #include "app/boot.h"
 
+#include "app/demo_scene.h"
+
 #include "engine/core/date_time.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
+#include "engine/ui/frame_modules.h"
 #include "game/shell/game_content.h"
 
 namespace app {
@@ -18,8 +21,10 @@ void Boot(const Options& options) {
     if (options.fast)
         engine::WallClock::UseVirtualClock(engine::WallClock::UtcNow(),
                                            engine::WallClock::UtcOffset(engine::WallClock::UtcNow()));
+    engine::FrameModules::Install();
     Halvane::Game::RegisterGameContent();
-    engine::SceneManager::LoadScene(Halvane::Game::FirstSceneName());
+    RegisterDemoScene();
+    engine::SceneManager::LoadScene(options.demo ? DemoSceneName() : Halvane::Game::FirstSceneName());
 }
 
 void RunFrame(const Options& options) {

@@ -1,8 +1,11 @@
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/boot.h"
+#include "app/console_front_end.h"
 #include "app/options.h"
 #include "engine/io/application.h"
 
@@ -18,12 +21,25 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText(), stdout);
         return 0;
     }
+    std::ifstream script;
+    if (!options->script.empty()) {
+        script.open(options->script);
+        if (!script) {
+            std::fprintf(stderr, "wendrix: cannot read the script '%s'\n", options->script.c_str());
+            return 2;
+        }
+    }
     app::Boot(*options);
-    // Headless: a fixed number of frames, or until the application asks to quit.
-    for (int frame = 0; !engine::Application::quitRequested(); ++frame) {
-        if (options->frames && frame >= *options->frames) break;
-        app::RunFrame(*options);
+    int status = 0;
+    if (options->frames) {
+        // Headless: a fixed number of frames, or until the application asks to quit.
+        for (int frame = 0; frame < *options->frames && !engine::Application::quitRequested(); ++frame)
+            app::RunFrame(*options);
+    } else if (script.is_open()) {
+        status = app::RunScript(script, std::cout);
+    } else {
+        status = app::RunConsole(std::cin, std::cout, [&] { app::RunFrame(*options); });
     }
     app::Shutdown();
-    return 0;
+    return status;
 }

@@ -9,7 +9,8 @@ namespace app {
 const char* UsageText() {
     return "usage: wendrix [--frames N] [--fast] [--data-dir DIR] [--assets-dir DIR] [--log-level "
            "none|error|warning|info]\n"
-           "               [--script FILE]\n";
+           "               [--script FILE] [--demo]\n"
+           "Without --frames or --script, commands are read from the terminal.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -27,6 +28,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.help = true;
         } else if (a == "--fast") {
             o.fast = true;
+        } else if (a == "--demo") {
+            o.demo = true;
         } else if (a == "--frames") {
             const std::string* v = value();
             if (!v) return std::nullopt;

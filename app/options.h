@@ -13,6 +13,7 @@ struct Options {
     std::string assetsDir;      // the shipped package; empty: the default
     std::string logLevel = "info";
     std::string script;  // commands read from this file instead of the terminal
+    bool demo = false;   // the demo scene instead of the game's first scene
     bool help = false;
 };
 

@@ -41,6 +41,7 @@ GameObject* GameObject::CreateBare(std::string name, GameObject* parent,
     }
     go->transform_ = transform.get();
     go->Attach(std::move(transform));
+    go->transform_->OnAttached();
     return go;
 }
 
@@ -64,6 +65,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     std::unique_ptr<Component> previous = std::move(*it);
     *it = std::move(transform);
     transform_ = fresh;
+    fresh->OnAttached();
     World& w = World::Get();
     w.Register(fresh);
     if (activeInHierarchy()) w.Awaken(fresh);

@@ -62,6 +62,9 @@ class Transform : public Component {
     virtual void OnParentChanged(Transform* oldParent, bool worldPositionStays);
     // Copies position data from another transform (a replaced transform, an instantiated copy).
     virtual void CopyFrom(const Transform& other);
+    // Called once the transform belongs to its object (made with it, or replacing its transform), so
+    // that a transform whose position depends on its parent can settle.
+    virtual void OnAttached() {}
 
   protected:
     virtual void OnTransformChanged() {}

@@ -10,6 +10,7 @@
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
 #include "engine/io/player_prefs.h"
+#include "engine/ui/frame_modules.h"
 #include "framework/core/log.h"
 #include "framework/core/singleton.h"
 
@@ -65,6 +66,8 @@ size_t LogRecorder::Count(const std::string& text) const {
 
 void ResetEverything() {
     engine::Engine::ResetWorld();
+    engine::FrameModules::Reset();
+    engine::FrameModules::Install();
     engine::ResetHooks::ResetAll();
     engine::Resources::Reset();
     engine::Application::ResetFacts();

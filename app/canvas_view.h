@@ -1,0 +1,25 @@
+// What a person would see on the screen, as text: the visible canvas content grouped by panel (each
+// root canvas or canvas with its own sorting), the top panel first, with its texts and its numbered
+// buttons and toggles in hierarchy order. Taken fresh at each call.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace app {
+
+struct ViewTarget {
+    std::string label;
+    // Where a tap on it lands (screen pixels, origin at the bottom left).
+    engine::Vector2 screenPoint;
+};
+
+struct CanvasSnapshot {
+    std::string text;
+    std::vector<ViewTarget> targets;
+};
+
+CanvasSnapshot CaptureCanvas();
+
+}  // namespace app
