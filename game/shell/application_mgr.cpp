@@ -1,6 +1,7 @@
 #include "game/shell/application_mgr.h"
 
 #include "engine/io/application.h"
+#include "engine/tween/tweens.h"
 
 namespace Halvane::Game {
 
