@@ -50,13 +50,20 @@ void Timer::TimeItem::Set(const Run<int>& callback, float delay, int repeatCount
 }
 
 void Timer::TimeItem::OnTimeTick() {
+    // The firing counts even when the callback throws, so that a failing one-shot timer retires
+    // and a failing repeating one keeps its count.
+    struct CountDown {
+        int& repeat;
+        ~CountDown() {
+            if (repeat > 0) --repeat;
+        }
+    } countDown{m_RepeatCount};
     if (m_Callback) {
         ++m_CallbackTick;
         // The copy keeps the callback alive when it cancels its own timer.
         Run<int> callback = m_Callback;
         callback(m_CallbackTick);
     }
-    if (m_RepeatCount > 0) --m_RepeatCount;
 }
 
 void Timer::TimeItem::Cancel() {
@@ -197,7 +204,9 @@ void AutoDisableBehaviour::OnEnable() {
 
 void AutoDisableBehaviour::OnDisable() {
     if (m_TimeItemID > 0) {
-        if (Timer* t = Timer::S()) t->Cancel(m_TimeItemID);
+        // Without a live timer nothing is pending; asking S() here would make a new one while
+        // the scene is being torn down.
+        if (Timer* t = Timer::Existing()) t->Cancel(m_TimeItemID);
         m_TimeItemID = 0;
     }
 }
