@@ -814,7 +814,7 @@ void Warn(std::string_view what, std::string_view pattern) {
 
 }  // namespace
 
-FormatArg::FormatArg(const std::any& v) {
+void FormatArg::AssignAny(const std::any& v) {
     if (!v.has_value()) return;
     const std::type_info& t = v.type();
     if (t == typeid(bool))
