@@ -488,8 +488,7 @@ std::string NumberToText(const FormatArg& a, std::string_view format) {
     NumericDigits(a, x, isInt, d);
     bool isFloat = a.kind() == FormatArg::Kind::Float;
     if (!isInt && (std::isnan(d) || std::isinf(d))) return SpecialText(d);
-    if (format.empty())
-        return isInt ? FixedLayout(x, 0, false) : ShortestText(d, isFloat, 'E');
+    if (format.empty()) return isInt ? FixedLayout(x, 0, false) : ShortestText(d, isFloat, 'E');
     if (!IsStandardNumericFormat(format)) return CustomNumber(a, format);
     char spec = format[0];
     char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(spec)));

@@ -13,13 +13,12 @@ int g_nextId = 0;
 
 }  // namespace
 
-std::unordered_map<int, Timer::TimeItem*>& Timer::TimeItem::s_TimeItemMap() {
+IntMap<Timer::TimeItem*>& Timer::TimeItem::s_TimeItemMap() {
     static auto* map = [] {
-        auto* m = new std::unordered_map<int, TimeItem*>();
-        m->reserve(256);
+        auto* m = new IntMap<TimeItem*>(256);
         // Ids start at 1 again in a fresh world.
         engine::ResetHooks::AddPersistent([m] {
-            m->clear();
+            m->Clear();
             g_nextId = 0;
         });
         return m;
@@ -28,7 +27,7 @@ std::unordered_map<int, Timer::TimeItem*>& Timer::TimeItem::s_TimeItemMap() {
 }
 
 Timer::TimeItem::~TimeItem() {
-    if (m_ID > 0) s_TimeItemMap().erase(m_ID);
+    if (m_ID > 0) s_TimeItemMap().Erase(m_ID);
 }
 
 std::shared_ptr<Timer::TimeItem> Timer::TimeItem::Allocate(const Run<int>& callback, float delay,
@@ -72,9 +71,8 @@ void Timer::TimeItem::Cancel() {
 }
 
 Timer::TimeItem* Timer::TimeItem::GetTimeItemByID(int id) {
-    auto& map = s_TimeItemMap();
-    auto it = map.find(id);
-    return it == map.end() ? nullptr : it->second;
+    TimeItem** found = s_TimeItemMap().Find(id);
+    return found ? *found : nullptr;
 }
 
 void Timer::TimeItem::OnCacheReset() {
@@ -82,7 +80,7 @@ void Timer::TimeItem::OnCacheReset() {
     m_CallbackTick = 0;
     m_HeapIndex = 0;
     m_IsEnable = true;
-    if (m_ID > 0) s_TimeItemMap().erase(m_ID);
+    if (m_ID > 0) s_TimeItemMap().Erase(m_ID);
     m_ID = -1;
 }
 

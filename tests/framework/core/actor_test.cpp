@@ -146,7 +146,8 @@ TEST_F(ActorTest, PlainComponentsUpdateFromTheHighestOrderDown) {
     actor->AddMonoCom<Mono>();
     g_calls.clear();
     Step();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"C.Update", "B.Update", "A.Update", "C.Late", "B.Late", "A.Late"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"C.Update", "B.Update", "A.Update", "C.Late", "B.Late", "A.Late"}));
 }
 
 TEST_F(ActorTest, AComponentAddedToARunningActorIsBoundAwokenAndStartedInsideTheCall) {
@@ -162,7 +163,8 @@ TEST_F(ActorTest, AComponentAttachedInOnActorStartIsAwokenAtOnceAndStartedByTheP
     g_calls.clear();
     Step();
     EXPECT_EQ(std::vector<std::string>(g_calls.begin(), g_calls.begin() + 6),
-              (std::vector<std::string>{"Actor.Start", "Actor.OnAddCom", "B.Bind", "B.Awake", "B.Start", "A.Start"}));
+              (std::vector<std::string>{"Actor.Start", "Actor.OnAddCom", "B.Bind", "B.Awake", "B.Start",
+                                        "A.Start"}));
 }
 
 TEST_F(ActorTest, AComponentAttachedDuringTheAwakePassIsAwokenBeforeItStarts) {
@@ -185,7 +187,8 @@ TEST_F(ActorTest, AComponentAttachedDuringTheStartPassIsStartedToo) {
     g_calls.clear();
     Step();
     EXPECT_EQ(std::vector<std::string>(g_calls.begin(), g_calls.begin() + 6),
-              (std::vector<std::string>{"Actor.Start", "A.Start", "Actor.OnAddCom", "B.Bind", "B.Awake", "B.Start"}));
+              (std::vector<std::string>{"Actor.Start", "A.Start", "Actor.OnAddCom", "B.Bind", "B.Awake",
+                                        "B.Start"}));
 }
 
 TEST_F(ActorTest, ASecondComponentOfTheSameClassIsRefused) {
@@ -252,8 +255,8 @@ TEST_F(ActorTest, AComponentMayRemoveItselfInItsOwnUpdate) {
     });
     g_calls.clear();
     Step();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"B.Update", "Actor.OnRemoveCom", "B.Destroy", "after removal B", "A.Update",
-                                                 "A.Late"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"B.Update", "Actor.OnRemoveCom", "B.Destroy",
+                                                 "after removal B", "A.Update", "A.Late"}));
     g_calls.clear();
     Step();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Update", "A.Late"}));

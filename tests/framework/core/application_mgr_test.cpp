@@ -101,7 +101,8 @@ TEST_F(ApplicationMgrTest, AtQuitTheFlagIsSetBeforeTheListenersRun) {
     bool flagSeen = false;
     NeverMade* reached = reinterpret_cast<NeverMade*>(1);
     const ObjectArray* payload = nullptr;
-    EventSystem::S()->Register(EngineEventID::OnApplicationQuit, Velorn::OnEvent([&](int, const ObjectArray& p) {
+    EventSystem::S()->Register(EngineEventID::OnApplicationQuit,
+                               Velorn::OnEvent([&](int, const ObjectArray& p) {
                                    flagSeen = Velorn::MonoSingleton::isApplicationQuit();
                                    reached = NeverMade::S();
                                    payload = &p;

@@ -83,7 +83,8 @@ TEST(BinaryHeap, EqualScoresLeaveInTheHeapsOwnOrder) {
     EXPECT_EQ(PopAll(same), "AEDCB");
 
     Heap mixed(10, eBinaryHeapSortMode::kMin);
-    for (auto [n, s] : std::vector<std::pair<std::string, float>>{{"A", 1}, {"B", 2}, {"C", 2}, {"D", 1}, {"E", 2}})
+    for (auto [n, s] :
+         std::vector<std::pair<std::string, float>>{{"A", 1}, {"B", 2}, {"C", 2}, {"D", 1}, {"E", 2}})
         mixed.Insert(Make(n, s));
     EXPECT_EQ(PopAll(mixed), "ADBCE");
 }

@@ -62,7 +62,8 @@ TEST_F(EventSystemTest, RegisteringTheSameListenerTwiceIsRefusedWithAWarning) {
     EXPECT_TRUE(bus.Register(kKey, engine::Bind(&p, &Plain::On)));
     EXPECT_FALSE(bus.Register(kKey, engine::Bind(&p, &Plain::On)));
     EXPECT_TRUE(log().Contains(LogType::Warning, "Already Register Same Event:7"));
-    EXPECT_TRUE(bus.Register(kKey + 1, engine::Bind(&p, &Plain::On))) << "another key takes the same listener";
+    EXPECT_TRUE(bus.Register(kKey + 1, engine::Bind(&p, &Plain::On)))
+        << "another key takes the same listener";
     bus.Send(kKey);
     EXPECT_EQ(p.calls, 1);
 }

@@ -45,7 +45,8 @@ TEST_F(LogTest, TheLevelLetsThroughWhatIsAtLeastAsImportant) {
         {LogLevel::Exception, {LogType::Exception}},
         {LogLevel::Error, {LogType::Error, LogType::Exception}},
         {LogLevel::Warning, {LogType::Warning, LogType::Error, LogType::Exception}},
-        {LogLevel::Normal, {LogType::Log, LogType::Log, LogType::Warning, LogType::Error, LogType::Exception}},
+        {LogLevel::Normal,
+         {LogType::Log, LogType::Log, LogType::Warning, LogType::Error, LogType::Exception}},
         {LogLevel::Max, {LogType::Log, LogType::Log, LogType::Warning, LogType::Error, LogType::Exception}},
     };
     for (const Case& c : cases) {
@@ -62,11 +63,12 @@ TEST_F(LogTest, TheFacadeAddsNothingToTheFormattedText) {
     Log::i("Init[{0}]", std::string("ApplicationMgr"));
     Log::w("{0:D2}/{1}", 7, true);
     Log::e(engine::NullReferenceException());
-    EXPECT_EQ(log().Messages(), (std::vector<std::string>{
-                                    "Init[ApplicationMgr]",
-                                    "07/True",
-                                    "NullReferenceException: Object reference not set to an instance of an object",
-                                }));
+    EXPECT_EQ(log().Messages(),
+              (std::vector<std::string>{
+                  "Init[ApplicationMgr]",
+                  "07/True",
+                  "NullReferenceException: Object reference not set to an instance of an object",
+              }));
 }
 
 TEST_F(LogTest, BelowTheLevelNothingIsFormatted) {

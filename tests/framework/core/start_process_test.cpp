@@ -91,7 +91,8 @@ class StartProcessTest : public testing_support::WorldTest {
 }  // namespace
 
 TEST_F(StartProcessTest, StepsRunOneExecutePerFrameAndTheNextBeginsInTheSameFrame) {
-    g_steps = {std::make_shared<Step_>("A", 1), std::make_shared<Step_>("B", 2), std::make_shared<Step_>("C", 1)};
+    g_steps = {std::make_shared<Step_>("A", 1), std::make_shared<Step_>("B", 2),
+               std::make_shared<Step_>("C", 1)};
     Boot();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Begin"})) << "no execute in the frame the process starts";
     std::vector<std::vector<std::string>> frames;
@@ -135,7 +136,8 @@ TEST_F(StartProcessTest, AStepDoneInOnBeginStillGetsOneExecute) {
 }
 
 TEST_F(StartProcessTest, OverallProgressIsTheStepsShareOfItsSlot) {
-    g_steps = {std::make_shared<Step_>("A", 1), std::make_shared<Step_>("B", 2, 0.5f), std::make_shared<Step_>("C", 1)};
+    g_steps = {std::make_shared<Step_>("A", 1), std::make_shared<Step_>("B", 2, 0.5f),
+               std::make_shared<Step_>("C", 1)};
     Boot();
     std::vector<float> schedule;
     process->executeContainer()->On_ExecuteScheduleEvent += [&](float p) { schedule.push_back(p); };

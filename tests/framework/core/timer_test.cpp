@@ -199,8 +199,8 @@ TEST_F(TimerTest, PostingAtADateCountsWholeSecondsFromNow) {
 }
 
 TEST_F(TimerTest, AThrowingOneShotIsLoggedAndRetiredWhileTheStepGoesOn) {
-    int id = T()->Post2Scale(Velorn::Run<int>([](int) { throw engine::InvalidOperationException("one-shot failed"); }),
-                             0.1f);
+    int id = T()->Post2Scale(
+        Velorn::Run<int>([](int) { throw engine::InvalidOperationException("one-shot failed"); }), 0.1f);
     T()->Post2Scale(Record("later"), 0.15f);
     Step(0.2f);
     EXPECT_TRUE(log().Contains(LogType::Exception, "one-shot failed"));
@@ -230,7 +230,8 @@ TEST_F(TimerTest, AThrowingRepeatingTimerKeepsItsScheduleAndCount) {
 }
 
 TEST_F(TimerTest, TheDateCheckSendsOneDateUpdateAtItsFirstFiringAfterMidnight) {
-    engine::WallClock::UseVirtualClock(engine::DateTime(2026, 6, 15, 23, 58, 30, 0, engine::DateTimeKind::Utc));
+    engine::WallClock::UseVirtualClock(
+        engine::DateTime(2026, 6, 15, 23, 58, 30, 0, engine::DateTimeKind::Utc));
     int updates = 0;
     Velorn::EventSystem::S()->Register(Velorn::EngineEventID::OnDateUpdate,
                                        Velorn::OnEvent([&](int, const ObjectArray& p) {
@@ -247,7 +248,8 @@ TEST_F(TimerTest, TheDateCheckSendsOneDateUpdateAtItsFirstFiringAfterMidnight) {
 }
 
 TEST_F(TimerTest, AThrowingDateListenerDoesNotStopTheDateCheck) {
-    engine::WallClock::UseVirtualClock(engine::DateTime(2026, 6, 15, 23, 59, 30, 0, engine::DateTimeKind::Utc));
+    engine::WallClock::UseVirtualClock(
+        engine::DateTime(2026, 6, 15, 23, 59, 30, 0, engine::DateTimeKind::Utc));
     int updates = 0;
     Velorn::EventSystem::S()->Register(Velorn::EngineEventID::OnDateUpdate,
                                        Velorn::OnEvent([&](int, const ObjectArray&) {
