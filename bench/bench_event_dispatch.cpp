@@ -16,6 +16,15 @@ struct Listener {
     }
 };
 
+// Keeps the listeners' work observable and counts one item per call.
+void Finish(benchmark::State& state, const std::vector<Listener>& listeners) {
+    int64_t total = 0;
+    for (auto& l : listeners)
+        total += l.sum;
+    benchmark::DoNotOptimize(total);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(listeners.size()));
+}
+
 void BM_EventSystemSend(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Velorn::EventSystem bus;
@@ -26,11 +35,7 @@ void BM_EventSystemSend(benchmark::State& state) {
         bus.Send(1);
         benchmark::ClobberMemory();
     }
-    int64_t total = 0;
-    for (auto& l : listeners)
-        total += l.sum;
-    benchmark::DoNotOptimize(total);
-    state.SetItemsProcessed(state.iterations() * n);
+    Finish(state, listeners);
 }
 
 void BM_DirectFunctionCalls(benchmark::State& state) {
@@ -45,11 +50,7 @@ void BM_DirectFunctionCalls(benchmark::State& state) {
             f(1, empty);
         benchmark::ClobberMemory();
     }
-    int64_t total = 0;
-    for (auto& l : listeners)
-        total += l.sum;
-    benchmark::DoNotOptimize(total);
-    state.SetItemsProcessed(state.iterations() * n);
+    Finish(state, listeners);
 }
 
 }  // namespace
