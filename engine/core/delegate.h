@@ -33,9 +33,9 @@ class Delegate<R(A...)> {
     // A free function: identity is the function's address.
     Delegate(R (*function)(A...)) {
         if (!function) return;
-        fn_ = function;
         kind_ = Kind::Free;
         std::memcpy(method_, &function, sizeof(function));
+        invoke_ = &CallFree;
     }
 
     // A lambda or other callable: identity is this delegate and its copies.
@@ -43,7 +43,9 @@ class Delegate<R(A...)> {
                                                 !std::is_pointer_v<std::decay_t<F>> &&
                                                 std::is_invocable_r_v<R, F&, A...>>>
     Delegate(F&& callable)
-        : fn_(std::forward<F>(callable)), kind_(Kind::Lambda), lambdaId_(detail::NextLambdaIdentity()) {}
+        : fn_(std::forward<F>(callable)), kind_(Kind::Lambda), lambdaId_(detail::NextLambdaIdentity()) {
+        if (fn_) invoke_ = &CallFunction;
+    }
 
     // A member function of an object.
     template <class T, class M>
@@ -51,7 +53,7 @@ class Delegate<R(A...)> {
         static_assert(std::is_member_function_pointer_v<M>);
         static_assert(sizeof(M) <= sizeof(method_), "member function pointer too large");
         if (!target) throw ArgumentNullException("Delegate to a member of a null object");
-        fn_ = [target, method](A... args) -> R { return (target->*method)(std::forward<A>(args)...); };
+        invoke_ = &CallMember<T, M>;
         kind_ = Kind::Member;
         target_ = target;
         std::memcpy(method_, &method, sizeof(M));
@@ -66,19 +68,19 @@ class Delegate<R(A...)> {
         return d;
     }
 
-    explicit operator bool() const { return static_cast<bool>(fn_); }
+    explicit operator bool() const { return invoke_ != nullptr; }
 
     // Calling an empty delegate fails like a call through a null reference. A delegate whose object
     // was destroyed does nothing (and answers a default value).
     R operator()(A... args) const {
-        if (!fn_) throw NullReferenceException();
+        if (!invoke_) throw NullReferenceException();
         if (!guard_.Empty() && !guard_.Alive()) {
             if constexpr (std::is_void_v<R>)
                 return;
             else
                 return R{};
         }
-        return fn_(std::forward<A>(args)...);
+        return invoke_(*this, std::forward<A>(args)...);
     }
 
     // True when the bound object (if any) still lives.
@@ -101,7 +103,24 @@ class Delegate<R(A...)> {
     }
 
   private:
+    // Members and free functions are called through a plain function pointer, without a
+    // std::function in between: dispatch loops call them many times a frame.
+    using Invoker = R (*)(const Delegate&, A...);
+    static R CallFree(const Delegate& d, A... args) {
+        R (*function)(A...);
+        std::memcpy(&function, d.method_, sizeof(function));
+        return function(std::forward<A>(args)...);
+    }
+    template <class T, class M>
+    static R CallMember(const Delegate& d, A... args) {
+        M method;
+        std::memcpy(&method, d.method_, sizeof(M));
+        return (static_cast<T*>(const_cast<void*>(d.target_))->*method)(std::forward<A>(args)...);
+    }
+    static R CallFunction(const Delegate& d, A... args) { return d.fn_(std::forward<A>(args)...); }
+
     enum class Kind : uint8_t { Empty, Free, Member, Lambda };
+    Invoker invoke_ = nullptr;
     std::function<R(A...)> fn_;
     Kind kind_ = Kind::Empty;
     const void* target_ = nullptr;

@@ -36,7 +36,12 @@ void AbstractMonoCom::OnComLateUpdate(float) {
 void AbstractMonoCom::DestroyCom() {
     OnComDestroy();
     m_AbstractActor = nullptr;
+    m_Host = engine::WeakHandle();
     engine::Object::Destroy(this);
+}
+
+AbstractMonoCom::~AbstractMonoCom() {
+    if (auto* host = static_cast<AbstractActor*>(m_Host.Get())) host->Forget(this);
 }
 
 bool AbstractActor::Attach(ICom* com) {
@@ -49,7 +54,19 @@ bool AbstractActor::Attach(ICom* com) {
     }
     m_ComponentList.push_back(com);
     m_ComsNameList.push_back(engine::ShortTypeName(type));
+    if (auto* mono = dynamic_cast<AbstractMonoCom*>(com)) mono->m_Host = engine::WeakHandle(this);
     return true;
+}
+
+void AbstractActor::Forget(ICom* com) {
+    for (size_t i = m_ComponentList.size(); i-- > 0;) {
+        if (m_ComponentList[i] != com) continue;
+        m_ComponentList.erase(m_ComponentList.begin() + static_cast<std::ptrdiff_t>(i));
+        m_ComsNameList.erase(m_ComsNameList.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+    }
+    m_Awoken.erase(com);
+    m_Started.erase(com);
 }
 
 void AbstractActor::AddCom(std::shared_ptr<AbstractCom> com) {
@@ -62,6 +79,7 @@ void AbstractActor::AddCom(std::shared_ptr<AbstractCom> com) {
 
 void AbstractActor::AddCom(ICom* com) {
     if (!com) return;
+    WalkScope walk(*this);
     if (!Attach(com)) return;
     if (auto* plain = dynamic_cast<AbstractCom*>(com)) {
         m_UpdateComList.push_back(plain);
@@ -96,23 +114,23 @@ void AbstractActor::RemoveCom(ICom* com) {
     size_t index = static_cast<size_t>(std::distance(m_ComponentList.begin(), it.base()) - 1);
     m_ComponentList.erase(m_ComponentList.begin() + static_cast<std::ptrdiff_t>(index));
     m_ComsNameList.erase(m_ComsNameList.begin() + static_cast<std::ptrdiff_t>(index));
-    std::shared_ptr<AbstractCom> keep;
+    // A component may remove itself from inside one of its own hooks: it is freed once no walk
+    // over the components runs any more.
+    WalkScope walk(*this);
     if (auto* plain = dynamic_cast<AbstractCom*>(com)) {
         std::erase(m_UpdateComList, plain);
         auto owned =
             std::find_if(m_Owned.begin(), m_Owned.end(), [plain](auto& p) { return p.get() == plain; });
         if (owned != m_Owned.end()) {
-            keep = std::move(*owned);
+            m_Retired.push_back(std::move(*owned));
             m_Owned.erase(owned);
         }
     }
+    if (auto* mono = dynamic_cast<AbstractMonoCom*>(com)) mono->m_Host = engine::WeakHandle();
     m_Awoken.erase(com);
     m_Started.erase(com);
     OnRemoveCom(com);
     com->DestroyCom();
-    // A component may remove itself from inside its own update: it is freed after the walk.
-    if (keep) m_Retired.push_back(std::move(keep));
-    if (m_WalkDepth == 0) ReleaseRetired();
 }
 
 void AbstractActor::ReleaseRetired() {
@@ -120,6 +138,7 @@ void AbstractActor::ReleaseRetired() {
 }
 
 void AbstractActor::ProcessAllCom(const std::function<void(ICom*)>& visit) {
+    WalkScope walk(*this);
     for (size_t i = m_ComponentList.size(); i-- > 0;) {
         if (i < m_ComponentList.size()) visit(m_ComponentList[i]);
     }
@@ -131,6 +150,7 @@ EventSystem* AbstractActor::eventSystem() {
 }
 
 void AbstractActor::Awake() {
+    WalkScope walk(*this);
     for (auto* mono : gameObject()->GetComponents<AbstractMonoCom>())
         AddCom(static_cast<ICom*>(mono));
     OnActorAwake();
@@ -152,6 +172,7 @@ void AbstractActor::Awake() {
 }
 
 void AbstractActor::Start() {
+    WalkScope walk(*this);
     OnActorStart();
     for (size_t i = m_ComponentList.size(); i-- > 0;) {
         if (i < m_ComponentList.size()) StartOne(m_ComponentList[i]);
@@ -171,33 +192,32 @@ void AbstractActor::Start() {
 
 void AbstractActor::Update() {
     float dt = engine::Time::deltaTime();
-    ++m_WalkDepth;
+    WalkScope walk(*this);
     for (size_t i = m_UpdateComList.size(); i-- > 0;) {
         if (i >= m_UpdateComList.size()) continue;
         m_UpdateComList[i]->OnComUpdate(dt);
     }
-    if (--m_WalkDepth == 0) ReleaseRetired();
 }
 
 void AbstractActor::LateUpdate() {
     float dt = engine::Time::deltaTime();
-    ++m_WalkDepth;
+    WalkScope walk(*this);
     for (size_t i = m_UpdateComList.size(); i-- > 0;) {
         if (i >= m_UpdateComList.size()) continue;
         m_UpdateComList[i]->OnComLateUpdate(dt);
     }
-    if (--m_WalkDepth == 0) ReleaseRetired();
 }
 
 void AbstractActor::OnDestroy() {
-    ++m_WalkDepth;
-    for (size_t i = m_ComponentList.size(); i-- > 0;) {
-        if (i < m_ComponentList.size()) m_ComponentList[i]->DestroyCom();
+    {
+        WalkScope walk(*this);
+        for (size_t i = m_ComponentList.size(); i-- > 0;) {
+            if (i < m_ComponentList.size()) m_ComponentList[i]->DestroyCom();
+        }
+        m_ComponentList.clear();
+        m_ComsNameList.clear();
+        m_UpdateComList.clear();
     }
-    m_ComponentList.clear();
-    m_ComsNameList.clear();
-    m_UpdateComList.clear();
-    --m_WalkDepth;
     OnActorDestroy();
     m_Retired.clear();
     m_Owned.clear();

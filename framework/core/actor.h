@@ -70,10 +70,17 @@ class AbstractMonoCom : public engine::Component, public ICom {
     void DestroyCom() override;
 
   protected:
+    ~AbstractMonoCom() override;
     virtual void OnActorBind(AbstractActor* actor) {}
     virtual void OnComAwake() {}
     virtual void OnComDestroy() {}
     AbstractActor* m_AbstractActor = nullptr;
+
+  private:
+    friend class AbstractActor;
+    // The actor that lists this component; a component freed by the engine directly (its object
+    // or itself destroyed) takes itself off that list so that the actor never reaches freed memory.
+    engine::WeakHandle m_Host;
 };
 
 class AbstractActor : public engine::Component {
@@ -141,10 +148,22 @@ class AbstractActor : public engine::Component {
     void OnDestroy() override;
 
   private:
+    friend class AbstractMonoCom;
     void AwakeOne(ICom* com);
     void StartOne(ICom* com);
     bool Attach(ICom* com);
+    // Drops a component from the lists without calling any of its hooks.
+    void Forget(ICom* com);
     void ReleaseRetired();
+    // Counts a running walk over the components; removed plain components are freed when the
+    // outermost walk ends, also when a hook throws out of it.
+    struct WalkScope {
+        AbstractActor& actor;
+        explicit WalkScope(AbstractActor& a) : actor(a) { ++actor.m_WalkDepth; }
+        ~WalkScope() {
+            if (--actor.m_WalkDepth == 0) actor.ReleaseRetired();
+        }
+    };
 
     std::vector<std::string> m_ComsNameList;
     bool m_HasAwake = false;

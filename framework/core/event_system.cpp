@@ -5,7 +5,7 @@
 namespace Velorn {
 
 EventSystem::EventSystem() {
-    m_AllListenerMap.reserve(50);
+    m_AllListenerMap.Reserve(50);
 }
 
 const engine::ObjectArray& EventSystem::s_EmptyParam() {
@@ -18,116 +18,110 @@ bool EventSystem::Register(int key, const OnEvent& listener) {
 }
 
 bool EventSystem::RegisterNamed(int key, const OnEvent& listener, const std::string& keyText) {
-    ListenerWrap& w = m_AllListenerMap[key];
-    for (int i = w.head; i != -1; i = w.nodes[static_cast<size_t>(i)].next) {
-        if (w.nodes[static_cast<size_t>(i)].listener == listener) {
+    std::unique_ptr<ListenerWrap>& slot = m_AllListenerMap[key];
+    if (!slot) slot = std::make_unique<ListenerWrap>();
+    ListenerWrap& w = *slot;
+    for (Node* n = w.head; n; n = n->next) {
+        if (n->listener == listener) {
             Log::w("Already Register Same Event:{0}", keyText);
             return false;
         }
     }
-    int index;
-    if (!w.freeSlots.empty()) {
-        index = w.freeSlots.back();
-        w.freeSlots.pop_back();
+    Node* n;
+    if (!w.freeNodes.empty()) {
+        n = w.freeNodes.back();
+        w.freeNodes.pop_back();
     } else {
-        index = static_cast<int>(w.nodes.size());
-        w.nodes.emplace_back();
+        n = &w.nodes.emplace_back();
     }
-    Node& n = w.nodes[static_cast<size_t>(index)];
-    n.listener = listener;
-    n.prev = w.tail;
-    n.next = -1;
-    n.inList = true;
-    if (w.tail != -1)
-        w.nodes[static_cast<size_t>(w.tail)].next = index;
+    n->listener = listener;
+    n->prev = w.tail;
+    n->next = nullptr;
+    n->inList = true;
+    if (w.tail)
+        w.tail->next = n;
     else
-        w.head = index;
-    w.tail = index;
+        w.head = n;
+    w.tail = n;
     return true;
 }
 
-void EventSystem::Unlink(ListenerWrap& w, int index) {
-    Node& n = w.nodes[static_cast<size_t>(index)];
-    if (n.prev != -1)
-        w.nodes[static_cast<size_t>(n.prev)].next = n.next;
+void EventSystem::Unlink(ListenerWrap& w, Node* n) {
+    if (n->prev)
+        n->prev->next = n->next;
     else
-        w.head = n.next;
-    if (n.next != -1)
-        w.nodes[static_cast<size_t>(n.next)].prev = n.prev;
+        w.head = n->next;
+    if (n->next)
+        n->next->prev = n->prev;
     else
-        w.tail = n.prev;
+        w.tail = n->prev;
     // `next` stays as it was: a walk standing on this node steps on from there.
-    n.inList = false;
+    n->inList = false;
 }
 
-void EventSystem::Release(ListenerWrap& w, int index) {
+void EventSystem::Release(ListenerWrap& w, Node* n) {
     if (w.sending > 0) {
-        w.releaseAfterSend.push_back(index);
+        w.releaseAfterSend.push_back(n);
         return;
     }
-    w.nodes[static_cast<size_t>(index)].listener = OnEvent();
-    w.freeSlots.push_back(index);
+    n->listener = OnEvent();
+    w.freeNodes.push_back(n);
 }
 
 void EventSystem::UnRegister(int key, const OnEvent& listener) {
-    auto it = m_AllListenerMap.find(key);
-    if (it == m_AllListenerMap.end()) return;
-    ListenerWrap& w = it->second;
-    for (int i = w.head; i != -1; i = w.nodes[static_cast<size_t>(i)].next) {
-        if (w.nodes[static_cast<size_t>(i)].listener == listener) {
-            Unlink(w, i);
-            Release(w, i);
+    std::unique_ptr<ListenerWrap>* found = m_AllListenerMap.Find(key);
+    if (!found) return;
+    ListenerWrap& w = **found;
+    for (Node* n = w.head; n; n = n->next) {
+        if (n->listener == listener) {
+            Unlink(w, n);
+            Release(w, n);
             return;
         }
     }
 }
 
 bool EventSystem::Send(int key, const engine::ObjectArray& param) {
-    auto it = m_AllListenerMap.find(key);
-    if (it == m_AllListenerMap.end()) return false;
-    // Map values keep their address when other keys are added during the send.
-    ListenerWrap& w = it->second;
+    std::unique_ptr<ListenerWrap>* found = m_AllListenerMap.Find(key);
+    if (!found) return false;
+    // The wrap keeps its address when other keys are added during the send.
+    ListenerWrap& w = **found;
     struct SendScope {
         ListenerWrap& w;
         explicit SendScope(ListenerWrap& wrap) : w(wrap) { ++w.sending; }
         ~SendScope() {
             if (--w.sending > 0) return;
-            for (int index : w.releaseAfterSend) {
-                w.nodes[static_cast<size_t>(index)].listener = OnEvent();
-                w.freeSlots.push_back(index);
+            for (Node* n : w.releaseAfterSend) {
+                n->listener = OnEvent();
+                w.freeNodes.push_back(n);
             }
             w.releaseAfterSend.clear();
         }
     } scope(w);
-    int current = w.head;
-    while (current != -1) {
-        Node& node = w.nodes[static_cast<size_t>(current)];
-        int remembered = node.next;
-        node.listener(key, param);
-        Node& after = w.nodes[static_cast<size_t>(current)];
-        current = after.inList ? after.next : remembered;
+    Node* current = w.head;
+    while (current) {
+        Node* remembered = current->next;
+        current->listener(key, param);
+        current = current->inList ? current->next : remembered;
         // A remembered successor that was removed meanwhile is skipped.
-        while (current != -1 && !w.nodes[static_cast<size_t>(current)].inList) {
-            current = w.nodes[static_cast<size_t>(current)].next;
-        }
+        while (current && !current->inList)
+            current = current->next;
     }
     return true;
 }
 
 void EventSystem::OnCacheReset() {
-    for (auto it = m_AllListenerMap.begin(); it != m_AllListenerMap.end();) {
-        ListenerWrap& w = it->second;
-        if (w.sending > 0) {
-            while (w.head != -1) {
-                int i = w.head;
-                Unlink(w, i);
-                Release(w, i);
-            }
-            ++it;
-        } else {
-            it = m_AllListenerMap.erase(it);
+    m_AllListenerMap.EraseIf([](int, std::unique_ptr<ListenerWrap>& slot) {
+        ListenerWrap& w = *slot;
+        if (w.sending == 0) return true;
+        // A send of this key is running: empty the list and keep the wrap until the send ends.
+        while (w.head) {
+            Node* n = w.head;
+            Unlink(w, n);
+            Release(w, n);
         }
-    }
+        return false;
+    });
 }
 
 void EventRegisterHelper::UnRegisterAll() {

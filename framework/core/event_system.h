@@ -4,12 +4,13 @@
 // may register and unregister (themselves included) and send again while a send runs; see Send.
 #pragma once
 #include <deque>
+#include <memory>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/delegate.h"
 #include "engine/core/object_array.h"
+#include "framework/core/int_map.h"
 #include "framework/core/object_pool.h"
 #include "framework/core/singleton.h"
 
@@ -56,18 +57,18 @@ class EventSystem : public TSingleton<EventSystem>, public PooledRecord<EventSys
   private:
     struct Node {
         OnEvent listener;
-        int prev = -1;
-        int next = -1;
+        Node* prev = nullptr;
+        Node* next = nullptr;
         bool inList = false;
     };
     // One key's listeners: a doubly linked list over stable node storage. Nodes removed while the
     // key is being sent keep their place until the send ends, so a walk can always step on.
     struct ListenerWrap {
         std::deque<Node> nodes;
-        int head = -1;
-        int tail = -1;
-        std::vector<int> freeSlots;
-        std::vector<int> releaseAfterSend;
+        Node* head = nullptr;
+        Node* tail = nullptr;
+        std::vector<Node*> freeNodes;
+        std::vector<Node*> releaseAfterSend;
         int sending = 0;
     };
 
@@ -79,10 +80,11 @@ class EventSystem : public TSingleton<EventSystem>, public PooledRecord<EventSys
             return std::to_string(static_cast<int>(key));
     }
     bool RegisterNamed(int key, const OnEvent& listener, const std::string& keyText);
-    static void Unlink(ListenerWrap& w, int index);
-    static void Release(ListenerWrap& w, int index);
+    static void Unlink(ListenerWrap& w, Node* node);
+    static void Release(ListenerWrap& w, Node* node);
 
-    std::unordered_map<int, ListenerWrap> m_AllListenerMap;
+    // Wraps are held by pointer so that a send keeps its wrap while listeners add keys.
+    IntMap<std::unique_ptr<ListenerWrap>> m_AllListenerMap;
 };
 
 // Records the registrations one owner made on one event system so that it can undo them together.

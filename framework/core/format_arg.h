@@ -36,7 +36,9 @@ class FormatArg {
     FormatArg(std::string_view v) : kind_(Kind::Text), value_(std::string(v)) {}
     FormatArg(const engine::DateTime& v) : kind_(Kind::Date), value_(v.Ticks()), dateKind_(v.Kind()) {}
     FormatArg(const engine::TimeSpan& v) : kind_(Kind::Span), value_(v.ticks) {}
-    FormatArg(const std::any& v);
+    // Exactly a std::any (a template, so that FormatArg stays copyable in containers).
+    template <class T>
+    requires std::same_as<T, std::any> FormatArg(const T& v) { AssignAny(v); }
     template <class E>
     requires std::is_enum_v<E> FormatArg(E v)
         : kind_(Kind::Enum), bits_(sizeof(E) * 8), value_(static_cast<int64_t>(v)) {
@@ -67,6 +69,7 @@ class FormatArg {
     engine::TimeSpan asSpan() const { return engine::TimeSpan(std::get<int64_t>(value_)); }
 
   private:
+    void AssignAny(const std::any& v);
     Kind kind_ = Kind::Null;
     int bits_ = 32;
     std::variant<std::monostate, int64_t, uint64_t, double, std::string> value_;

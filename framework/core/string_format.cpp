@@ -212,13 +212,21 @@ std::string ScientificLayout(const Digits& x, int decimals, bool fixedDecimals, 
     return out + ExponentText(x.exp - 1, letter, minExpDigits, true);
 }
 
-// General layout: fixed unless the exponent is below -5 or at least `threshold`.
+// General layout: fixed unless the exponent is below -4 or at least `threshold`.
 std::string GeneralLayout(const Digits& x, int threshold, char letter) {
     if (x.zero()) return x.negative ? "-0" : "0";
     int e = x.exp - 1;
-    if (e < -5 || e >= threshold) return ScientificLayout(x, 0, false, letter, 2);
+    if (e < -4 || e >= threshold) return ScientificLayout(x, 0, false, letter, 2);
     int decimals = std::max(0, static_cast<int>(x.d.size()) - x.exp);
     return FixedLayout(x, decimals, false);
+}
+
+// The shortest round-trip text. It turns scientific from 15 integer digits (7 for a float), or
+// more when the shortest digits are longer, so that 1E+15 but 12345678901234568 and 1E+07f.
+std::string ShortestText(double d, bool isFloat, char letter) {
+    Digits x = ShortestDigits(d, isFloat);
+    int threshold = std::max(static_cast<int>(x.d.size()), isFloat ? 7 : 15);
+    return GeneralLayout(x, threshold, letter);
 }
 
 Digits RoundedFixed(const FormatArg& a, int decimals, double scale = 1.0) {
@@ -480,8 +488,7 @@ std::string NumberToText(const FormatArg& a, std::string_view format) {
     NumericDigits(a, x, isInt, d);
     bool isFloat = a.kind() == FormatArg::Kind::Float;
     if (!isInt && (std::isnan(d) || std::isinf(d))) return SpecialText(d);
-    if (format.empty())
-        return isInt ? FixedLayout(x, 0, false) : GeneralLayout(ShortestDigits(d, isFloat), 15, 'E');
+    if (format.empty()) return isInt ? FixedLayout(x, 0, false) : ShortestText(d, isFloat, 'E');
     if (!IsStandardNumericFormat(format)) return CustomNumber(a, format);
     char spec = format[0];
     char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(spec)));
@@ -525,7 +532,9 @@ std::string NumberToText(const FormatArg& a, std::string_view format) {
             Digits r = RoundedFixed(a, decimals);
             bool neg = r.negative && !r.zero();
             r.negative = false;
-            return (neg ? "-\u00A4" : "\u00A4") + FixedLayout(r, decimals, true);
+            // The invariant culture writes a negative amount in parentheses.
+            std::string amount = "\u00A4" + FixedLayout(r, decimals, true);
+            return neg ? "(" + amount + ")" : amount;
         }
         case 'E': {
             int decimals = ParsePrecision(format, 6, ok);
@@ -537,7 +546,7 @@ std::string NumberToText(const FormatArg& a, std::string_view format) {
             int precision = ParsePrecision(format, 0, ok);
             if (precision == 0) {
                 if (isInt) return FixedLayout(x, 0, false);
-                return GeneralLayout(ShortestDigits(d, isFloat), 15, spec == 'g' ? 'e' : 'E');
+                return ShortestText(d, isFloat, spec == 'g' ? 'e' : 'E');
             }
             Digits r = isInt ? x : ExactDigits(d, precision);
             RoundAt(r, precision);
@@ -545,7 +554,7 @@ std::string NumberToText(const FormatArg& a, std::string_view format) {
         }
         case 'R':
             if (isInt) return FixedLayout(x, 0, false);
-            return GeneralLayout(ShortestDigits(d, isFloat), 15, 'E');
+            return ShortestText(d, isFloat, 'E');
         default:
             break;
     }
@@ -804,7 +813,7 @@ void Warn(std::string_view what, std::string_view pattern) {
 
 }  // namespace
 
-FormatArg::FormatArg(const std::any& v) {
+void FormatArg::AssignAny(const std::any& v) {
     if (!v.has_value()) return;
     const std::type_info& t = v.type();
     if (t == typeid(bool))

@@ -13,13 +13,12 @@ int g_nextId = 0;
 
 }  // namespace
 
-std::unordered_map<int, Timer::TimeItem*>& Timer::TimeItem::s_TimeItemMap() {
+IntMap<Timer::TimeItem*>& Timer::TimeItem::s_TimeItemMap() {
     static auto* map = [] {
-        auto* m = new std::unordered_map<int, TimeItem*>();
-        m->reserve(256);
+        auto* m = new IntMap<TimeItem*>(256);
         // Ids start at 1 again in a fresh world.
         engine::ResetHooks::AddPersistent([m] {
-            m->clear();
+            m->Clear();
             g_nextId = 0;
         });
         return m;
@@ -28,7 +27,7 @@ std::unordered_map<int, Timer::TimeItem*>& Timer::TimeItem::s_TimeItemMap() {
 }
 
 Timer::TimeItem::~TimeItem() {
-    if (m_ID > 0) s_TimeItemMap().erase(m_ID);
+    if (m_ID > 0) s_TimeItemMap().Erase(m_ID);
 }
 
 std::shared_ptr<Timer::TimeItem> Timer::TimeItem::Allocate(const Run<int>& callback, float delay,
@@ -50,13 +49,20 @@ void Timer::TimeItem::Set(const Run<int>& callback, float delay, int repeatCount
 }
 
 void Timer::TimeItem::OnTimeTick() {
+    // The firing counts even when the callback throws, so that a failing one-shot timer retires
+    // and a failing repeating one keeps its count.
+    struct CountDown {
+        int& repeat;
+        ~CountDown() {
+            if (repeat > 0) --repeat;
+        }
+    } countDown{m_RepeatCount};
     if (m_Callback) {
         ++m_CallbackTick;
         // The copy keeps the callback alive when it cancels its own timer.
         Run<int> callback = m_Callback;
         callback(m_CallbackTick);
     }
-    if (m_RepeatCount > 0) --m_RepeatCount;
 }
 
 void Timer::TimeItem::Cancel() {
@@ -65,9 +71,8 @@ void Timer::TimeItem::Cancel() {
 }
 
 Timer::TimeItem* Timer::TimeItem::GetTimeItemByID(int id) {
-    auto& map = s_TimeItemMap();
-    auto it = map.find(id);
-    return it == map.end() ? nullptr : it->second;
+    TimeItem** found = s_TimeItemMap().Find(id);
+    return found ? *found : nullptr;
 }
 
 void Timer::TimeItem::OnCacheReset() {
@@ -75,7 +80,7 @@ void Timer::TimeItem::OnCacheReset() {
     m_CallbackTick = 0;
     m_HeapIndex = 0;
     m_IsEnable = true;
-    if (m_ID > 0) s_TimeItemMap().erase(m_ID);
+    if (m_ID > 0) s_TimeItemMap().Erase(m_ID);
     m_ID = -1;
 }
 
@@ -197,7 +202,9 @@ void AutoDisableBehaviour::OnEnable() {
 
 void AutoDisableBehaviour::OnDisable() {
     if (m_TimeItemID > 0) {
-        if (Timer* t = Timer::S()) t->Cancel(m_TimeItemID);
+        // Without a live timer nothing is pending; asking S() here would make a new one while
+        // the scene is being torn down.
+        if (Timer* t = Timer::Existing()) t->Cancel(m_TimeItemID);
         m_TimeItemID = 0;
     }
 }

@@ -5,11 +5,11 @@
 // checks the calendar day and sends OnDateUpdate when it changed.
 #pragma once
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/date_time.h"
 #include "framework/core/binary_heap.h"
+#include "framework/core/int_map.h"
 #include "framework/core/object_pool.h"
 #include "framework/core/run.h"
 #include "framework/core/singleton.h"
@@ -45,7 +45,7 @@ class Timer : public TMonoSingleton<Timer> {
 
       private:
         friend class Timer;
-        static std::unordered_map<int, TimeItem*>& s_TimeItemMap();
+        static IntMap<TimeItem*>& s_TimeItemMap();
         int m_ID = -1;
         float m_DelayTime = 0;
         bool m_IsEnable = true;

@@ -1,3 +1,9 @@
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/io/application.h"
@@ -20,4 +26,20 @@ TEST_F(WorldTest, FirstSceneBootsTheApplicationRootAndTheLoaderLeaves) {
     EXPECT_EQ(engine::GameObject::Find("AppLoader"), nullptr);
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
     EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::NeverSleep);
+}
+
+TEST_F(WorldTest, TheProgramBootsThroughTheLoaderAndRunsItsFrames) {
+    const char* build = std::getenv("WENDRIX_BUILD_DIR");
+    if (!build) GTEST_SKIP() << "run through ctest, which says where the program is";
+    std::string command = std::string(build) + "/app/wendrix --fast --frames 120 --data-dir '" + dataDir() +
+                          "' --log-level info 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, n);
+    int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_NE(output.find("Init[ApplicationMgr]"), std::string::npos) << output;
 }

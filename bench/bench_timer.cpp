@@ -1,0 +1,89 @@
+// Timer post and fire: K timers posted at once with delays spread over 60 frames, then frames are
+// stepped until all have fired; against the same work on a std::priority_queue.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <queue>
+#include <vector>
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/time.h"
+#include "framework/core/timer.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+float DelayOf(int i) {
+    return static_cast<float>(i % 60) * kFrame;
+}
+
+struct Counter {
+    int fired = 0;
+    void OnTimer(int) { ++fired; }
+};
+
+void BM_TimerPostAndFire(benchmark::State& state) {
+    const int k = static_cast<int>(state.range(0));
+    Velorn::Timer* timer = Velorn::Timer::S();
+    engine::Engine::Step(kFrame);  // the timer starts
+    Counter counter;
+    Velorn::Run<int> callback = engine::Bind(&counter, &Counter::OnTimer);
+    for (auto _ : state) {
+        counter.fired = 0;
+        for (int i = 0; i < k; ++i)
+            timer->Post2Scale(callback, DelayOf(i));
+        while (counter.fired < k)
+            engine::Engine::Step(kFrame);
+    }
+    state.SetItemsProcessed(state.iterations() * k);
+}
+
+// The engine frames alone that the timer benchmark steps through (61 a round), to tell the frame
+// loop's share of its time from the timer's.
+void BM_EngineFramesOfARound(benchmark::State& state) {
+    Velorn::Timer::S();
+    engine::Engine::Step(kFrame);
+    for (auto _ : state) {
+        for (int i = 0; i < 61; ++i)
+            engine::Engine::Step(kFrame);
+    }
+}
+
+// The same scheduling on a plain priority queue, stepped with the same frame clock.
+void BM_PriorityQueuePostAndFire(benchmark::State& state) {
+    const int k = static_cast<int>(state.range(0));
+    struct Item {
+        float due;
+        int id;
+        std::function<void(int)> callback;
+        bool operator>(const Item& o) const { return due > o.due; }
+    };
+    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> queue;
+    Counter counter;
+    std::function<void(int)> callback = [&counter](int tick) { counter.OnTimer(tick); };
+    double now = 0;
+    int nextId = 0;
+    for (auto _ : state) {
+        counter.fired = 0;
+        for (int i = 0; i < k; ++i)
+            queue.push(Item{static_cast<float>(now) + DelayOf(i), ++nextId, callback});
+        while (counter.fired < k) {
+            now += kFrame;
+            float sampled = static_cast<float>(now);
+            while (!queue.empty() && queue.top().due < sampled) {
+                Item item = queue.top();
+                queue.pop();
+                item.callback(1);
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * k);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TimerPostAndFire)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_EngineFramesOfARound);
+BENCHMARK(BM_PriorityQueuePostAndFire)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK_MAIN();
