@@ -88,25 +88,28 @@ int DateTime::DaysInMonth(int year, int month) {
     return lengths[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
 }
 
+namespace {
+struct Civil {
+    int year, month, day, dayOfYear;
+};
+Civil CivilOf(int64_t ticks) {
+    Civil c{};
+    CivilFromDays(ticks / TimeSpan::TicksPerDay, c.year, c.month, c.day, c.dayOfYear);
+    return c;
+}
+}  // namespace
+
 int DateTime::Year() const {
-    int y, m, d, doy;
-    CivilFromDays(ticks_ / TimeSpan::TicksPerDay, y, m, d, doy);
-    return y;
+    return CivilOf(ticks_).year;
 }
 int DateTime::Month() const {
-    int y, m, d, doy;
-    CivilFromDays(ticks_ / TimeSpan::TicksPerDay, y, m, d, doy);
-    return m;
+    return CivilOf(ticks_).month;
 }
 int DateTime::Day() const {
-    int y, m, d, doy;
-    CivilFromDays(ticks_ / TimeSpan::TicksPerDay, y, m, d, doy);
-    return d;
+    return CivilOf(ticks_).day;
 }
 int DateTime::DayOfYear() const {
-    int y, m, d, doy;
-    CivilFromDays(ticks_ / TimeSpan::TicksPerDay, y, m, d, doy);
-    return doy;
+    return CivilOf(ticks_).dayOfYear;
 }
 
 DateTime DateTime::AddTicks(int64_t ticks) const {

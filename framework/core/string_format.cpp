@@ -586,6 +586,21 @@ std::string OffsetText(const DateTime& t, int digits) {
     return sign + Pad(minutes / 60, 2) + ":" + Pad(minutes % 60, 2);
 }
 
+// A literal of a custom date or time-span format at f[i]: "\\x", a quoted run, or the "%" that
+// marks a one-letter custom format. Appends its text and answers the index after it.
+size_t CopyLiteral(std::string_view f, size_t i, std::string& out) {
+    char c = f[i];
+    if (c == '%') return i + 1;
+    if (c == '\\') {
+        if (i + 1 < f.size()) out.push_back(f[i + 1]);
+        return i + 2;
+    }
+    size_t end = f.find(c, i + 1);
+    if (end == std::string_view::npos) end = f.size();
+    out += f.substr(i + 1, end - i - 1);
+    return end + 1;
+}
+
 std::string CustomDate(const DateTime& t, std::string_view f) {
     std::string out;
     for (size_t i = 0; i < f.size();) {
@@ -657,19 +672,10 @@ std::string CustomDate(const DateTime& t, std::string_view f) {
                 out += "A.D.";
                 break;
             case '\\':
-                if (i + 1 < f.size()) out.push_back(f[i + 1]);
-                i += 2;
-                continue;
             case '"':
-            case '\'': {
-                size_t end = f.find(c, i + 1);
-                if (end == std::string_view::npos) end = f.size();
-                out += f.substr(i + 1, end - i - 1);
-                i = end + 1;
-                continue;
-            }
+            case '\'':
             case '%':
-                i += 1;
+                i = CopyLiteral(f, i, out);
                 continue;
             default:
                 out.append(n, c);
@@ -783,19 +789,10 @@ std::string SpanToText(const TimeSpan& s, std::string_view f) {
                 break;
             }
             case '\\':
-                if (i + 1 < f.size()) out.push_back(f[i + 1]);
-                i += 2;
-                continue;
             case '"':
-            case '\'': {
-                size_t end = f.find(c, i + 1);
-                if (end == std::string_view::npos) end = f.size();
-                out += f.substr(i + 1, end - i - 1);
-                i = end + 1;
-                continue;
-            }
+            case '\'':
             case '%':
-                i += 1;
+                i = CopyLiteral(f, i, out);
                 continue;
             default:
                 out.append(n, c);
