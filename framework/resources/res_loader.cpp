@@ -212,7 +212,6 @@ void ResLoader::LoadPass() {
             // A kind that could not even start (no package named for it) would never report.
             if (res->resState() == eResState::kWaiting && TakeFromInFlight(res.get())) {
                 res->LoaderUnRegisteListener(m_FinishHandler);
-                ++m_LoadingCount;
                 FailForThisLoader(res);
             }
         } else if (HasBrokenDependency(*res)) {
