@@ -173,6 +173,13 @@ void ResLoader::DoLoadAsync() {
     do {
         m_PassAgain = false;
         LoadPass();
+        // Nothing on its way and still waiting: they wait for each other (a dependency cycle) and
+        // nothing would ever start another pass.
+        if (!m_PassAgain && m_AsyncActive && m_InFlight.empty() && !m_WaitLoadList.empty()) {
+            std::vector<IResPtr> stuck(m_WaitLoadList.begin(), m_WaitLoadList.end());
+            m_WaitLoadList.clear();
+            for (auto& res : stuck) FailForThisLoader(res);
+        }
     } while (m_PassAgain && m_AsyncActive);
     m_InPass = false;
     if (m_AsyncActive && m_LoadingCount == 0) FinishAll();
