@@ -55,14 +55,17 @@ class SavedDataTest : public testing_support::WorldTest {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
-    static std::string FileText(const std::string& path) { return engine::FileIo::ReadAll(path).value_or("<none>"); }
+    static std::string FileText(const std::string& path) {
+        return engine::FileIo::ReadAll(path).value_or("<none>");
+    }
     static std::string Shell(const std::string& command) {
         std::string out;
         FILE* p = popen(command.c_str(), "r");
         if (!p) return out;
         char buffer[4096];
         size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
+            out.append(buffer, n);
         pclose(p);
         return out;
     }
@@ -79,12 +82,13 @@ TEST(EncryptUtilText, KeyIsTheUpperCasedFirstSixteenBase64Characters) {
 }
 
 TEST(EncryptUtilText, AesRoundTripsNonAsciiTextAsPlainBase64) {
-    for (std::string text : {std::string(""), std::string("plain"), std::string("Zoë, 中文, emoji 😀, \"quotes\"\n"),
-                             std::string(1000, 'x')}) {
+    for (std::string text : {std::string(""), std::string("plain"),
+                             std::string("Zoë, 中文, emoji 😀, \"quotes\"\n"), std::string(1000, 'x')}) {
         SCOPED_TRACE(text);
         std::string cipher = EncryptUtil::AesStr(text, "quillbrooks", "mirthvalley");
-        EXPECT_EQ(cipher.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
-                  std::string::npos);
+        EXPECT_EQ(
+            cipher.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+            std::string::npos);
         EXPECT_EQ(cipher.size() % 4, 0u);
         EXPECT_EQ(EncryptUtil::UnAesStr(cipher, "quillbrooks", "mirthvalley"), text);
     }
@@ -104,7 +108,8 @@ TEST(EncryptUtilText, DigestsAndHmacsAreUpperCaseHex) {
     EXPECT_EQ(EncryptUtil::Sha256("abc"), "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
     EXPECT_EQ(EncryptUtil::HmacSha256("The quick brown fox jumps over the lazy dog", "key"),
               "F7BC83F430538424B13298E6AA6FB143EF4D59A14946175997479DBC2D1A3CD8");
-    EXPECT_EQ(EncryptUtil::HmacMd5("The quick brown fox jumps over the lazy dog", "key"), "80070713463E7749B90C2DC24911E275");
+    EXPECT_EQ(EncryptUtil::HmacMd5("The quick brown fox jumps over the lazy dog", "key"),
+              "80070713463E7749B90C2DC24911E275");
     std::string salt = "s";
     EXPECT_EQ(EncryptUtil::Md532("v", &salt), EncryptUtil::Md532("v『s』"));
     EXPECT_EQ(EncryptUtil::Md532("v", nullptr), EncryptUtil::Md532("v"));
@@ -112,13 +117,16 @@ TEST(EncryptUtilText, DigestsAndHmacsAreUpperCaseHex) {
 }
 
 TEST(DataClassFileName, HashIsStableAndNegativeHashesKeepTheirSign) {
-    EXPECT_EQ(DataClassFiles::NameHash("Halvane.Game.GameData"), DataClassFiles::NameHash("Halvane.Game.GameData"));
+    EXPECT_EQ(DataClassFiles::NameHash("Halvane.Game.GameData"),
+              DataClassFiles::NameHash("Halvane.Game.GameData"));
     // h1 = 5381*33 ^ 'a' and h2 = 5381 for "a": 177573 ^ 97 = 177604.
     EXPECT_EQ(DataClassFiles::NameHash("a"), static_cast<int32_t>(177604u + 5381u * 1566083941u));
     bool sawNegative = false;
-    for (std::string name : {"Halvane.Game.GameData", "Velorn.Test", "A", "SaveTest.Record", "x.y.z", "Halvane.Game.Other"}) {
+    for (std::string name :
+         {"Halvane.Game.GameData", "Velorn.Test", "A", "SaveTest.Record", "x.y.z", "Halvane.Game.Other"}) {
         int32_t hash = DataClassFiles::NameHash(name);
-        std::string file = std::filesystem::path(DataClassFiles::FilePathOf(name, true, nullptr)).filename().string();
+        std::string file =
+            std::filesystem::path(DataClassFiles::FilePathOf(name, true, nullptr)).filename().string();
         EXPECT_EQ(file, std::to_string(hash));
         if (hash < 0) {
             sawNegative = true;
@@ -141,7 +149,8 @@ TEST_F(SavedDataTest, PathIsUnderCacheAndAKeySetLaterIsIgnored) {
 
 TEST_F(SavedDataTest, KeySetBeforeTheFirstRequestIsAppended) {
     Handler::SetFileNameKey("_slot2");
-    EXPECT_TRUE(Handler::dataFilePath().ends_with(std::to_string(DataClassFiles::NameHash("SaveTest.Record")) + "_slot2"));
+    EXPECT_TRUE(Handler::dataFilePath().ends_with(
+        std::to_string(DataClassFiles::NameHash("SaveTest.Record")) + "_slot2"));
 }
 
 TEST_F(SavedDataTest, FirstStartMakesANewDirtyObjectThatTheFirstSaveWrites) {
@@ -192,10 +201,14 @@ TEST_F(SavedDataTest, StoredFileDecryptsWithTheOpensslCommandLine) {
     Handler::Save(true);
     std::string path = Handler::dataFilePath();
     std::string stored = FileText(path);
-    EXPECT_EQ(stored.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="), std::string::npos);
-    std::string key = EncryptUtil::ToHex(EncryptUtil::DeriveKey(DeploySettings::Get(DeploySettings::SaveKeyPhrase)));
-    std::string iv = EncryptUtil::ToHex(EncryptUtil::DeriveKey(DeploySettings::Get(DeploySettings::SaveIvPhrase)));
-    std::string plain = Shell("openssl enc -d -aes-128-cbc -base64 -A -K " + key + " -iv " + iv + " -in '" + path + "'");
+    EXPECT_EQ(stored.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+              std::string::npos);
+    std::string key =
+        EncryptUtil::ToHex(EncryptUtil::DeriveKey(DeploySettings::Get(DeploySettings::SaveKeyPhrase)));
+    std::string iv =
+        EncryptUtil::ToHex(EncryptUtil::DeriveKey(DeploySettings::Get(DeploySettings::SaveIvPhrase)));
+    std::string plain =
+        Shell("openssl enc -d -aes-128-cbc -base64 -A -K " + key + " -iv " + iv + " -in '" + path + "'");
     EXPECT_EQ(plain, nlohmann::json(*Handler::data()).dump());
     EXPECT_EQ(nlohmann::json::parse(plain).at("name"), "Ünïcode");
 }
@@ -264,7 +277,8 @@ TEST_F(SavedDataTest, InterruptedSaveLeavesThePreviousFileAndStaysDirty) {
     EXPECT_EQ(FileText(path), before);
     EXPECT_TRUE(Handler::data()->GetIsDataDirty());
     std::vector<std::string> leftovers;
-    for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) leftovers.push_back(e.path().filename());
+    for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+        leftovers.push_back(e.path().filename());
     EXPECT_EQ(leftovers.size(), 1u);
     engine::FileIo::SetWriteFault(nullptr);
     Handler::Save(false);
