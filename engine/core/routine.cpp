@@ -37,7 +37,8 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     SetWait(h, Kind::RealTime, Time::realtimeSinceStartupAsDouble() + seconds);
 }
 void WaitUntil::await_suspend(Routine::Handle h) const {
-    SetWait(h, Kind::Until, 0, predicate);
+    std::unique_ptr<std::function<bool()>> owned(predicate_);
+    SetWait(h, Kind::Until, 0, std::move(*owned));
 }
 void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
     SetWait(h, Kind::EndOfFrame);

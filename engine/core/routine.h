@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -125,11 +126,28 @@ struct WaitForSecondsRealtime {
     void await_resume() const noexcept {}
 };
 // Resumes in the first frame (after this one) in which `predicate` answers true.
-struct WaitUntil {
-    std::function<bool()> predicate;
+// g++ 12 may destroy the temporaries of a co_await expression twice. So the awaiter is trivially
+// destructible (the predicate waits on the heap until the routine takes it over when it
+// suspends), and a predicate that owns something (a lambda capturing a shared_ptr or a string)
+// must be a named variable, not a temporary inside the co_await expression.
+class WaitUntil {
+  public:
+    template <class F>
+    requires(std::is_lvalue_reference_v<F> ||
+             std::is_trivially_destructible_v<std::remove_cvref_t<F>>) explicit WaitUntil(F&& predicate)
+        : predicate_(new std::function<bool()>(std::forward<F>(predicate))) {}
+    template <class F>
+    requires(!std::is_lvalue_reference_v<F> &&
+             !std::is_trivially_destructible_v<std::remove_cvref_t<F>>) explicit WaitUntil(F&&) {
+        static_assert(std::is_lvalue_reference_v<F>,
+                      "name a predicate that owns something before co_await WaitUntil{predicate}");
+    }
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
+
+  private:
+    std::function<bool()>* predicate_;
 };
 // Resumes at the end of the current frame, after every late update.
 struct WaitForEndOfFrame {

@@ -43,6 +43,21 @@ Routine Outer(std::vector<std::string>* log) {
     log->push_back("outer end");
 }
 
+Routine WaitOnSharedFlag(std::shared_ptr<int> flag, bool* done) {
+    auto raised = [flag] { return *flag == 1; };
+    co_await engine::WaitUntil{raised};
+    *done = true;
+}
+
+Routine Child(std::string text, std::shared_ptr<int> keep, bool* done) {
+    co_await engine::WaitForFrame{};
+    *done = text == "a text long enough to live on the heap" && *keep == 5;
+}
+
+Routine ParentPassingTemporaries(bool* done) {
+    co_await Child(std::string("a text long enough to live on the heap"), std::make_shared<int>(5), done);
+}
+
 Routine Throws() {
     co_await engine::WaitForFrame{};
     throw std::runtime_error("routine failed");
@@ -163,4 +178,22 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineAndIsLogged) {
     Step();
     EXPECT_FALSE(engine::World::Get().routines().IsRunning(h));
     EXPECT_TRUE(log().Contains(engine::LogType::Exception, "routine failed"));
+}
+
+TEST_F(RoutineTest, PredicateOwningStateSurvivesTheWait) {
+    auto flag = std::make_shared<int>(0);
+    bool done = false;
+    host->StartCoroutine(WaitOnSharedFlag(flag, &done));
+    StepFrames(2);
+    EXPECT_FALSE(done);
+    *flag = 1;
+    Step();
+    EXPECT_TRUE(done);
+}
+
+TEST_F(RoutineTest, SubRoutineArgumentsOutliveItsWaits) {
+    bool done = false;
+    host->StartCoroutine(ParentPassingTemporaries(&done));
+    StepFrames(2);
+    EXPECT_TRUE(done);
 }
