@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/core/main_thread_queue.h"
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
 
@@ -68,13 +69,24 @@ AssetPtr Resources::Load(const std::string& path) {
     if (!bytes) return nullptr;
     std::string name = std::filesystem::path(path).filename().string();
     std::string ext = std::filesystem::path(file).extension().string();
-    AssetPtr asset;
-    if (auto k = r.kinds.find(ext); k != r.kinds.end())
-        asset = k->second(name, std::move(*bytes));
-    else
-        asset = std::make_shared<TextAsset>(name, std::move(*bytes));
+    AssetPtr asset = MakeAsset(name, ext, std::move(*bytes));
     if (asset) r.loaded[path] = asset;
     return asset;
+}
+
+AssetPtr Resources::MakeAsset(const std::string& name, const std::string& extension, std::string bytes) {
+    Registry& r = Reg();
+    if (auto k = r.kinds.find(extension); k != r.kinds.end()) return k->second(name, std::move(bytes));
+    return std::make_shared<TextAsset>(name, std::move(bytes));
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path) {
+    auto request = std::make_shared<ResourceRequest>();
+    MainThreadQueue::Post([request, path] {
+        request->asset = Load(path);
+        request->Complete();
+    });
+    return request;
 }
 
 bool Resources::Exists(const std::string& path) {

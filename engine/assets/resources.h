@@ -8,8 +8,15 @@
 #include <string>
 
 #include "engine/assets/asset.h"
+#include "engine/core/scene.h"
 
 namespace engine {
+
+// An asynchronous built-in load; it completes on the main thread early in the next frame.
+class ResourceRequest : public AsyncOperation {
+  public:
+    AssetPtr asset;
+};
 
 class Resources {
   public:
@@ -20,7 +27,10 @@ class Resources {
     static std::shared_ptr<T> Load(const std::string& path) {
         return std::dynamic_pointer_cast<T>(Load(path));
     }
+    static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
     static bool Exists(const std::string& path);
+    // The asset a file of that extension (".json") becomes: the registered kind, else a text asset.
+    static AssetPtr MakeAsset(const std::string& name, const std::string& extension, std::string bytes);
 
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     static bool HasTemplate(const std::string& path);

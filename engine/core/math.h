@@ -205,4 +205,9 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+struct Vector2Int {
+    int x = 0, y = 0;
+    constexpr bool operator==(const Vector2Int&) const = default;
+};
+
 }  // namespace engine

@@ -1,0 +1,38 @@
+// RenderTexture: a render target's description (size, depth bits, format, filtering, wrapping).
+// Temporary targets come from a pool: GetTemporary hands out a free one of the same description or
+// makes one, ReleaseTemporary gives it back. Nothing is drawn into them.
+#pragma once
+#include <memory>
+
+#include "engine/assets/asset.h"
+
+namespace engine {
+
+enum class RenderTextureFormat { ARGB32 = 0, Depth = 1, ARGBHalf = 2, Default = 7, RGB565 = 4, ARGB4444 = 5 };
+enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
+
+class RenderTexture : public Asset {
+  public:
+    RenderTexture(int width, int height, int depth, RenderTextureFormat format)
+        : width_(width), height_(height), depth_(depth), format_(format) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int depth() const { return depth_; }
+    RenderTextureFormat format() const { return format_; }
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth,
+                                                       RenderTextureFormat format);
+    static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
+    // Targets handed out and not given back.
+    static int temporaryInUse();
+
+  private:
+    int width_, height_, depth_;
+    RenderTextureFormat format_;
+};
+
+}  // namespace engine

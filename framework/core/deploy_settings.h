@@ -1,0 +1,27 @@
+// DeploySettings: the deployment's secrets and service settings (the saved-data cipher phrases, the
+// cloud upload's bucket and signing keys), from the built-in asset "Resources/Config/DeploySettings"
+// (a JSON object of texts), each overridden by the environment variable WENDRIX_<NAME> when set
+// (saveKeyPhrase -> WENDRIX_SAVE_KEY_PHRASE). Values are never logged. Main thread only.
+#pragma once
+#include <string>
+
+namespace Velorn {
+
+class DeploySettings {
+  public:
+    static constexpr const char* PATH = "Resources/Config/DeploySettings";
+    static constexpr const char* SaveKeyPhrase = "saveKeyPhrase";
+    static constexpr const char* SaveIvPhrase = "saveIvPhrase";
+    static constexpr const char* CloudBucket = "cloudBucket";
+    static constexpr const char* CloudBucketUrl = "cloudBucketUrl";
+    static constexpr const char* CloudPublicToken = "cloudPublicToken";
+    static constexpr const char* CloudPrivateKey = "cloudPrivateKey";
+
+    // The setting's text; empty when neither the environment nor the asset has it.
+    static std::string Get(const std::string& name);
+    static std::string EnvironmentName(const std::string& name);
+    // Test support: forget the asset's values; the next Get reads it again.
+    static void Reset();
+};
+
+}  // namespace Velorn

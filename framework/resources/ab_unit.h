@@ -1,0 +1,26 @@
+// ABUnit: one asset package ("unit") of the asset-bundle table: its name relative to the asset
+// folder, the units it depends on (none is kept as no array), its checksum, build time and size.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velorn {
+
+struct ABUnit {
+    std::string abName;
+    std::optional<std::vector<std::string>> abDepends;
+    std::string md5;
+    int64_t buildTime = 0;
+    int32_t fileSize = 0;
+
+    ABUnit() = default;
+    ABUnit(std::string name, const std::optional<std::vector<std::string>>& depends, std::string md5Text,
+           int32_t size, int64_t time)
+        : abName(std::move(name)), md5(std::move(md5Text)), buildTime(time), fileSize(size) {
+        if (depends && !depends->empty()) abDepends = depends;
+    }
+};
+
+}  // namespace Velorn

@@ -1,0 +1,153 @@
+// DataClassHandler<T>: the one loaded object of a saved class T, kept in the file
+// "<persistent>/cache/<hash of T's full class name>" as encrypted JSON. Load reads it once (a new
+// object when there is none or it cannot be read); Save writes it when it is dirty or forced, and a
+// failed write keeps it dirty so that the next save tries again. A file that cannot be read,
+// decrypted or parsed is moved aside to "<file>.bad" (one backup, replacing an older one) before
+// the new object can overwrite it. Auto-save, when on, saves when the application goes to the
+// background, on quit and every 180 s of unscaled time. All state is per T; main thread only.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/core/object_array.h"
+#include "engine/core/reset_hooks.h"
+#include "engine/io/file_io.h"
+#include "framework/core/engine_event_id.h"
+#include "framework/core/event_system.h"
+#include "framework/core/log.h"
+#include "framework/core/timer.h"
+#include "framework/resources/i_data_class.h"
+#include "framework/resources/serialize_helper.h"
+
+namespace Velorn {
+
+// What does not depend on the saved class.
+class DataClassFiles {
+  public:
+    // The 32-bit hash of a name's UTF-16 code units that names the file.
+    static int32_t NameHash(std::string_view name);
+    // "<persistent>//cache/", made when missing.
+    static std::string RecorderFolder();
+    // The file path of a class by its full dotted name ("Halvane.Game.GameData").
+    static std::string FilePathOf(const std::string& fullClassName, bool encry, const std::string* key);
+    // A C++ type's full name in the dotted form ("Halvane::Game::GameData" -> "Halvane.Game.GameData").
+    static std::string DottedClassName(const std::type_info& type);
+    // Moves a file that could not be read out of the way of the next save, with a warning.
+    static void KeepDamagedFile(const std::string& path);
+};
+
+template <class T>
+class DataClassHandler {
+  public:
+    static constexpr bool ENCRY = true;
+
+    static T* data() { return State().m_Data.get(); }
+
+    static void Load() {
+        auto& s = State();
+        if (s.m_Data) return;
+        const std::string& path = dataFilePath();
+        if (engine::FileIo::Exists(path)) {
+            SerializeHelper::ReadResult result = SerializeHelper::ReadResult::Read;
+            s.m_Data = SerializeHelper::DeserializeJson<T>(path, ENCRY, &result);
+            if (result == SerializeHelper::ReadResult::Failed) DataClassFiles::KeepDamagedFile(path);
+        }
+        if (!s.m_Data) s.m_Data = MakeNew();
+        try {
+            s.m_Data->OnDataLoadFinish();
+        } catch (const std::exception& e) {
+            Log::e(e);
+            s.m_Data = MakeNew();
+            s.m_Data->OnDataLoadFinish();
+        }
+    }
+
+    static void Save(bool force) {
+        auto& s = State();
+        if (!s.m_Data) return;
+        if (!s.m_Data->GetIsDataDirty() && !force) return;
+        if (SerializeHelper::SerializeJson(dataFilePath(), s.m_Data.get(), ENCRY)) s.m_Data->ResetDataDirty();
+    }
+
+    static void ResetAsNew() {
+        auto& s = State();
+        s.m_Data = MakeNew();
+        s.m_Data->OnDataLoadFinish();
+    }
+
+    static const std::string& dataFilePath() {
+        auto& s = State();
+        if (!s.m_FileName) {
+            s.m_FileName = DataClassFiles::FilePathOf(DataClassFiles::DottedClassName(typeid(T)), ENCRY,
+                                                      s.m_FileNameKey ? &*s.m_FileNameKey : nullptr);
+        }
+        return *s.m_FileName;
+    }
+
+    static std::string GetDataFilePathByType(const std::string& fullClassName) {
+        return DataClassFiles::FilePathOf(fullClassName, ENCRY, nullptr);
+    }
+
+    static void SetFileNameKey(const std::string& key) { State().m_FileNameKey = key; }
+
+    static bool autoSave() { return State().m_AutoSave; }
+    static void autoSave(bool value) {
+        auto& s = State();
+        if (s.m_AutoSave == value) return;
+        s.m_AutoSave = value;
+        if (value) {
+            EventSystem::S()->Register(EngineEventID::OnAfterApplicationPauseChange, OnEvent(&OnPauseChange));
+            EventSystem::S()->Register(EngineEventID::OnApplicationQuit, OnEvent(&OnQuit));
+            if (s.m_AutoSaveTimer <= 0) {
+                if (Timer* timer = Timer::S())
+                    s.m_AutoSaveTimer = timer->Post2Really(Run<int>(&OnAutoSaveTick), 180.0f, -1);
+            }
+        } else {
+            EventSystem::S()->UnRegister(EngineEventID::OnAfterApplicationPauseChange,
+                                         OnEvent(&OnPauseChange));
+            EventSystem::S()->UnRegister(EngineEventID::OnApplicationQuit, OnEvent(&OnQuit));
+            if (s.m_AutoSaveTimer > 0) {
+                if (Timer* timer = Timer::Existing()) timer->Cancel(s.m_AutoSaveTimer);
+                s.m_AutoSaveTimer = -1;
+            }
+        }
+    }
+    static void EnableAutoSave() { autoSave(true); }
+    static void DisableAutoSave() { autoSave(false); }
+
+  private:
+    struct StateData {
+        std::shared_ptr<T> m_Data;
+        std::optional<std::string> m_FileName;
+        std::optional<std::string> m_FileNameKey;
+        bool m_AutoSave = false;
+        int m_AutoSaveTimer = -1;
+    };
+
+    static StateData& State() {
+        static StateData* state = [] {
+            auto* s = new StateData();
+            engine::ResetHooks::AddPersistent([s] { *s = StateData(); });
+            return s;
+        }();
+        return *state;
+    }
+
+    static std::shared_ptr<T> MakeNew() {
+        auto obj = std::make_shared<T>();
+        obj->InitWithEmptyData();
+        obj->SetDataDirty();
+        return obj;
+    }
+
+    static void OnPauseChange(int, const engine::ObjectArray& args) {
+        if (engine::ArgOr<bool>(args, 0, false)) Save(false);
+    }
+    static void OnQuit(int, const engine::ObjectArray&) { Save(false); }
+    static void OnAutoSaveTick(int) { Save(false); }
+};
+
+}  // namespace Velorn

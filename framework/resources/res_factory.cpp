@@ -1,0 +1,108 @@
+#include "framework/resources/res_factory.h"
+
+#include "engine/core/reset_hooks.h"
+#include "framework/core/log.h"
+#include "framework/resources/asset_bundle_res.h"
+#include "framework/resources/asset_data_table.h"
+#include "framework/resources/asset_res.h"
+#include "framework/resources/internal_res.h"
+#include "framework/resources/scene_res.h"
+
+namespace Velorn {
+
+struct ResFactory::State {
+    bool ready = false;
+    std::vector<std::shared_ptr<IResCreatorWrap>> s_CreatorList;
+    std::shared_ptr<IResCreatorWrap> s_AssetResCreatorWrap;
+};
+
+ResFactory::State& ResFactory::TheState() {
+    static State* state = [] {
+        auto* s = new State();
+        engine::ResetHooks::AddPersistent([s] { *s = State(); });
+        return s;
+    }();
+    if (!state->ready) {
+        state->ready = true;
+        Log::i("Init[ResFactory]");
+        ObjectPool<AssetBundleRes>::S()->maxCacheCount(20);
+        ObjectPool<AssetRes>::S()->maxCacheCount(40);
+        ObjectPool<InternalRes>::S()->maxCacheCount(40);
+        state->s_CreatorList.clear();
+        state->s_AssetResCreatorWrap = std::make_shared<AssetResCreatorWrap>();
+        RegisterResCreate(InternalRes::PREFIX_KEY, InternalRes::Allocate);
+    }
+    return *state;
+}
+
+bool ResFactory::AssetResCreatorWrap::CheckResType(const std::string& name) const {
+    return AssetDataTable::S()->GetAssetData(name) != nullptr;
+}
+
+IResPtr ResFactory::AssetResCreatorWrap::CreateRes(const std::string& name) const {
+    const AssetData* data = AssetDataTable::S()->GetAssetData(name);
+    if (!data) return nullptr;
+    switch (data->m_AssetType) {
+        case eResType::kAssetBundle:
+            return AssetBundleRes::Allocate(name);
+        case eResType::kABAsset:
+            return AssetRes::Allocate(name);
+        case eResType::kABScene:
+            return SceneRes::Allocate(name);
+        default:
+            return nullptr;
+    }
+}
+
+IResPtr ResFactory::Create(const std::string& name) {
+    State& s = TheState();
+    if (s.s_AssetResCreatorWrap->CheckResType(name)) return s.s_AssetResCreatorWrap->CreateRes(name);
+    for (size_t i = s.s_CreatorList.size(); i-- > 0;) {
+        if (s.s_CreatorList[i]->CheckResType(name)) return s.s_CreatorList[i]->CreateRes(name);
+    }
+    Log::e("Not Find ResCreate For Res:{0}", name);
+    return nullptr;
+}
+
+IResPtr ResFactory::Create(const std::string& name, short assetType) {
+    TheState();
+    switch (assetType) {
+        case eResType::kAssetBundle:
+            return AssetBundleRes::Allocate(name);
+        case eResType::kABAsset:
+            return AssetRes::Allocate(name);
+        case eResType::kABScene:
+            return SceneRes::Allocate(name);
+        case eResType::kInternal:
+            return InternalRes::Allocate(name);
+        default:
+            Log::e("Invalid assetType :{0}", assetType);
+            return nullptr;
+    }
+}
+
+void ResFactory::RegisterResCreate(const std::string& key, const ResCreator& creator) {
+    if (!creator || key.empty()) {
+        Log::e("Register InValid Creator.");
+        return;
+    }
+    RegisterResCreateWarp(std::make_shared<ResCreatorWrap>(key, creator));
+}
+
+void ResFactory::RegisterResCreateWarp(std::shared_ptr<IResCreatorWrap> wrap) {
+    if (!wrap) {
+        Log::e("Register InValid Wrap.");
+        return;
+    }
+    TheState().s_CreatorList.push_back(std::move(wrap));
+}
+
+std::vector<std::string> ResFactory::registeredKeys() {
+    std::vector<std::string> keys;
+    for (auto& wrap : TheState().s_CreatorList) {
+        if (auto* prefix = dynamic_cast<ResCreatorWrap*>(wrap.get())) keys.push_back(prefix->key());
+    }
+    return keys;
+}
+
+}  // namespace Velorn
