@@ -13,6 +13,11 @@ namespace Velorn {
 
 class CloudTableCopy {
   public:
+    using OnText = std::function<void(const std::string& text)>;
+    // The cloud text fetch: the file's text to `success`, or an error text to `error`, each at most
+    // once, on the main thread.
+    static inline std::function<void(const std::string& fileName, OnText success, OnText error)> fetch;
+
     static void Request(const std::string& cloudFileName, const TDTableMetaData& meta,
                         std::function<void(const std::string& text)> onParsed, std::function<void()> onError);
 };

@@ -21,7 +21,7 @@ class TDRowVariant : public Base {
 };
 
 // A table keyed by the int "Id"-like column that KeyOf of its row family answers.
-template <class Row, const char* File, int (*Key)(const Row&)>
+template <class Row, const char* File, auto Key>
 class TDUnloadedTable : public Velorn::TDTable<TDUnloadedTable<Row, File, Key>, Row, int> {
   public:
     static constexpr std::string_view TableName = File;
