@@ -29,14 +29,17 @@ std::string UnescapeLineBreaks(std::string_view text) {
 
 }  // namespace
 
-void TDLanguage::ReadRow(DataStreamReader& reader) {
+void TDLanguage::ReadRow(DataStreamReader& reader, std::deque<std::string>& ownTexts) {
     for (int pos; (pos = reader.MoreFieldOnRow()) != -1;) {
-        if (pos == 0)
-            m_Id = reader.ReadString();
-        else if (pos == 1)
-            m_Value = UnescapeLineBreaks(reader.ReadView());
-        else
+        if (pos == 0) {
+            m_Id = reader.ReadView();
+        } else if (pos == 1) {
+            m_Value = reader.ReadView();
+            if (m_Value.find("\\n") != std::string_view::npos)
+                m_Value = ownTexts.emplace_back(UnescapeLineBreaks(m_Value));
+        } else {
             reader.SkipField();
+        }
     }
 }
 
@@ -46,9 +49,10 @@ void TDLanguageTable::ReadRows(TableBytes bytes, ContentType& content) {
     if (!bytes) return;
     DataStreamReader reader(std::move(bytes));
     const int rows = reader.GetRowCount();
+    ReserveRows(content, rows, reader.sharedText());
     for (int i = 0; i < rows; ++i) {
-        auto row = std::make_shared<TDLanguage>();
-        row->ReadRow(reader);
+        RowPtr row = NewRow(content);
+        row->ReadRow(reader, CurrentBlock(content).ownTexts);
         OnAddRow(content, std::move(row));
     }
     Log::i("Parse Success TDLanguage");
@@ -63,10 +67,9 @@ std::string TDLanguageTable::Get(const std::string& key) {
 }
 
 bool TDLanguageTable::TryGet(const std::string& key, std::string& value) {
-    const ContentType& c = *content();
-    auto it = c.map.find(key);
-    if (it == c.map.end()) return false;
-    value = it->second->value();
+    const RowPtr* row = FindIn(*content(), key);
+    if (!row) return false;
+    value = std::string((*row)->value());
     return true;
 }
 
