@@ -71,20 +71,26 @@ float RandomHelper::Range(float min, float max) {
     return min + (max - min) * precisionFactor * static_cast<float>(high);
 }
 
-int32_t RandomHelper::Range(int32_t min, int32_t max, int32_t newSeed) {
-    int32_t saved = seed();
-    seed(newSeed);
-    int32_t result = Range(min, max);
-    seed(saved);
+namespace {
+
+// A range drawn with the seed set to newSeed for this call only.
+template <class T>
+T WithSeed(int32_t newSeed, T min, T max) {
+    int32_t saved = RandomHelper::seed();
+    RandomHelper::seed(newSeed);
+    T result = RandomHelper::Range(min, max);
+    RandomHelper::seed(saved);
     return result;
 }
 
+}  // namespace
+
+int32_t RandomHelper::Range(int32_t min, int32_t max, int32_t newSeed) {
+    return WithSeed(newSeed, min, max);
+}
+
 float RandomHelper::Range(float min, float max, int32_t newSeed) {
-    int32_t saved = seed();
-    seed(newSeed);
-    float result = Range(min, max);
-    seed(saved);
-    return result;
+    return WithSeed(newSeed, min, max);
 }
 
 }  // namespace Velorn

@@ -71,7 +71,8 @@ engine::Routine AssetBundleRes::StartIEnumeratorTask(std::function<void()> finis
     }
     auto request = engine::AssetBundle::LoadFromFileAsync(path);
     m_AssetBundleCreateRequest = request;
-    co_await engine::WaitUntil{[request] { return request->isDone(); }};
+    while (!request->isDone())
+        co_await engine::WaitForFrame{};
     m_AssetBundleCreateRequest.reset();
     if (!request->isDone()) {
         Log::e("AssetBundleCreateRequest Not Done! Path:{0}", m_Name);

@@ -84,7 +84,8 @@ engine::Routine AssetRes::StartIEnumeratorTask(std::function<void()> finishCallb
     HoldDependRes();
     auto request = bundle->LoadAssetAsync(m_Name);
     m_AssetBundleRequest = request;
-    co_await engine::WaitUntil{[request] { return request->isDone(); }};
+    while (!request->isDone())
+        co_await engine::WaitForFrame{};
     m_AssetBundleRequest.reset();
     UnHoldDependRes();
     if (refCount() <= 0) {

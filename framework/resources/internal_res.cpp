@@ -46,7 +46,8 @@ engine::Routine InternalRes::StartIEnumeratorTask(std::function<void()> finishCa
     }
     auto request = engine::Resources::LoadAsync(Name2Path(m_Name));
     m_ResourceRequest = request;
-    co_await engine::WaitUntil{[request] { return request->isDone(); }};
+    while (!request->isDone())
+        co_await engine::WaitForFrame{};
     m_ResourceRequest.reset();
     if (request->isDone() && request->asset) {
         m_Asset = request->asset;

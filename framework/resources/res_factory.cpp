@@ -41,17 +41,10 @@ bool ResFactory::AssetResCreatorWrap::CheckResType(const std::string& name) cons
 
 IResPtr ResFactory::AssetResCreatorWrap::CreateRes(const std::string& name) const {
     const AssetData* data = AssetDataTable::S()->GetAssetData(name);
-    if (!data) return nullptr;
-    switch (data->m_AssetType) {
-        case eResType::kAssetBundle:
-            return AssetBundleRes::Allocate(name);
-        case eResType::kABAsset:
-            return AssetRes::Allocate(name);
-        case eResType::kABScene:
-            return SceneRes::Allocate(name);
-        default:
-            return nullptr;
-    }
+    // A record of any other type makes nothing, without a message.
+    if (!data || data->m_AssetType < eResType::kAssetBundle || data->m_AssetType > eResType::kABScene)
+        return nullptr;
+    return Create(name, data->m_AssetType);
 }
 
 IResPtr ResFactory::Create(const std::string& name) {

@@ -173,6 +173,13 @@ void ResLoader::DoLoadAsync() {
     do {
         m_PassAgain = false;
         LoadPass();
+        // Nothing on its way and still waiting: they wait for each other (a dependency cycle) and
+        // nothing would ever start another pass.
+        if (!m_PassAgain && m_AsyncActive && m_InFlight.empty() && !m_WaitLoadList.empty()) {
+            std::vector<IResPtr> stuck(m_WaitLoadList.begin(), m_WaitLoadList.end());
+            m_WaitLoadList.clear();
+            for (auto& res : stuck) FailForThisLoader(res);
+        }
     } while (m_PassAgain && m_AsyncActive);
     m_InPass = false;
     if (m_AsyncActive && m_LoadingCount == 0) FinishAll();
@@ -212,7 +219,6 @@ void ResLoader::LoadPass() {
             // A kind that could not even start (no package named for it) would never report.
             if (res->resState() == eResState::kWaiting && TakeFromInFlight(res.get())) {
                 res->LoaderUnRegisteListener(m_FinishHandler);
-                ++m_LoadingCount;
                 FailForThisLoader(res);
             }
         } else if (HasBrokenDependency(*res)) {

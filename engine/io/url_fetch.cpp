@@ -1,0 +1,219 @@
+#include "engine/io/url_fetch.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/main_thread_queue.h"
+#include "engine/core/reset_hooks.h"
+
+namespace engine {
+namespace {
+
+struct Job {
+    UrlRequest request;
+    UrlFetch::Callback done;
+    uint64_t generation = 0;
+    UrlResponse response;
+    std::string statusLine;
+    curl_slist* headerList = nullptr;
+    char errorText[CURL_ERROR_SIZE] = {};
+    bool tooLarge = false;
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* job = static_cast<Job*>(user);
+    size_t n = size * count;
+    if (job->response.body.size() + n > UrlFetch::kMaxBody) {
+        job->tooLarge = true;
+        return 0;
+    }
+    job->response.body.append(data, n);
+    return n;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* job = static_cast<Job*>(user);
+    size_t n = size * count;
+    std::string line(data, n);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+        line.pop_back();
+    if (line.starts_with("HTTP/")) {
+        // A new response (after a redirect or an interim answer) starts over.
+        job->statusLine = line;
+        job->response.headers.clear();
+    } else if (size_t colon = line.find(':'); colon != std::string::npos) {
+        size_t start = line.find_first_not_of(' ', colon + 1);
+        job->response.headers.emplace_back(line.substr(0, colon),
+                                           start == std::string::npos ? std::string() : line.substr(start));
+    }
+    return n;
+}
+
+class Worker {
+  public:
+    ~Worker() { Stop(); }
+
+    void Send(std::unique_ptr<Job> job) {
+        {
+            std::lock_guard guard(m_Lock);
+            if (!m_Thread.joinable()) Start();
+            job->generation = m_Generation.load();
+            m_Incoming.push_back(std::move(job));
+        }
+        curl_multi_wakeup(m_Multi);
+    }
+
+    void NewGeneration() { ++m_Generation; }
+    uint64_t generation() const { return m_Generation.load(); }
+
+  private:
+    void Start() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        m_Multi = curl_multi_init();
+        m_Thread = std::thread([this] { Loop(); });
+    }
+
+    void Stop() {
+        {
+            std::lock_guard guard(m_Lock);
+            if (!m_Thread.joinable()) return;
+            m_Stop = true;
+        }
+        curl_multi_wakeup(m_Multi);
+        m_Thread.join();
+        curl_multi_cleanup(m_Multi);
+        curl_global_cleanup();
+    }
+
+    void Add(std::unique_ptr<Job> job) {
+        CURL* easy = curl_easy_init();
+        Job* raw = job.get();
+        const UrlRequest& r = raw->request;
+        curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, raw);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, raw->errorText);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, raw);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, raw);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // Certificate and host-name checks are never turned off.
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        long timeout = static_cast<long>(r.timeoutSeconds * 1000);
+        if (timeout <= 0) timeout = 15000;
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeout);
+        if (r.method != "GET") {
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.data());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+        }
+        for (auto& [name, value] : r.headers)
+            raw->headerList = curl_slist_append(raw->headerList, (name + ": " + value).c_str());
+        if (raw->headerList) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, raw->headerList);
+        curl_multi_add_handle(m_Multi, easy);
+        m_Active.push_back(easy);
+        job.release();
+    }
+
+    void Finish(CURL* easy, CURLcode code) {
+        Job* raw = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &raw);
+        std::unique_ptr<Job> job(raw);
+        curl_multi_remove_handle(m_Multi, easy);
+        std::erase(m_Active, easy);
+        UrlResponse& response = job->response;
+        if (code == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            response.completed = true;
+            response.status = status == 0 && job->request.url.starts_with("file:") ? 200 : status;
+            if (response.status >= 400)
+                response.error =
+                    job->statusLine.empty() ? "HTTP " + std::to_string(response.status) : job->statusLine;
+        } else {
+            response.completed = false;
+            response.body.clear();
+            response.error = job->tooLarge       ? "the response is too large"
+                             : job->errorText[0] ? job->errorText
+                                                 : curl_easy_strerror(code);
+        }
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(job->headerList);
+        job->headerList = nullptr;
+        std::shared_ptr<Job> shared(std::move(job));
+        MainThreadQueue::Post([this, shared] {
+            if (shared->generation == generation() && shared->done) shared->done(shared->response);
+        });
+    }
+
+    void Loop() {
+        while (true) {
+            std::deque<std::unique_ptr<Job>> incoming;
+            {
+                std::lock_guard guard(m_Lock);
+                if (m_Stop) break;
+                incoming.swap(m_Incoming);
+            }
+            for (auto& job : incoming)
+                Add(std::move(job));
+            int running = 0;
+            curl_multi_perform(m_Multi, &running);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(m_Multi, &left)) {
+                if (msg->msg == CURLMSG_DONE) Finish(msg->easy_handle, msg->data.result);
+            }
+            curl_multi_poll(m_Multi, nullptr, 0, 1000, nullptr);
+        }
+        // Stopping: transfers still running are abandoned.
+        for (CURL* easy : m_Active) {
+            Job* raw = nullptr;
+            curl_easy_getinfo(easy, CURLINFO_PRIVATE, &raw);
+            curl_multi_remove_handle(m_Multi, easy);
+            curl_easy_cleanup(easy);
+            if (raw) curl_slist_free_all(raw->headerList);
+            delete raw;
+        }
+        m_Active.clear();
+    }
+
+    std::mutex m_Lock;
+    std::deque<std::unique_ptr<Job>> m_Incoming;
+    std::thread m_Thread;
+    CURLM* m_Multi = nullptr;
+    bool m_Stop = false;
+    std::atomic<uint64_t> m_Generation{0};
+    std::vector<CURL*> m_Active;
+};
+
+Worker& TheWorker() {
+    static Worker worker;
+    static bool hooked = [] {
+        ResetHooks::AddPersistent([] { TheWorker().NewGeneration(); });
+        return true;
+    }();
+    (void)hooked;
+    return worker;
+}
+
+}  // namespace
+
+void UrlFetch::Send(UrlRequest request, Callback done) {
+    auto job = std::make_unique<Job>();
+    job->request = std::move(request);
+    job->done = std::move(done);
+    TheWorker().Send(std::move(job));
+}
+
+}  // namespace engine

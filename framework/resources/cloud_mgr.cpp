@@ -1,0 +1,147 @@
+#include "framework/resources/cloud_mgr.h"
+
+#include "engine/core/debug_log.h"
+#include "engine/io/application.h"
+#include "framework/core/app_config.h"
+#include "framework/core/deploy_settings.h"
+#include "framework/core/log.h"
+#include "framework/resources/encrypt_util.h"
+
+namespace Velorn {
+namespace {
+
+// The HTTP client reports a failed transfer and an error status (400 and above) as a failed request.
+bool RequestFailed(const engine::UrlResponse& r) {
+    return !r.completed || r.status >= 400;
+}
+
+std::string StatusText(const engine::UrlResponse& r) {
+    return Format("{0} >>> {1}", r.status, r.error);
+}
+
+void LogFailure(const std::string& message) {
+    Log::e("CloudMgr   :{0}", message);
+}
+
+}  // namespace
+
+void CloudMgr::Fetch(const std::string& url, std::function<void(const engine::UrlResponse&)> done) {
+    engine::UrlRequest request;
+    request.url = url;
+    request.timeoutSeconds = 15;
+    engine::UrlFetch::Send(std::move(request), std::move(done));
+}
+
+void CloudMgr::GetCloudTextRes(const std::string& _fileName, const OnGetCloudTextSuccess& _success,
+                               const OnGetCloudError& _error) {
+    std::string url =
+        Format("{0}/{1}/{2}", AppConfig::S()->m_CloudUtl, engine::Application::identifier(), _fileName);
+    Fetch(url, [_success, _error](const engine::UrlResponse& r) {
+        if (RequestFailed(r)) {
+            LogFailure(r.error);
+            if (_error) _error("");
+            return;
+        }
+        if (r.status != 200 || !r.error.empty()) {
+            std::string status = StatusText(r);
+            Log::e("{0}", status);
+            if (_error) _error(status);
+            return;
+        }
+        // A failing success callback is reported, and the request does not also count as failed.
+        try {
+            if (_success) _success(r.body);
+        } catch (const std::exception& e) {
+            LogFailure(e.what());
+        }
+    });
+}
+
+std::string CloudMgr::CleanDownloadedText(std::string body) {
+    std::string out;
+    out.reserve(body.size());
+    for (size_t i = 0; i < body.size(); ++i) {
+        char c = body[i];
+        if ((c == '{' || c == '}') && i + 1 < body.size() && body[i + 1] == c) {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (c == '\n' || c == '\t' || c == ' ') continue;
+        out += c;
+    }
+    return out;
+}
+
+void CloudMgr::DownLoad(const std::string& _url, const OnGetCloudTextSuccessWithArgs& _success,
+                        const OnGetCloudErrorWithArgs& _error, const std::any& param) {
+    Fetch(_url, [_success, _error, param](const engine::UrlResponse& r) {
+        if (RequestFailed(r)) {
+            engine::Debug::LogError(r.error);
+            if (_error) _error("", param);
+            return;
+        }
+        if (r.status != 200 || !r.error.empty()) {
+            std::string status = StatusText(r);
+            Log::e("{0}", status);
+            if (_error) _error(status, param);
+            return;
+        }
+        try {
+            if (_success) _success(CleanDownloadedText(r.body), param);
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(e.what());
+        }
+    });
+}
+
+void CloudMgr::Upload(const std::string& _name, const std::string& _data,
+                      const std::function<void(const std::string&)>& _successCB,
+                      const std::function<void()>& _failCB) {
+    std::string bucket = DeploySettings::Get(DeploySettings::CloudBucket);
+    std::string baseUrl = DeploySettings::Get(DeploySettings::CloudBucketUrl);
+    std::string token = DeploySettings::Get(DeploySettings::CloudPublicToken);
+    std::string privateKey = DeploySettings::Get(DeploySettings::CloudPrivateKey);
+    if (bucket.empty() || baseUrl.empty() || token.empty() || privateKey.empty()) {
+        if (_failCB) _failCB();
+        LogFailure("the cloud upload settings are missing");
+        return;
+    }
+    const std::string& app = engine::Application::identifier();
+    std::string resource = Format("/{0}/{1}/{2}", bucket, app, _name);
+    std::string toSign = "PUT\n\napplication/json\n\n" + resource;
+    std::string signature = ComputeHMAC_SHA1Base64(toSign, privateKey);
+
+    engine::UrlRequest request;
+    request.url = Format("{0}/{1}/{2}", baseUrl, app, _name);
+    request.method = "PUT";
+    request.headers = {{"Authorization", "UCloud " + token + ":" + signature},
+                       {"Content-Type", "application/json"}};
+    request.body = _data;
+    request.timeoutSeconds = 15;
+    std::string url = request.url;
+    engine::UrlFetch::Send(std::move(request), [url, _successCB, _failCB](const engine::UrlResponse& r) {
+        if (RequestFailed(r)) {
+            if (_failCB) _failCB();
+            LogFailure(r.error);
+            return;
+        }
+        // 201 Created is how a storage service answers a new object.
+        if ((r.status == 200 || r.status == 201) && r.error.empty()) {
+            try {
+                if (_successCB) _successCB(url);
+            } catch (const std::exception& e) {
+                LogFailure(e.what());
+            }
+            return;
+        }
+        if (_failCB) _failCB();
+        Log::e("{0}", StatusText(r));
+    });
+}
+
+std::string CloudMgr::ComputeHMAC_SHA1Base64(const std::string& data, const std::string& key) {
+    return EncryptUtil::ToBase64(EncryptUtil::HmacSha1Bytes(data, key));
+}
+
+}  // namespace Velorn

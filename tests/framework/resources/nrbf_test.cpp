@@ -1,0 +1,196 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/io/file_io.h"
+#include "framework/resources/nrbf/nrbf_reader.h"
+#include "framework/resources/nrbf/nrbf_writer.h"
+#include "support/world_fixture.h"
+#include "table_files.h"
+
+using namespace Velorn;
+using namespace Velorn::nrbf;
+using testing_support::SampleTable;
+using testing_support::TableText;
+
+namespace {
+
+std::string Bytes(const AssetDataPackage::SerializeData& d) {
+    return NrbfWriter::Write(d.ToGraph());
+}
+
+AssetDataPackage::SerializeData ReadTable(const std::string& bytes) {
+    std::string error;
+    auto graph = NrbfReader::Read(bytes, &error);
+    EXPECT_NE(graph, nullptr) << error;
+    AssetDataPackage::SerializeData d;
+    if (graph) {
+        EXPECT_TRUE(AssetDataPackage::SerializeData::FromGraph(*graph, d, error)) << error;
+    }
+    return d;
+}
+
+std::string Shell(const std::string& command, int* status = nullptr) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    char buffer[4096];
+    size_t n;
+    while (p && (n = fread(buffer, 1, sizeof buffer, p)) > 0)
+        out.append(buffer, n);
+    int rc = p ? pclose(p) : -1;
+    if (status) *status = rc;
+    return out;
+}
+
+// The .NET fixture program, built once per run with mcs; empty when mono is not installed.
+const std::string& DotNetProgram() {
+    static std::string program = [] {
+        if (std::system("command -v mcs >/dev/null 2>&1 && command -v mono >/dev/null 2>&1") != 0)
+            return std::string();
+        std::string out = (std::filesystem::temp_directory_path() / "wendrix-WriteAssetTable.exe").string();
+        std::string source = std::string(WENDRIX_TEST_FIXTURES) + "/nrbf/WriteAssetTable.cs";
+        int status = 0;
+        std::string log = Shell("mcs -nologo -out:'" + out + "' '" + source + "' 2>&1", &status);
+        if (status != 0) {
+            ADD_FAILURE() << "mcs failed: " << log;
+            return std::string();
+        }
+        return out;
+    }();
+    return program;
+}
+
+class NrbfDotNetTest : public testing_support::WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        if (DotNetProgram().empty())
+            GTEST_SKIP() << "mono (mcs and mono) is not installed: the .NET cross-check is skipped";
+    }
+};
+
+}  // namespace
+
+TEST(NrbfText, OwnFilesReadBackWhole) {
+    AssetDataPackage::SerializeData sample = SampleTable();
+    EXPECT_EQ(TableText(ReadTable(Bytes(sample)), ""), TableText(sample, ""));
+    AssetDataPackage::SerializeData empty;
+    EXPECT_EQ(TableText(ReadTable(Bytes(empty))), "key=\nbuildTime=0\nunits=<null>\nassets=<null>\n");
+}
+
+TEST(NrbfText, RunsOfNullsUseTheCompactRecords) {
+    ObjectGraph g;
+    int32_t lib = g.AddLibrary("L");
+    auto layout = std::make_shared<ClassLayout>(
+        ClassLayout{"C", lib, {MemberInfo{"items", BinaryType::StringArray, PrimitiveType::None, "", 0}}});
+    ArrayObject items{BinaryType::String, {}, 0, {}};
+    for (size_t run : {1u, 2u, 255u, 256u, 300u}) {
+        items.elements.insert(items.elements.end(), run, Value::Null());
+        items.elements.push_back(Value::Ref(g.AddString("after " + std::to_string(run))));
+    }
+    int32_t array = g.AddArray(items);
+    g.rootId = g.AddClass(ClassObject{layout, {Value::Ref(array)}});
+    std::string bytes = NrbfWriter::Write(g);
+    EXPECT_NE(bytes.find('\x0d'), std::string::npos);
+    std::string error;
+    auto back = NrbfReader::Read(bytes, &error);
+    ASSERT_NE(back, nullptr) << error;
+    const ArrayObject* read = back->ArrayAt(static_cast<int32_t>(back->root()->values[0].number));
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->elements.size(), items.elements.size());
+    for (size_t i = 0; i < items.elements.size(); ++i) {
+        EXPECT_EQ(read->elements[i].isNull(), items.elements[i].isNull()) << i;
+        if (!items.elements[i].isNull()) {
+            EXPECT_EQ(*back->StringAt(static_cast<int32_t>(read->elements[i].number)),
+                      *g.StringAt(static_cast<int32_t>(items.elements[i].number)));
+        }
+    }
+}
+
+TEST(NrbfText, EveryTruncationFailsCleanly) {
+    std::string bytes = Bytes(SampleTable());
+    for (size_t n = 0; n < bytes.size(); ++n) {
+        std::string error;
+        EXPECT_EQ(NrbfReader::Read(std::string_view(bytes).substr(0, n), &error), nullptr) << n;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(NrbfText, DamagedBytesNeverCrash) {
+    std::string bytes = Bytes(SampleTable());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        for (unsigned char v : {0x00, 0x01, 0x7f, 0x80, 0xff}) {
+            std::string damaged = bytes;
+            damaged[i] = static_cast<char>(v);
+            std::string error;
+            auto graph = NrbfReader::Read(damaged, &error);
+            if (!graph) continue;
+            AssetDataPackage::SerializeData d;
+            AssetDataPackage::SerializeData::FromGraph(*graph, d, error);
+        }
+    }
+}
+
+TEST(NrbfText, HostileStreamsAreRefusedWithAReason) {
+    auto header = [] {
+        return std::string("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00", 17);
+    };
+    auto i32 = [](int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    auto str = [](const std::string& text) { return std::string(1, static_cast<char>(text.size())) + text; };
+    struct Case {
+        const char* why;
+        std::string bytes;
+        const char* expected;
+    };
+    std::string hugeNulls = header() + "\x11" + i32(1) + i32(0x7fffffff) + "\x0e" + i32(0x7fffffff) + "\x0b";
+    std::string deep = header();
+    for (int i = 0; i < 100; ++i)
+        deep += std::string("\x05") + i32(i + 1) + str("x") + i32(1) + str("a") + "\x04" + str("y") + i32(0) +
+                i32(0);
+    std::vector<Case> cases = {
+        {"no header", "\x0b", "header"},
+        {"other version",
+         std::string("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x02\x00\x00\x00\x00\x00\x00\x00\x0b", 18),
+         "version"},
+        {"primitive record", header() + "\x08\x08" + i32(5) + "\x0b", "unsupported record type 8"},
+        {"method call", header() + "\x15" + "\x0b", "unsupported record type 21"},
+        {"string longer than the stream", header() + "\x06" + i32(1) + "\xff\xff\xff\x07" + "abc",
+         "ends early"},
+        {"nulls beyond any budget", hugeNulls, "too many array elements"},
+        {"objects nested without end", deep, "nested too deeply"},
+        {"a reference to nothing",
+         header() + "\x0c" + i32(2) + str("L") + "\x05" + i32(1) + str("C") + i32(1) + str("m") + "\x01" +
+             i32(2) + "\x09" + i32(7) + "\x0b",
+         "missing object"},
+        {"root is a string", header() + "\x06" + i32(1) + str("x") + "\x0b", "root object"},
+        {"id used twice", header() + "\x06" + i32(1) + str("x") + "\x06" + i32(1) + str("y") + "\x0b",
+         "used twice"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::string error;
+        EXPECT_EQ(NrbfReader::Read(c.bytes, &error), nullptr);
+        EXPECT_NE(error.find(c.expected), std::string::npos) << "error: " << error;
+    }
+}
+
+TEST_F(NrbfDotNetTest, FileWrittenByDotNetReadsBack) {
+    std::string file = dataDir() + "/dotnet.bin";
+    int status = 0;
+    std::string out = Shell("mono '" + DotNetProgram() + "' write '" + file + "' 2>&1", &status);
+    ASSERT_EQ(status, 0) << out;
+    std::string printed = Shell("mono '" + DotNetProgram() + "' read '" + file + "'");
+    AssetDataPackage::SerializeData d = ReadTable(engine::FileIo::ReadAll(file).value_or(""));
+    EXPECT_EQ(TableText(d), printed);
+    EXPECT_EQ(TableText(d), TableText(SampleTable()));
+}
+
+TEST_F(NrbfDotNetTest, FileWrittenHereReadsBackInDotNet) {
+    std::string file = dataDir() + "/ours.bin";
+    testing_support::WriteTable(file, SampleTable());
+    int status = 0;
+    std::string printed = Shell("mono '" + DotNetProgram() + "' read '" + file + "' 2>&1", &status);
+    ASSERT_EQ(status, 0) << printed;
+    EXPECT_EQ(printed, TableText(SampleTable(), ""));
+}

@@ -1,0 +1,22 @@
+// Asset-bundle table files for tests: a sample record and helpers that write it where the program
+// looks for shipped and downloaded tables.
+#pragma once
+#include <string>
+
+#include "framework/resources/asset_data_package.h"
+
+namespace testing_support {
+
+// The same sample the .NET fixture program writes (tests/fixtures/nrbf/WriteAssetTable.cs).
+Velorn::AssetDataPackage::SerializeData SampleTable();
+// The text form the fixture program prints for a table; an empty md5 shows as `emptyMd5` (the .NET
+// sample has a null one, which reads back as empty).
+std::string TableText(const Velorn::AssetDataPackage::SerializeData& data,
+                      const std::string& emptyMd5 = "<null>");
+// A table of one key whose units are given as (name, md5, build time) and each has a type-0 record.
+Velorn::AssetDataPackage::SerializeData TableOf(
+    const std::string& key, int64_t buildTime,
+    const std::vector<std::tuple<std::string, std::string, int64_t>>& units);
+void WriteTable(const std::string& path, const Velorn::AssetDataPackage::SerializeData& data);
+
+}  // namespace testing_support
