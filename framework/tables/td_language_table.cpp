@@ -4,11 +4,9 @@
 #include "framework/core/engine_event_id.h"
 #include "framework/core/event_system.h"
 #include "framework/core/helper.h"
-#include "framework/resources/file_mgr.h"
 #include "framework/tables/cloud_table_copy.h"
-#include "framework/tables/i18_mgr.h"
 #include "framework/tables/table_helper.h"
-#include "framework/tables/translation_refresh.h"
+#include "framework/tables/table_hooks.h"
 
 namespace Velorn {
 namespace {
@@ -80,15 +78,14 @@ std::string TDLanguageTable::GetFormatObjects(const std::string& key, const engi
 }
 
 std::string TDLanguageTable::FormatTableName(const std::string& rawName, const std::string& key) {
-    return Format("{0}_{1}", rawName, key);
+    return TableHelper::FormatTableName(rawName, key);
 }
 
 TDTableMetaData TDLanguageTable::GetLanguageMetaData() {
-    std::string name = FormatTableName(std::string(TableName), I18Mgr::S()->langugePrefix());
+    std::string name = TableHelper::LanguageTableName(TableName);
     AppConfig* config = AppConfig::S();
     if (config && config->isCloudLanguage()) RequestCloudCopy(name + ".txt", false);
-    if (FileMgr::S()->FileExists(TableHelper::GetTableFilePath(name)))
-        return TDTableMetaData(metaData().onParse(), name);
+    if (TableHelper::TableFileExists(name)) return TDTableMetaData(metaData().onParse(), name);
     return metaData();
 }
 
@@ -97,7 +94,7 @@ void TDLanguageTable::RequestCloudCopy(const std::string& fileName, bool isDefau
         fileName, metaData(),
         [](const std::string&) {
             EventSystem::S()->Send(EngineEventID::OnLanguageTableSwitchFinish);
-            TranslationRefresh::ReTranslationAll();
+            TableHooks::ReTranslationAll();
         },
         [isDefault] {
             // One more try, for the default file; no retry after that.

@@ -2,14 +2,13 @@
 #include "framework/core/app_config.h"
 #include "framework/core/engine_event_id.h"
 #include "framework/core/event_system.h"
-#include "framework/tables/ads_hooks.h"
 #include "framework/tables/i18_mgr.h"
 #include "framework/tables/sdk_config.h"
+#include "framework/tables/table_hooks.h"
 #include "framework/tables/table_read_thread_work.h"
 #include "framework/tables/td_ad_config_table.h"
 #include "framework/tables/td_exchange_rate_table.h"
 #include "framework/tables/td_language_table.h"
-#include "framework/tables/translation_refresh.h"
 #include "support/table_fixture.h"
 
 using namespace Velorn;
@@ -31,11 +30,11 @@ class CloudCopyTest : public TableTest {
         WriteTable("language_de", Lang("hello", "Hallo (lokal)"));
         EventSystem::S()->Register(EngineEventID::OnLanguageTableSwitchFinish,
                                    OnEvent([this](int, const engine::ObjectArray&) { ++switchFinished; }));
-        TranslationRefresh::reTranslationAll = [this] { ++retranslated; };
+        TableHooks::reTranslationAll = [this] { ++retranslated; };
     }
     void TearDown() override {
-        TranslationRefresh::reTranslationAll = nullptr;
-        AdsHooks::reInitAllAdData = nullptr;
+        TableHooks::reTranslationAll = nullptr;
+        TableHooks::reInitAllAdData = nullptr;
         TableTest::TearDown();
     }
     // The preload's read of the language table, as the table module asks for it.
@@ -108,7 +107,7 @@ TEST_F(CloudCopyTest, TheCloudCopyEndsUpLiveEvenWhenItArrivesBeforeTheLocalRead)
 
 TEST_F(CloudCopyTest, RemoteAdPlacementsRebuildTheAdManagersPlacements) {
     int rebuilt = 0;
-    AdsHooks::reInitAllAdData = [&] { ++rebuilt; };
+    TableHooks::reInitAllAdData = [&] { ++rebuilt; };
     SDKConfig::S()->adsConfig.isRemote = true;
     WriteCloud("config/ad_config.txt",
                "ID\tA\tB\ns\ti\ti\nAdInterface\tAdType\tPlatformType\nInter0\t1\t2\n");
@@ -119,7 +118,7 @@ TEST_F(CloudCopyTest, RemoteAdPlacementsRebuildTheAdManagersPlacements) {
 
 TEST_F(CloudCopyTest, WithoutRemoteAdsNoCopyIsAskedAndAFailedOneIsReported) {
     int rebuilt = 0;
-    AdsHooks::reInitAllAdData = [&] { ++rebuilt; };
+    TableHooks::reInitAllAdData = [&] { ++rebuilt; };
     TDAdConfigTable::GetAdMetaData();
     StepFrames(5);
     EXPECT_EQ(log().Count("CloudMgr"), 0u);
