@@ -63,3 +63,20 @@ void Component::StopAllCoroutines() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void Component::InvokeRepeating(const std::string& name, std::function<void()> action, float delay,
+                                float repeatRate) {
+    World::Get().invocations().Add(this, name, std::move(action), delay, repeatRate);
+}
+
+void Component::CancelInvoke(const std::string& name) {
+    World::Get().invocations().Cancel(this, name);
+}
+
+bool Component::IsInvoking(const std::string& name) const {
+    return World::Get().invocations().IsInvoking(this, name);
+}
+
+}  // namespace engine

@@ -4,6 +4,7 @@
 // Update, Update and LateUpdate each frame, OnDestroy when it is freed at the end of the frame in
 // which it was destroyed. A hook that throws is logged and the frame goes on.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,17 @@ class Component : public Object {
     void StopCoroutine(RoutineHandle handle);
     void StopCoroutine(const std::string& name);
     void StopAllCoroutines();
+
+    // Calls `action` after `delay` seconds of scaled time, then every `repeatRate` seconds when it
+    // is positive; it goes on while the component is disabled and ends when it is destroyed.
+    void InvokeRepeating(const std::string& name, std::function<void()> action, float delay,
+                         float repeatRate);
+    void Invoke(const std::string& name, std::function<void()> action, float delay) {
+        InvokeRepeating(name, std::move(action), delay, 0);
+    }
+    // Cancels the invocations of that name; with no name, every invocation of this component.
+    void CancelInvoke(const std::string& name = {});
+    bool IsInvoking(const std::string& name = {}) const;
 
   protected:
     Component() = default;

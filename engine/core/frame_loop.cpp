@@ -40,6 +40,7 @@ void Engine::RunFrame(double dt, double realDt) {
     RunPhase(FramePhase::Input);
     w.RunStarts();
     w.RunUpdates();
+    w.invocations().Step();
     w.routines().Step(RoutineScheduler::Phase::AfterUpdate);
     RunPhase(FramePhase::Tween);
     w.RunLateUpdates();

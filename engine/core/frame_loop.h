@@ -4,7 +4,7 @@
 //   3. actions posted to the main-thread queue,
 //   4. input: touches, keys and the user-interface events they cause,
 //   5. Start of every component not yet started, then Update of every component,
-//   6. routines whose wait is over,
+//   6. delayed and repeating invocations that are due, then routines whose wait is over,
 //   7. tweens,
 //   8. LateUpdate of every component,
 //   9. presentation (canvas layout, the front end's view),

@@ -364,6 +364,7 @@ void World::Reset() {
     }
     destroyQueue_.clear();
     routines_.Clear();
+    invocations_.Clear();
     behaviours_.clear();
     scenes_.clear();
     kept_.reset(new Scene("DontDestroyOnLoad"));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/invoke_scheduler.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
@@ -54,6 +55,7 @@ class World {
     void BroadcastPause(bool paused);
     void BroadcastQuit();
     RoutineScheduler& routines() { return routines_; }
+    InvokeScheduler& invocations() { return invocations_; }
 
     // Destroys every object (their hooks run) and forgets every scene and registration; leaves one
     // empty active scene.
@@ -98,6 +100,7 @@ class World {
     std::vector<WeakHandle> pendingAwake_;
     int constructionDepth_ = 0;
     RoutineScheduler routines_;
+    InvokeScheduler invocations_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "framework/core/event_system.h"
 #include "framework/core/log.h"
 #include "framework/core/string_format.h"
+#include "framework/tables/auto_translation.h"
 #include "framework/tables/table_hooks.h"
 #include "framework/tables/table_mgr.h"
 #include "framework/tables/td_language_table.h"
@@ -46,7 +47,7 @@ void AbstractTableModule::SwitchLanguage(const std::string&) {
 void AbstractTableModule::OnLanguageSwitchLoadFinish() {
     m_IsTableLoadFinish = true;
     Log::i("OnLanguageSwitchLoadFinish.");
-    TableHooks::ReTranslationAll();
+    AutoTranslation::ReTranslationAll();
     EventSystem::S()->Send(EngineEventID::OnLanguageTableSwitchFinish);
 }
 

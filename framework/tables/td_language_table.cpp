@@ -4,6 +4,7 @@
 #include "framework/core/engine_event_id.h"
 #include "framework/core/event_system.h"
 #include "framework/core/helper.h"
+#include "framework/tables/auto_translation.h"
 #include "framework/tables/cloud_table_copy.h"
 #include "framework/tables/table_helper.h"
 #include "framework/tables/table_hooks.h"
@@ -94,7 +95,7 @@ void TDLanguageTable::RequestCloudCopy(const std::string& fileName, bool isDefau
         fileName, metaData(),
         [](const std::string&) {
             EventSystem::S()->Send(EngineEventID::OnLanguageTableSwitchFinish);
-            TableHooks::ReTranslationAll();
+            AutoTranslation::ReTranslationAll();
         },
         [isDefault] {
             // One more try, for the default file; no retry after that.

@@ -197,3 +197,29 @@ TEST_F(RoutineTest, SubRoutineArgumentsOutliveItsWaits) {
     StepFrames(2);
     EXPECT_TRUE(done);
 }
+
+TEST_F(RoutineTest, RepeatingInvocationRunsOnScaledTimeAndOutlivesDeactivation) {
+    int calls = 0;
+    host->InvokeRepeating(
+        "tick", [&] { ++calls; }, 1.0f, 1.0f);
+    StepSeconds(0.95f, 0.05f);
+    EXPECT_EQ(calls, 0);
+    StepSeconds(0.1f, 0.05f);
+    EXPECT_EQ(calls, 1);
+    host->gameObject()->SetActive(false);
+    StepSeconds(1.0f, 0.05f);
+    EXPECT_EQ(calls, 2) << "unlike a routine, an invocation goes on while its object is inactive";
+    host->CancelInvoke("tick");
+    EXPECT_FALSE(host->IsInvoking("tick"));
+    StepSeconds(2.0f, 0.05f);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(RoutineTest, InvocationEndsWithItsComponent) {
+    int calls = 0;
+    host->Invoke(
+        "once", [&] { ++calls; }, 0.1f);
+    GameObject::Destroy(host->gameObject());
+    StepSeconds(0.5f, 0.05f);
+    EXPECT_EQ(calls, 0);
+}

@@ -1,7 +1,11 @@
+#include "engine/core/game_object.h"
 #include "engine/io/application.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "framework/core/app_config.h"
 #include "framework/core/engine_event_id.h"
 #include "framework/core/event_system.h"
+#include "framework/tables/auto_translation.h"
 #include "framework/tables/i18_mgr.h"
 #include "framework/tables/sdk_config.h"
 #include "framework/tables/table_hooks.h"
@@ -30,10 +34,14 @@ class CloudCopyTest : public TableTest {
         WriteTable("language_de", Lang("hello", "Hallo (lokal)"));
         EventSystem::S()->Register(EngineEventID::OnLanguageTableSwitchFinish,
                                    OnEvent([this](int, const engine::ObjectArray&) { ++switchFinished; }));
-        TableHooks::reTranslationAll = [this] { ++retranslated; };
+        uiRoot = engine::GameObject::CreateWith<engine::RectTransform>("UIRoot");
+        TranslationRoot::uiRoot = [this] { return uiRoot.get(); };
+        auto* label = engine::GameObject::CreateWith<engine::RectTransform>("Label", uiRoot.get());
+        label->AddComponent<engine::Text>();
+        shown = label->AddComponent<AutoTranslation>();
     }
     void TearDown() override {
-        TableHooks::reTranslationAll = nullptr;
+        TranslationRoot::uiRoot = nullptr;
         TableHooks::reInitAllAdData = nullptr;
         TableTest::TearDown();
     }
@@ -43,7 +51,9 @@ class CloudCopyTest : public TableTest {
         TableReadThreadWork::ReadSync(meta.onParse(), meta.tableName);
     }
     int switchFinished = 0;
-    int retranslated = 0;
+    engine::Ref<engine::GameObject> uiRoot;
+    engine::Ref<AutoTranslation> shown;
+    std::string ShownText() { return shown->GetComponent<engine::Text>()->text; }
 };
 
 TEST_F(CloudCopyTest, WithoutCloudLanguageFilesNothingIsAsked) {
@@ -57,9 +67,11 @@ TEST_F(CloudCopyTest, ACloudLanguageCopyReplacesTheLocalTexts) {
     AppConfig::S()->m_IsCloudLanguage = true;
     WriteCloud("language_de.txt", Lang("hello", "Hallo (Wolke)"));
     ReadLocalLanguage();
+    shown->SetKey("hello");
+    EXPECT_EQ(ShownText(), "Hallo (lokal)");
     ASSERT_TRUE(StepUntil([&] { return switchFinished == 1; }));
     EXPECT_EQ(TDLanguageTable::Get("hello"), "Hallo (Wolke)");
-    EXPECT_EQ(retranslated, 1);
+    EXPECT_EQ(ShownText(), "Hallo (Wolke)") << "the texts on screen are translated again";
 }
 
 TEST_F(CloudCopyTest, AMissingCloudLanguageFileFallsBackToTheCloudDefaultOnce) {

@@ -1,0 +1,142 @@
+#include "framework/tables/auto_translation.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/core/log.h"
+#include "framework/core/text_case.h"
+#include "framework/tables/td_language_table.h"
+
+namespace Velorn {
+namespace {
+
+// The key's text, used as a composite pattern when arguments are set.
+std::string TextOf(const std::string& key, const std::optional<engine::ObjectArray>& value) {
+    return value ? TDLanguageTable::GetFormatObjects(key, *value) : TDLanguageTable::Get(key);
+}
+
+std::string PostProcess(const std::string& text, TransTxtPostType type) {
+    if (text.empty()) return text;
+    switch (type) {
+        case TransTxtPostType::ToUpper:
+            return TextCase::ToUpper(text);
+        case TransTxtPostType::ToLower:
+            return TextCase::ToLower(text);
+        case TransTxtPostType::Capital1st:
+            return TextCase::UpperFirst(text);
+        case TransTxtPostType::Capital1stAny: {
+            if (text[0] < 'a' || text[0] > 'z') return text;
+            std::string out = text;
+            out[0] = static_cast<char>(out[0] - 'a' + 'A');
+            return out;
+        }
+        case TransTxtPostType::None:
+            break;
+    }
+    return text;
+}
+
+template <class T>
+void TranslateAllBelowRoot() {
+    if (!TranslationRoot::uiRoot) return;
+    engine::GameObject* root = TranslationRoot::uiRoot();
+    if (!root) return;
+    for (T* c : root->GetComponentsInChildren<T>(false))
+        c->Translate();
+}
+
+// The element the component names, else the one on its own object.
+template <class E>
+E* ElementOf(engine::Ref<E>& stored, engine::Component* self) {
+    if (E* e = stored.get()) return e;
+    E* own = self->GetComponent<E>();
+    if (own) stored = own;
+    return own;
+}
+
+}  // namespace
+
+void AutoTranslation::SetKey(const std::string& key) {
+    m_Key = key;
+    Translate();
+}
+
+void AutoTranslation::SetKeyValue(const std::string& key, const engine::ObjectArray& value) {
+    m_Key = key;
+    m_Value = value;
+    Translate();
+}
+
+void AutoTranslation::Translate() {
+    engine::Text* text = ElementOf(m_Text, this);
+    if (!text) {
+        Log::e("Not Find Text Componment On:{0}", name());
+        return;
+    }
+    text->text = TextOf(m_Key, m_Value);
+    text->text = PostProcess(text->text, m_Type);
+}
+
+void AutoTranslation::ReTranslationAll() {
+    TranslateAllBelowRoot<AutoTranslation>();
+}
+
+void AutoTranslationTMP::SetKey(const std::string& key) {
+    m_Key = key;
+    Translate();
+}
+
+void AutoTranslationTMP::SetKeyValue(const std::string& key, const engine::ObjectArray& value) {
+    m_Key = key;
+    m_Value = value;
+    Translate();
+}
+
+void AutoTranslationTMP::Translate() {
+    std::string* target = nullptr;
+    if (m_TMPType == TMPType::UI) {
+        if (engine::RichText* ui = ElementOf(m_TextUI, this)) target = &ui->text;
+    } else if (m_TMPType == TMPType::World) {
+        if (engine::WorldText* world = ElementOf(m_Text, this)) target = &world->text;
+    } else {
+        return;
+    }
+    if (!target) {
+        Log::e("Not Find Text Componment On:{0}", name());
+        return;
+    }
+    *target = PostProcess(TextOf(m_Key, m_Value), m_Type);
+}
+
+void AutoTranslationTMP::ReTranslationAll() {
+    TranslateAllBelowRoot<AutoTranslationTMP>();
+}
+
+void AutoTranslationImg::SetKey(const std::string& key) {
+    m_Key = key;
+    Translate();
+}
+
+void AutoTranslationImg::SetKeyValue(const std::string& key, const engine::ObjectArray& value) {
+    m_Key = key;
+    m_Value = value;
+    Translate();
+}
+
+void AutoTranslationImg::Translate() {
+    engine::Image* image = ElementOf(m_Img, this);
+    if (!image) {
+        Log::e("Not Find Image Componment On:{0}", name());
+        return;
+    }
+    if (!m_Atlas) return;
+    std::shared_ptr<engine::Sprite> sprite = m_Atlas->GetSprite(TextOf(m_Key, m_Value));
+    if (!sprite) return;
+    image->sprite = sprite;
+    if (auto* rect = GetComponent<engine::RectTransform>()) rect->sizeDelta(sprite->rect().size());
+}
+
+void AutoTranslationImg::ReTranslationAll() {
+    TranslateAllBelowRoot<AutoTranslationImg>();
+}
+
+}  // namespace Velorn
