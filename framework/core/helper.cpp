@@ -1,5 +1,9 @@
 #include "framework/core/helper.h"
 
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+
 #include <cmath>
 
 #include "engine/core/date_time.h"
@@ -321,6 +325,71 @@ std::string Helper::GetClassName(std::string_view name) {
 
 int64_t Helper::GetCurrentTimeSecond() {
     return engine::WallClock::UtcNow().Ticks() / engine::TimeSpan::TicksPerSecond;
+}
+
+}  // namespace Velorn
+
+namespace Velorn {
+namespace {
+
+// "ns::Type::Method(int)" -> "Type::Method"; template arguments and parameters are dropped.
+std::string TypeAndMethod(const std::string& demangled) {
+    std::string plain;
+    int depth = 0;
+    bool inTag = false;
+    for (char c : demangled) {
+        // ABI tags such as "[abi:cxx11]" are not part of the name.
+        if (depth == 0 && c == '[') inTag = true;
+        if (inTag) {
+            if (c == ']') inTag = false;
+            continue;
+        }
+        if (c == '<')
+            ++depth;
+        else if (c == '>')
+            --depth;
+        else if (depth == 0) {
+            if (c == '(') break;
+            plain.push_back(c);
+        }
+    }
+    size_t last = plain.rfind("::");
+    if (last == std::string::npos) return "::" + plain;
+    std::string method = plain.substr(last + 2);
+    std::string owner = plain.substr(0, last);
+    size_t ownerStart = owner.rfind("::");
+    if (ownerStart != std::string::npos) owner = owner.substr(ownerStart + 2);
+    return owner + "::" + method;
+}
+
+}  // namespace
+
+std::string Helper::GetStackTraceModelName() {
+    void* frames[64];
+    int count = backtrace(frames, 64);
+    // Frames up to this function's own (the stack walker's, a sanitizer's) are not the caller's path.
+    int first = 0;
+    for (int i = 0; i < count; ++i) {
+        Dl_info info{};
+        if (dladdr(frames[i], &info) &&
+            info.dli_saddr == reinterpret_cast<void*>(&Helper::GetStackTraceModelName)) {
+            first = i + 1;
+            break;
+        }
+    }
+    std::string text;
+    for (int i = first; i < count; ++i) {
+        Dl_info info{};
+        if (!dladdr(frames[i], &info) || !info.dli_sname) break;
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
+        std::string name = status == 0 && demangled ? demangled : info.dli_sname;
+        std::free(demangled);
+        text = TypeAndMethod(name) + "()->" + text;
+    }
+    while (!text.empty() && (text.back() == '-' || text.back() == '>'))
+        text.pop_back();
+    return text;
 }
 
 }  // namespace Velorn

@@ -4,6 +4,7 @@
 // character of the splitter only and keep empty pieces.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object_array.h"
+#include "engine/render/shader.h"
 
 namespace Velorn {
 
@@ -108,6 +110,11 @@ class Helper {
     static void SetLayerRecursively(engine::Transform* parent, int layer);
     static void PassLayer(engine::GameObject* templateObject, engine::GameObject* go);
     static void SwitchLayerRecursively(engine::Transform* parent, int newLayer, int originalLayer);
+    // Gives every renderer material of the subtree (particle effects excepted) the shader.
+    static void SetShaderRecursively(engine::Transform* parent,
+                                     const std::shared_ptr<engine::Shader>& shader);
+    // Enables or disables every active collider of the object and its children.
+    static void SetCollider(engine::GameObject* go, bool hasColider);
 
     // Angles and distances.
     static float Distance(engine::Vector3 pos1, engine::Vector3 pos2);
@@ -139,6 +146,9 @@ class Helper {
     static std::string GetClassName(std::string_view name);
     // UTC seconds since the start of the year 1 (not Unix time).
     static int64_t GetCurrentTimeSecond();
+    // The call path of the caller, outermost first: "Type::Method()->Type::Method()"; frames whose
+    // names the program does not export end the path.
+    static std::string GetStackTraceModelName();
 };
 
 }  // namespace Velorn

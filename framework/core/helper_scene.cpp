@@ -1,6 +1,9 @@
 // The scene-hierarchy and transform helpers of Helper.
 #include "framework/core/helper.h"
 
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+
 namespace Velorn {
 namespace {
 
@@ -96,6 +99,21 @@ void Helper::SwitchLayerRecursively(engine::Transform* parent, int newLayer, int
     ForSubtree(parent, [&](engine::GameObject* go) {
         if (go->layer == originalLayer) go->layer = newLayer;
     });
+}
+
+void Helper::SetShaderRecursively(engine::Transform* parent, const std::shared_ptr<engine::Shader>& shader) {
+    if (!parent) return;
+    ForSubtree(parent, [&shader](engine::GameObject* go) {
+        auto* renderer = go->GetComponent<engine::Renderer>();
+        if (renderer && renderer->material && !go->GetComponent<engine::ParticleSystem>())
+            renderer->material->shader = shader;
+    });
+}
+
+void Helper::SetCollider(engine::GameObject* go, bool hasColider) {
+    if (!go) return;
+    for (engine::Collider* c : go->GetComponentsInChildren<engine::Collider>(false))
+        c->enabled(hasColider);
 }
 
 }  // namespace Velorn
