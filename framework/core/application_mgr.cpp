@@ -3,6 +3,7 @@
 #include "framework/core/engine_event_id.h"
 #include "framework/core/event_system.h"
 #include "framework/core/log.h"
+#include "framework/tables/i18_mgr.h"
 
 namespace Velorn {
 
@@ -21,7 +22,9 @@ void ApplicationEvents::SendQuit() {
     EventSystem::S()->Send(EngineEventID::OnApplicationQuit);
 }
 
-void ApplicationEvents::InitLocalisation() {}
+void ApplicationEvents::InitLocalisation() {
+    I18Mgr::S()->Init();
+}
 
 void AppLoopMgr::Update() {
     if (onUpdate.empty()) return;

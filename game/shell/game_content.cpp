@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "game/shell/app_loader.h"
+#include "game/tables/game_table_classes.h"
 
 namespace Halvane::Game {
 
@@ -12,6 +13,7 @@ const std::string& FirstSceneName() {
 }
 
 void RegisterGameContent() {
+    RegisterGameTableClasses();
     engine::SceneManager::RegisterScene(FirstSceneName(), [](engine::Scene&) {
         engine::GameObject::Create("AppLoader")->AddComponent<AppLoader>();
     });

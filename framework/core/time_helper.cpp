@@ -1,0 +1,50 @@
+#include "framework/core/time_helper.h"
+
+#include <string>
+
+#include "engine/core/exceptions.h"
+#include "framework/core/helper.h"
+
+namespace Velorn {
+namespace {
+
+int64_t StoredTicks(std::string_view target) {
+    std::optional<int64_t> ticks = Helper::TryParseInt64(target);
+    if (!ticks)
+        throw engine::FormatException("Input string was not in a correct format: \"" + std::string(target) +
+                                      "\"");
+    return *ticks;
+}
+
+}  // namespace
+
+engine::DateTime TimeHelper::TicksToDateTime(std::string_view target) {
+    if (target.empty()) return engine::DateTime::MinValue();
+    return engine::DateTime(StoredTicks(target));
+}
+
+int TimeHelper::PassSecond(std::string_view target) {
+    if (target.empty()) return 2147483647;
+    int64_t passed =
+        (engine::WallClock::Now().Ticks() - StoredTicks(target)) / engine::TimeSpan::TicksPerSecond;
+    return static_cast<int>(passed);
+}
+
+engine::TimeSpan TimeHelper::GetSurplusTime(engine::DateTime target) {
+    return target - engine::WallClock::Now();
+}
+
+engine::TimeSpan TimeHelper::GetPastTime(engine::DateTime target) {
+    return engine::WallClock::Now() - target;
+}
+
+// Whole dates are compared: the day of the month alone would call a day of last month "today".
+bool TimeHelper::IsToday(engine::DateTime target) {
+    return target.Date() == engine::WallClock::Now().Date();
+}
+
+bool TimeHelper::IsYesterday(engine::DateTime target) {
+    return target.Date().Ticks() == engine::WallClock::Now().Date().Ticks() - engine::TimeSpan::TicksPerDay;
+}
+
+}  // namespace Velorn

@@ -1,0 +1,56 @@
+#include "framework/tables/abstract_table_module.h"
+
+#include "framework/core/engine_event_id.h"
+#include "framework/core/event_system.h"
+#include "framework/core/log.h"
+#include "framework/core/string_format.h"
+#include "framework/tables/table_mgr.h"
+#include "framework/tables/td_language_table.h"
+#include "framework/tables/translation_refresh.h"
+
+namespace Velorn {
+
+std::string AbstractTableModule::FormatTableName(const std::string& rawName, const std::string& key) {
+    return Format("{0}_{1}", rawName, key);
+}
+
+void AbstractTableModule::OnComAwake() {
+    InitPreLoadTableMetaData();
+    m_IsTableLoadFinish = false;
+    m_Actor->StartCoroutine(TableMgr::S()->PreReadAll([this] {
+        OnTableLoadFinish();
+        m_IsTableLoadFinish = true;
+    }));
+    EventSystem::S()->Register(EngineEventID::OnLanguageChange,
+                               engine::Bind(this, &AbstractTableModule::OnLanguageChange));
+}
+
+void AbstractTableModule::OnComDestroy() {
+    // The module normally lives as long as the process; when its actor goes first, its listener
+    // must not outlive it.
+    EventSystem::S()->UnRegister(EngineEventID::OnLanguageChange,
+                                 engine::Bind(this, &AbstractTableModule::OnLanguageChange));
+}
+
+void AbstractTableModule::OnLanguageChange(int, const engine::ObjectArray&) {
+    SwitchLanguage(std::string());
+}
+
+void AbstractTableModule::SwitchLanguage(const std::string&) {
+    TDTableMetaData meta = TDLanguageTable::GetLanguageMetaData();
+    m_IsTableLoadFinish = false;
+    m_Actor->StartCoroutine(TableMgr::S()->ReadAll({meta}, [this] { OnLanguageSwitchLoadFinish(); }));
+}
+
+void AbstractTableModule::OnLanguageSwitchLoadFinish() {
+    m_IsTableLoadFinish = true;
+    Log::i("OnLanguageSwitchLoadFinish.");
+    TranslationRefresh::ReTranslationAll();
+    EventSystem::S()->Send(EngineEventID::OnLanguageTableSwitchFinish);
+}
+
+void AbstractTableModule::ReloadTable(std::vector<TDTableMetaData> tables, std::function<void()> callback) {
+    m_Actor->StartCoroutine(TableMgr::S()->ReadAll(std::move(tables), std::move(callback)));
+}
+
+}  // namespace Velorn

@@ -1,0 +1,59 @@
+// The guide step table ("guide_step"): the steps of every guide, read by the guide engine, with
+// lookups of one guide's steps in file order. A miss is an error.
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/tables/td_row.h"
+#include "framework/tables/td_table.h"
+
+namespace Velorn {
+
+class TDGuideStep : public TDRow<TDGuideStep> {
+  public:
+    static constexpr std::string_view ClassName = "TDGuideStep";
+    int id() const { return m_Id; }
+    int guideID() const { return m_GuideID; }
+    const std::string& trigger() const { return m_Trigger; }
+    const std::string& command() const { return m_Command; }
+    const std::string& commonParam() const { return m_CommonParam; }
+    int requireStepId() const { return m_RequireStepId; }
+    bool keyFrame() const { return m_KeyFrame; }
+
+    static std::span<const TDColumn<TDGuideStep>> Columns() {
+        static const TDColumn<TDGuideStep> columns[] = {
+            TDField<&TDGuideStep::m_Id>("Id"),
+            TDField<&TDGuideStep::m_GuideID>("GuideID"),
+            TDField<&TDGuideStep::m_Trigger>("Trigger"),
+            TDField<&TDGuideStep::m_Command>("Command"),
+            TDField<&TDGuideStep::m_CommonParam>("CommonParam"),
+            TDField<&TDGuideStep::m_RequireStepId>("RequireStepId"),
+            TDField<&TDGuideStep::m_KeyFrame>("KeyFrame"),
+        };
+        return columns;
+    }
+
+  private:
+    int m_Id = 0;
+    int m_GuideID = 0;
+    std::string m_Trigger;
+    std::string m_Command;
+    std::string m_CommonParam;
+    int m_RequireStepId = 0;
+    bool m_KeyFrame = false;
+};
+
+class TDGuideStepTable : public TDTable<TDGuideStepTable, TDGuideStep, int> {
+  public:
+    static constexpr std::string_view TableName = "guide_step";
+    static constexpr MissLog Miss = MissLog::Error;
+    static int KeyOf(const TDGuideStep& row) { return row.id(); }
+
+    // A new list of the guide's steps in file order.
+    static std::vector<RowPtr> GetDataAsGuideID(int guideID);
+    static RowPtr GetGuideFirstStep(int guideID);
+    static RowPtr GetGuideLastStep(int guideID);
+};
+
+}  // namespace Velorn

@@ -1,0 +1,90 @@
+// The row side of a generated table: a row class lists its columns once, in its own column order,
+// as (name, field) pairs; TDRow turns that list into the name-to-id map and the row reader. A column
+// is matched by its exact name in the file's names line, and the field's C++ type decides how the
+// cell converts (int, float, bool, text), whatever the file's types line says.
+//
+//   class TDWoodgame : public TDRow<TDWoodgame> {
+//     public:
+//       static constexpr std::string_view ClassName = "TDWoodgame";
+//       static std::span<const TDColumn<TDWoodgame>> Columns() {
+//           static const TDColumn<TDWoodgame> columns[] = {TDField<&TDWoodgame::m_Id>("Id"), ...};
+//           return columns;
+//       }
+//     private:
+//       int m_Id = 0;
+//   };
+#pragma once
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/tables/data_stream_reader.h"
+
+namespace Velorn {
+
+template <class Row>
+struct TDColumn {
+    std::string_view name;
+    void (*read)(Row& row, DataStreamReader& reader);
+};
+
+namespace detail {
+inline void ReadCell(DataStreamReader& r, int& v) {
+    v = r.ReadInt();
+}
+inline void ReadCell(DataStreamReader& r, float& v) {
+    v = r.ReadFloat();
+}
+inline void ReadCell(DataStreamReader& r, bool& v) {
+    v = r.ReadBool();
+}
+inline void ReadCell(DataStreamReader& r, std::string& v) {
+    v.assign(r.ReadView());
+}
+
+template <auto Member>
+struct FieldOf;
+template <class Row, class T, T Row::*Member>
+struct FieldOf<Member> {
+    using RowType = Row;
+};
+}  // namespace detail
+
+// One column: its name in the file and the row field it fills.
+template <auto Member>
+constexpr TDColumn<typename detail::FieldOf<Member>::RowType> TDField(std::string_view name) {
+    using Row = typename detail::FieldOf<Member>::RowType;
+    return {name, [](Row& row, DataStreamReader& reader) { detail::ReadCell(reader, row.*Member); }};
+}
+
+template <class Row>
+class TDRow {
+  public:
+    // A new map from each column name to its column id (the position in Columns()).
+    static std::map<std::string, int, std::less<>> GetFieldHeadIndex() {
+        std::map<std::string, int, std::less<>> index;
+        int id = 0;
+        for (const TDColumn<Row>& c : Row::Columns())
+            index.emplace(std::string(c.name), id++);
+        return index;
+    }
+
+    // Fills the row from the reader's current row, consuming every field of it.
+    void ReadRow(DataStreamReader& reader, const std::vector<int>& fieldIndex) {
+        std::span<const TDColumn<Row>> columns = Row::Columns();
+        for (int pos; (pos = reader.MoreFieldOnRow()) != -1;) {
+            int id = fieldIndex[static_cast<size_t>(pos)];
+            if (id >= 0)
+                columns[static_cast<size_t>(id)].read(static_cast<Row&>(*this), reader);
+            else
+                reader.SkipField();
+        }
+    }
+
+    // The per-row hook a table may call while adding the row; empty unless a row class says otherwise.
+    void Reset() {}
+};
+
+}  // namespace Velorn

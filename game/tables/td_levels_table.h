@@ -1,0 +1,76 @@
+// The chat level table ("levels", or the current language's "levels_<prefix>" when shipped): the
+// rows of every chat level's script. It may be replaced by a cloud copy, which is also handed to
+// the game manager so that the player record keeps it for later starts.
+#pragma once
+#include <functional>
+#include <span>
+#include <string>
+
+#include "framework/tables/td_row.h"
+#include "framework/tables/td_table.h"
+
+namespace Halvane::Game {
+
+class TDLevels : public Velorn::TDRow<TDLevels> {
+  public:
+    static constexpr std::string_view ClassName = "TDLevels";
+    int paragraphID() const { return m_ParagraphID; }
+    int levelID() const { return m_LevelID; }
+    const std::string& icon() const { return m_Icon; }
+    const std::string& name() const { return m_Name; }
+    const std::string& keyword() const { return m_Keyword; }
+    const std::string& talk() const { return m_Talk; }
+    const std::string& picturename() const { return m_Picturename; }
+    const std::string& jumpto() const { return m_Jumpto; }
+
+    static std::span<const Velorn::TDColumn<TDLevels>> Columns() {
+        static const Velorn::TDColumn<TDLevels> columns[] = {
+            Velorn::TDField<&TDLevels::m_ParagraphID>("ParagraphID"),
+            Velorn::TDField<&TDLevels::m_LevelID>("LevelID"),
+            Velorn::TDField<&TDLevels::m_Icon>("Icon"),
+            Velorn::TDField<&TDLevels::m_Name>("Name"),
+            Velorn::TDField<&TDLevels::m_Keyword>("Keyword"),
+            Velorn::TDField<&TDLevels::m_Talk>("Talk"),
+            Velorn::TDField<&TDLevels::m_Picturename>("Picturename"),
+            Velorn::TDField<&TDLevels::m_Jumpto>("Jumpto"),
+        };
+        return columns;
+    }
+
+  private:
+    int m_ParagraphID = 0;
+    int m_LevelID = 0;
+    std::string m_Icon;
+    std::string m_Name;
+    std::string m_Keyword;
+    std::string m_Talk;
+    std::string m_Picturename;
+    std::string m_Jumpto;
+};
+
+class TDLevelsTable : public Velorn::TDTable<TDLevelsTable, TDLevels, int> {
+  public:
+    static constexpr std::string_view TableName = "levels";
+    static constexpr Velorn::MissLog Miss = Velorn::MissLog::Warning;
+    static int KeyOf(const TDLevels& row) { return row.paragraphID(); }
+
+    // GameMgr.SetCloudLevelData: the game manager keeps a downloaded level text for this run and
+    // for the player record. Filled by the game manager at start.
+    static inline std::function<void(const std::string& text)> setCloudLevelData;
+
+    // The metadata of the current language's level file; asks for its cloud copy when the
+    // application configuration turns cloud levels on (never for the default file).
+    static Velorn::TDTableMetaData GetLevelMetaData();
+    static std::string FormatTableName(const std::string& rawName, const std::string& key);
+    // Main thread: replaces the rows with a saved level text.
+    static void Reload(Velorn::TableBytes fileData);
+    // The player record's part once it has loaded: a level text downloaded in this run becomes the
+    // kept text, and a kept text is laid over the rows the preload read.
+    static void ApplyKeptLevelText(std::string& tdLevelCloudSaveData, bool isCloudLevelPullSuccess,
+                                   const std::string& cloudLevelPullSuccessData);
+
+  private:
+    static void RequestCloudCopy(const std::string& fileName, bool isDefault);
+};
+
+}  // namespace Halvane::Game

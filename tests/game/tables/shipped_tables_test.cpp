@@ -1,0 +1,200 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/core/game_object.h"
+#include "engine/io/application.h"
+#include "framework/core/helper.h"
+#include "framework/core/module.h"
+#include "framework/tables/i18_mgr.h"
+#include "framework/tables/table_read_thread_work.h"
+#include "framework/tables/td_ad_config_table.h"
+#include "framework/tables/td_app_config_table.h"
+#include "framework/tables/td_const_table.h"
+#include "framework/tables/td_language_table.h"
+#include "framework/tables/td_remote_config_table.h"
+#include "game/tables/const_type.h"
+#include "game/tables/table_module.h"
+#include "game/tables/td_guessname_table.h"
+#include "game/tables/td_levels_table.h"
+#include "game/tables/td_woodgame_table.h"
+#include "game/tables/td_woodshop_table.h"
+#include "support/table_fixture.h"
+
+using namespace Halvane::Game;
+using namespace Velorn;
+using testing_support::TableTest;
+
+namespace {
+
+class MainActor : public AbstractModuleMgr {};
+
+// The game's table module reading the shipped tables of assets/config.
+class ShippedTablesTest : public TableTest {
+  protected:
+    void Preload(engine::SystemLanguage language) {
+        engine::Application::systemLanguage(language);
+        I18Mgr::S()->Init();
+        actor = engine::GameObject::Create("[Game]")->AddComponent<MainActor>();
+        module = actor->AddCom<TableModule>();
+        ASSERT_TRUE(StepUntil([&] { return module->isTableLoadFinish(); }));
+    }
+    MainActor* actor = nullptr;
+    TableModule* module = nullptr;
+};
+
+TEST_F(ShippedTablesTest, TheFifteenTablesLoadWithoutAnyErrorOrWarning) {
+    Preload(engine::SystemLanguage::English);
+    EXPECT_TRUE(log().Contains(engine::LogType::Log, "Load table finished"));
+    EXPECT_TRUE(log().Messages(engine::LogType::Error).empty()) << log().Messages(engine::LogType::Error)[0];
+    EXPECT_TRUE(log().Messages(engine::LogType::Warning).empty())
+        << log().Messages(engine::LogType::Warning)[0];
+    for (const char* row : {"TDConst", "TDLanguage", "TDGuide", "TDGuideStep", "TDSocialAdapter",
+                            "TDAdConfig", "TDAppConfig", "TDRemoteConfig", "TDPurchase", "TDLevels",
+                            "TDGuessname", "TDAdNativeView", "TDAdSceneConfig", "TDWoodgame", "TDWoodshop"}) {
+        auto lines = log().Messages(engine::LogType::Log);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("Parse Success ") + row), 1) << row;
+    }
+}
+
+TEST_F(ShippedTablesTest, TheRowsTheCodeReadsAreThere) {
+    Preload(engine::SystemLanguage::English);
+    EXPECT_FALSE(TDConstTable::QueryString(ConstType::MUSIC_BG, "").empty());
+    EXPECT_FALSE(TDConstTable::QueryString(ConstType::SOUND_BUTTONCLICK, "").empty());
+    for (const char* kind : {"Box", "FreeTime", "VideoTime"}) {
+        auto it = std::find_if(TDWoodgameTable::dataList()->begin(), TDWoodgameTable::dataList()->end(),
+                               [&](const auto& r) { return r->itemType() == kind; });
+        ASSERT_NE(it, TDWoodgameTable::dataList()->end()) << kind;
+        EXPECT_LE((*it)->min(), (*it)->max());
+        EXPECT_GT(TDWoodgameTable::GetInnerRandomValue(kind), 0) << kind;
+    }
+    for (const char* prop : {"Bomb", "Rotate", "Clear"})
+        EXPECT_GT(TDWoodshopTable::GetPrice(prop), 0) << prop;
+
+    std::map<int, std::set<int>> formatsByPlatform;
+    for (const auto& row : *TDAdConfigTable::dataList())
+        formatsByPlatform[row->platformType()].insert(row->adType());
+    for (int platform : {1, 2})
+        EXPECT_EQ(formatsByPlatform[platform], (std::set<int>{0, 1, 2, 10})) << platform;
+    for (const char* key : {"Reward0", "Inter0", "Banner0", "MRec0"})
+        EXPECT_TRUE(TDAdConfigTable::GetData(key)) << key;
+
+    EXPECT_EQ(TDRemoteConfigTable::QueryString("key_app_state", ""), "online");
+    EXPECT_TRUE(TDAppConfigTable::GetConfigHandler(engine::Application::identifier()));
+    EXPECT_GE(TDAppConfigTable::GetExtensionConfigList().size(), 2u);
+    EXPECT_GE(TDGuessnameTable::count(), 4);
+}
+
+// Every key the framework reads from the language table, in every shipped language.
+TEST_F(ShippedTablesTest, EveryLanguageHoldsTheKeysTheFrameworkReads) {
+    const char* keys[] = {"Press Again to Quit",
+                          "Day",
+                          "Hours",
+                          "Minute",
+                          "Second",
+                          "Min",
+                          "Sec",
+                          "One",
+                          "Two",
+                          "Three",
+                          "Four",
+                          "Five",
+                          "Six",
+                          "Seven",
+                          "Eight",
+                          "Nine",
+                          "Ten",
+                          "UI_Summon_Today",
+                          "UI_Summon_Tomorrow",
+                          "UI_Summon_Days"};
+    for (auto language : {engine::SystemLanguage::English, engine::SystemLanguage::French}) {
+        SCOPED_TRACE(engine::SystemLanguageName(language));
+        engine::Application::systemLanguage(language);
+        I18Mgr::S()->Init();
+        TDTableMetaData meta = TDLanguageTable::GetLanguageMetaData();
+        TableReadThreadWork::ReadSync(meta.onParse(), meta.tableName);
+        std::string value;
+        for (const char* key : keys)
+            EXPECT_TRUE(TDLanguageTable::TryGet(key, value) && !value.empty()) << key;
+    }
+}
+
+TEST_F(ShippedTablesTest, FrenchReadsItsOwnFilesAndASwitchReReadsOnlyTheTexts) {
+    Preload(engine::SystemLanguage::French);
+    EXPECT_EQ(TDLanguageTable::Get("Press Again to Quit"), "Appuyez encore pour quitter");
+    EXPECT_EQ(TDLevelsTable::GetData(100)->keyword(), "Enfermée dehors");
+    auto levels = TDLevelsTable::dataList();
+    I18Mgr::S()->SwitchLanguage(engine::SystemLanguage::English);
+    ASSERT_TRUE(StepUntil([&] { return module->isTableLoadFinish(); }));
+    EXPECT_EQ(TDLanguageTable::Get("Press Again to Quit"), "Press again to quit");
+    EXPECT_EQ(TDLevelsTable::dataList(), levels);
+}
+
+// A level script as the chat panel reads it: a title row, an opening message, messages offering two
+// or three answers, answers leading to the next message, and ends "1" (won) and "0" (lost).
+struct LevelCheck {
+    int wins = 0, losses = 0;
+    std::set<int> reached;
+};
+
+void CheckLevel(const std::vector<std::shared_ptr<TDLevels>>& rows, LevelCheck& check) {
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_FALSE(rows[0]->keyword().empty()) << "title row " << rows[0]->paragraphID();
+    EXPECT_FALSE(rows[0]->icon().empty());
+    EXPECT_FALSE(rows[1]->name().empty()) << "opening " << rows[1]->paragraphID();
+    EXPECT_FALSE(rows[1]->icon().empty());
+    std::map<int, std::shared_ptr<TDLevels>> byId;
+    for (size_t i = 1; i < rows.size(); ++i)
+        byId[rows[i]->paragraphID()] = rows[i];
+    std::vector<std::pair<int, bool>> todo{{rows[1]->paragraphID(), true}};  // (row, is a message)
+    while (!todo.empty()) {
+        auto [id, isMessage] = todo.back();
+        todo.pop_back();
+        if (!check.reached.insert(id).second) continue;
+        auto row = byId.at(id);
+        EXPECT_FALSE(row->talk().empty()) << id;
+        const std::string& jump = row->jumpto();
+        if (jump == "1" || jump == "0") {
+            (jump == "1" ? check.wins : check.losses)++;
+            continue;
+        }
+        if (isMessage) {
+            std::vector<std::string> answers = Helper::String2ListString(jump, ";");
+            EXPECT_TRUE(answers.size() == 2 || answers.size() == 3) << id << ": " << jump;
+            for (const std::string& a : answers) {
+                ASSERT_TRUE(byId.count(Helper::String2Int(a))) << id << " offers " << a;
+                todo.push_back({Helper::String2Int(a), false});
+            }
+        } else {
+            ASSERT_TRUE(byId.count(Helper::String2Int(jump))) << id << " leads to " << jump;
+            todo.push_back({Helper::String2Int(jump), true});
+        }
+    }
+    EXPECT_EQ(check.reached.size(), rows.size() - 1) << "rows nobody reaches in level " << rows[0]->levelID();
+    EXPECT_GT(check.wins, 0);
+    EXPECT_GT(check.losses, 0);
+}
+
+void CheckLevelFile(const std::string& file, size_t minimumLevels) {
+    SCOPED_TRACE(file);
+    TableReadThreadWork::ReadSync(TDLevelsTable::metaData().onParse(), file);
+    std::map<int, std::vector<std::shared_ptr<TDLevels>>> levels;
+    for (const auto& row : *TDLevelsTable::dataList())
+        levels[row->levelID()].push_back(row);
+    EXPECT_GE(levels.size(), minimumLevels);
+    for (auto& [id, rows] : levels) {
+        SCOPED_TRACE(id);
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto& a, const auto& b) { return a->paragraphID() < b->paragraphID(); });
+        LevelCheck check;
+        CheckLevel(rows, check);
+    }
+}
+
+TEST_F(ShippedTablesTest, EveryShippedLevelIsAPlayableScriptWithWinsAndLosses) {
+    CheckLevelFile("levels", 6);
+    CheckLevelFile("levels_fr", 2);
+    EXPECT_TRUE(log().Messages(engine::LogType::Error).empty());
+}
+
+}  // namespace

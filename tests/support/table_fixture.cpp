@@ -1,0 +1,43 @@
+#include "support/table_fixture.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/io/file_io.h"
+#include "framework/resources/file_path.h"
+
+namespace testing_support {
+
+void TableTest::WriteTable(const std::string& name, const std::string& text) {
+    std::string folder = Velorn::FilePath::persistentDataPath4Res() + "config/";
+    engine::FileIo::MakeFolders(folder);
+    ASSERT_TRUE(engine::FileIo::WriteAtomic(folder + name + ".txt", text));
+}
+
+void TableTest::RemoveTable(const std::string& name) {
+    std::filesystem::remove(Velorn::FilePath::persistentDataPath4Res() + "config/" + name + ".txt");
+}
+
+bool TableTest::StepUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 5000; ++i) {
+        if (done()) return true;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+std::string TableTest::Table(const std::vector<std::vector<std::string>>& lines) {
+    std::string text;
+    for (const auto& line : lines) {
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (i) text += '\t';
+            text += line[i];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,25 @@
+// Helpers for tests of the data tables: table texts written where the table loader finds them
+// first (the downloaded "Res/config/" folder of the test's data folder), and frames stepped until a
+// condition holds while reader threads run on the real clock.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/world_fixture.h"
+
+namespace testing_support {
+
+class TableTest : public WorldTest {
+  public:
+    // Writes "<Res>/config/<name>.txt".
+    static void WriteTable(const std::string& name, const std::string& text);
+    static void RemoveTable(const std::string& name);
+    // Steps frames (sleeping a little between them) until `done` answers true; false after about
+    // five seconds without it.
+    static bool StepUntil(const std::function<bool()>& done);
+    // A table text of the given header lines (TAB between cells) and data rows.
+    static std::string Table(const std::vector<std::vector<std::string>>& lines);
+};
+
+}  // namespace testing_support
