@@ -26,7 +26,8 @@ class KeyCodeTrackerTest : public testing_support::WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         tracker.SetDefaultProcessListener(Velorn::Run<>([this] { ++hints; }));
-        EventSystem::S()->Register(EngineEventID::BackKeyDown, OnEvent([this](int, const engine::ObjectArray& p) {
+        EventSystem::S()->Register(EngineEventID::BackKeyDown,
+                                   OnEvent([this](int, const engine::ObjectArray& p) {
                                        ++sent;
                                        auto* info = engine::ArgAs<std::shared_ptr<KeyCodeEventInfo>>(p, 0);
                                        ASSERT_NE(info, nullptr);
@@ -98,8 +99,8 @@ TEST_F(KeyCodeTrackerTest, TheWindowIsTwoSecondsOfRealTime) {
         float before, gap;
         bool quits;
     } cases[] = {
-        {0.0f, 2.0f, true},   {0.0f, 2.05f, false}, {0.95f, 1.1f, true},
-        {0.0f, 2.9f, false},  {0.9f, 2.2f, false},
+        {0.0f, 2.0f, true},  {0.0f, 2.05f, false}, {0.95f, 1.1f, true},
+        {0.0f, 2.9f, false}, {0.9f, 2.2f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.before << " + " << c.gap);
