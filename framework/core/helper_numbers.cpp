@@ -193,6 +193,14 @@ std::optional<float> Helper::TryParseFloat(std::string_view value) {
 }
 
 int Helper::String2Int(std::string_view value) {
+    // Plain digits, the common case of table cells, without the general grammar.
+    if (!value.empty() && value.size() <= 9) {
+        int n = 0;
+        size_t i = 0;
+        for (; i < value.size() && IsDigit(value[i]); ++i)
+            n = n * 10 + (value[i] - '0');
+        if (i == value.size()) return n;
+    }
     auto v = TryParseInt64(value);
     if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) return 0;
     return static_cast<int>(*v);

@@ -1,17 +1,18 @@
 #include "framework/tables/abstract_table_module.h"
+#include "framework/tables/table_helper.h"
 
 #include "framework/core/engine_event_id.h"
 #include "framework/core/event_system.h"
 #include "framework/core/log.h"
 #include "framework/core/string_format.h"
+#include "framework/tables/table_hooks.h"
 #include "framework/tables/table_mgr.h"
 #include "framework/tables/td_language_table.h"
-#include "framework/tables/translation_refresh.h"
 
 namespace Velorn {
 
 std::string AbstractTableModule::FormatTableName(const std::string& rawName, const std::string& key) {
-    return Format("{0}_{1}", rawName, key);
+    return TableHelper::FormatTableName(rawName, key);
 }
 
 void AbstractTableModule::OnComAwake() {
@@ -45,7 +46,7 @@ void AbstractTableModule::SwitchLanguage(const std::string&) {
 void AbstractTableModule::OnLanguageSwitchLoadFinish() {
     m_IsTableLoadFinish = true;
     Log::i("OnLanguageSwitchLoadFinish.");
-    TranslationRefresh::ReTranslationAll();
+    TableHooks::ReTranslationAll();
     EventSystem::S()->Send(EngineEventID::OnLanguageTableSwitchFinish);
 }
 

@@ -1,5 +1,6 @@
 #include "framework/tables/cloud_table_copy.h"
 
+#include "framework/resources/cloud_mgr.h"
 #include "framework/tables/table_mgr.h"
 
 namespace Velorn {
@@ -7,22 +8,22 @@ namespace Velorn {
 void CloudTableCopy::Request(const std::string& cloudFileName, const TDTableMetaData& meta,
                              std::function<void(const std::string& text)> onParsed,
                              std::function<void()> onError) {
-    auto received = [meta, onParsed, onError](const std::string& text) {
-        TableMgr::ReadDownloadedCopy(meta, text, [text, onParsed, onError](bool parsed) {
-            if (parsed) {
-                if (onParsed) onParsed(text);
-            } else if (onError) {
-                onError();
-            }
+    CloudMgr* cloud = CloudMgr::S();
+    if (!cloud) return;
+    cloud->GetCloudTextRes(
+        cloudFileName,
+        [meta, onParsed, onError](const std::string& text) {
+            TableMgr::ReadDownloadedCopy(meta, text, [text, onParsed, onError](bool parsed) {
+                if (parsed) {
+                    if (onParsed) onParsed(text);
+                } else if (onError) {
+                    onError();
+                }
+            });
+        },
+        [onError](const std::string&) {
+            if (onError) onError();
         });
-    };
-    auto failed = [onError](const std::string&) {
-        if (onError) onError();
-    };
-    if (fetch)
-        fetch(cloudFileName, received, failed);
-    else
-        failed(std::string());
 }
 
 }  // namespace Velorn

@@ -34,11 +34,19 @@ DataStreamReader::DataStreamReader(std::optional<std::string> data) {
     }
     m_CurRow = SCHEME_ROW_LEN;
     m_CurCol = 0;
+    m_Rows = m_TxtReader.GetRows();
     m_Valid = true;
 }
 
-void DataStreamReader::Require() const {
-    if (!m_Valid) throw engine::NullReferenceException("the table reader has no data");
+void DataStreamReader::NoData() {
+    throw engine::NullReferenceException("the table reader has no data");
+}
+
+void DataStreamReader::ShortLine(size_t fields, int col) const {
+    if (col < 0) throw engine::IndexOutOfRangeException();
+    throw engine::IndexOutOfRangeException(Format(
+        "Index was outside the bounds of the array. (line {0} has {1} fields, column \"{2}\" is field {3})",
+        m_CurRow, fields, (*m_SchemeNames)[static_cast<size_t>(col)], col));
 }
 
 int DataStreamReader::GetRowCount() const {
@@ -74,47 +82,14 @@ std::vector<int> DataStreamReader::GetFieldIndex(
     return index;
 }
 
-int DataStreamReader::MoreFieldOnRow() {
-    Require();
-    if (m_CurCol < m_Col) return m_CurCol;
-    ++m_CurRow;
-    m_CurCol = 0;
-    return -1;
-}
-
-void DataStreamReader::SkipField() {
-    Require();
-    ++m_CurCol;
-}
-
 void DataStreamReader::SkipSchemeName() {
     Require();
     m_CurRow += SCHEME_ROW_LEN;
 }
 
-std::optional<std::string_view> DataStreamReader::NextCell() {
-    Require();
-    if (m_CurCol < 0 || m_CurCol >= m_Col) throw engine::IndexOutOfRangeException();
-    int col = m_ColOfName[static_cast<size_t>(m_CurCol)];
-    ++m_CurCol;
-    if (m_CurRow >= m_TxtReader.GetRows()) return std::nullopt;
-    TxtReader::LineData line = m_TxtReader.GetARow(m_CurRow);
-    if (static_cast<size_t>(col) >= line.size())
-        throw engine::IndexOutOfRangeException(
-            Format("Index was outside the bounds of the array. (line {0} has {1} fields, column \"{2}\" is "
-                   "field {3})",
-                   m_CurRow, line.size(), (*m_SchemeNames)[static_cast<size_t>(col)], col));
-    return line[static_cast<size_t>(col)];
-}
-
 std::string DataStreamReader::ReadString() {
     auto cell = NextCell();
     return cell ? std::string(*cell) : std::string();
-}
-
-std::string_view DataStreamReader::ReadView() {
-    auto cell = NextCell();
-    return cell ? *cell : std::string_view();
 }
 
 int DataStreamReader::ReadInt() {

@@ -39,13 +39,25 @@ class DataStreamReader {
     std::vector<int> GetFieldIndex(const std::map<std::string, int, std::less<>>& nameToId) const;
 
     // The cursor's position while the row goes on; -1 (and the cursor on the next line) at its end.
-    int MoreFieldOnRow();
-    void SkipField();
+    int MoreFieldOnRow() {
+        Require();
+        if (m_CurCol < m_Col) return m_CurCol;
+        ++m_CurRow;
+        m_CurCol = 0;
+        return -1;
+    }
+    void SkipField() {
+        Require();
+        ++m_CurCol;
+    }
     void SkipSchemeName();
 
     std::string ReadString();
-    // The cell as text without a copy; valid while the reader lives.
-    std::string_view ReadView();
+    // The cell as a view into the decoded text (sharedText).
+    std::string_view ReadView() {
+        auto cell = NextCell();
+        return cell ? *cell : std::string_view();
+    }
     int ReadInt();
     float ReadFloat();
     bool ReadBool();
@@ -57,11 +69,26 @@ class DataStreamReader {
                          std::string_view tableName) const;
 
     static FieldType ParseFieldType(std::string_view typeName);
+    // The decoded text that every cell view points into.
+    const std::shared_ptr<const std::string>& sharedText() const { return m_TxtReader.sharedText(); }
 
   private:
-    void Require() const;
+    void Require() const {
+        if (!m_Valid) NoData();
+    }
+    [[noreturn]] static void NoData();
+    [[noreturn]] void ShortLine(size_t fields, int col) const;
     // The current line's cell in the column named at the cursor, and the cursor moved on.
-    std::optional<std::string_view> NextCell();
+    std::optional<std::string_view> NextCell() {
+        Require();
+        if (m_CurCol < 0 || m_CurCol >= m_Col) ShortLine(0, -1);
+        const int col = m_ColOfName[static_cast<size_t>(m_CurCol)];
+        ++m_CurCol;
+        if (m_CurRow >= m_Rows) return std::nullopt;
+        TxtReader::LineData line = m_TxtReader.GetARow(m_CurRow);
+        if (static_cast<size_t>(col) >= line.size()) ShortLine(line.size(), col);
+        return line[static_cast<size_t>(col)];
+    }
 
     bool m_Valid = false;
     TxtReader m_TxtReader;
@@ -72,6 +99,7 @@ class DataStreamReader {
     std::vector<int> m_ColOfName;
     int m_CurRow = 0;
     int m_CurCol = 0;
+    int m_Rows = 0;
 };
 
 // A record of a table's name, field types and field-name index; nothing fills it.

@@ -1,8 +1,8 @@
 #include "framework/tables/td_ad_config_table.h"
 
-#include "framework/tables/ads_hooks.h"
 #include "framework/tables/cloud_table_copy.h"
 #include "framework/tables/sdk_config.h"
+#include "framework/tables/table_hooks.h"
 
 namespace Velorn {
 
@@ -11,7 +11,7 @@ const TDTableMetaData& TDAdConfigTable::GetAdMetaData() {
     if (config && config->adsConfig.isRemote) {
         CloudTableCopy::Request(
             "config/" + std::string(TableName) + ".txt", metaData(),
-            [](const std::string&) { AdsHooks::ReInitAllAdData(); }, [] { Log::e("No remote adconfig"); });
+            [](const std::string&) { TableHooks::ReInitAllAdData(); }, [] { Log::e("No remote adconfig"); });
     }
     return metaData();
 }

@@ -13,12 +13,12 @@ namespace Velorn {
 class TDAdConfig : public TDRow<TDAdConfig> {
   public:
     static constexpr std::string_view ClassName = "TDAdConfig";
-    const std::string& adInterface() const { return m_AdInterface; }
+    std::string_view adInterface() const { return m_AdInterface; }
     int adType() const { return m_AdType; }
     int platformType() const { return m_PlatformType; }
     int group() const { return m_Group; }
-    const std::string& unitIDAndroid() const { return m_UnitIDAndroid; }
-    const std::string& unitIDIos() const { return m_UnitIDIos; }
+    std::string_view unitIDAndroid() const { return m_UnitIDAndroid; }
+    std::string_view unitIDIos() const { return m_UnitIDIos; }
 
     static std::span<const TDColumn<TDAdConfig>> Columns() {
         static const TDColumn<TDAdConfig> columns[] = {
@@ -33,19 +33,19 @@ class TDAdConfig : public TDRow<TDAdConfig> {
     }
 
   private:
-    std::string m_AdInterface;
+    std::string_view m_AdInterface;
     int m_AdType = 0;
     int m_PlatformType = 0;
     int m_Group = 0;
-    std::string m_UnitIDAndroid;
-    std::string m_UnitIDIos;
+    std::string_view m_UnitIDAndroid;
+    std::string_view m_UnitIDIos;
 };
 
 class TDAdConfigTable : public TDTable<TDAdConfigTable, TDAdConfig, std::string> {
   public:
     static constexpr std::string_view TableName = "ad_config";
     static constexpr MissLog Miss = MissLog::Warning;
-    static std::string KeyOf(const TDAdConfig& row) { return row.adInterface(); }
+    static std::string_view KeyOf(const TDAdConfig& row) { return row.adInterface(); }
 
     // The metadata for the preload; asks for the cloud copy first when ads are remote.
     static const TDTableMetaData& GetAdMetaData();

@@ -23,12 +23,12 @@ HandlerLists& Lists() {
 
 std::string TDAppConfigTable::ConfigHandler::Value(const std::string& key) const {
     RowPtr row = GetData(key);
-    return row ? row->value() : std::string();
+    return row ? std::string(row->value()) : std::string();
 }
 
 std::string TDAppConfigTable::ConfigHandler::LocalisedValue(const std::string& field) const {
     if (RowPtr row = GetData(Format("{0}.{1}_{2}", identifier, field, I18Mgr::S()->langugePrefix())))
-        return row->value();
+        return std::string(row->value());
     return Value(Format("{0}.{1}", identifier, field));
 }
 
@@ -60,7 +60,7 @@ const TDAppConfigTable::HandlerList& TDAppConfigTable::GetConfigHandlerList() {
         all.emplace();
         for (const RowPtr& row : *dataList()) {
             if (row->value() == "Android" || row->value() == "Universal")
-                all->push_back(std::make_shared<ConfigHandler>(row->id()));
+                all->push_back(std::make_shared<ConfigHandler>(std::string(row->id())));
         }
     }
     return *all;

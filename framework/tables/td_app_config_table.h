@@ -16,8 +16,8 @@ namespace Velorn {
 class TDAppConfig : public TDRow<TDAppConfig> {
   public:
     static constexpr std::string_view ClassName = "TDAppConfig";
-    const std::string& id() const { return m_Id; }
-    const std::string& value() const { return m_Value; }
+    std::string_view id() const { return m_Id; }
+    std::string_view value() const { return m_Value; }
 
     static std::span<const TDColumn<TDAppConfig>> Columns() {
         static const TDColumn<TDAppConfig> columns[] = {
@@ -28,15 +28,15 @@ class TDAppConfig : public TDRow<TDAppConfig> {
     }
 
   private:
-    std::string m_Id;
-    std::string m_Value;
+    std::string_view m_Id;
+    std::string_view m_Value;
 };
 
 class TDAppConfigTable : public TDTable<TDAppConfigTable, TDAppConfig, std::string> {
   public:
     static constexpr std::string_view TableName = "app_config";
     static constexpr MissLog Miss = MissLog::Warning;
-    static std::string KeyOf(const TDAppConfig& row) { return row.id(); }
+    static std::string_view KeyOf(const TDAppConfig& row) { return row.id(); }
 
     // One listed application; each property is the Value of one row, or the empty text.
     class ConfigHandler {

@@ -40,8 +40,7 @@ void TDConstTable::InitArrays(std::span<const EnumMember> members) {
     for (size_t i = 0; i < slots.size(); ++i) {
         for (const EnumMember& m : members) {
             if (m.value != static_cast<int>(i)) continue;
-            auto it = c.map.find(std::string(m.name));
-            if (it != c.map.end()) slots[i] = it->second;
+            if (const RowPtr* row = FindIn(c, std::string(m.name))) slots[i] = *row;
             break;
         }
     }

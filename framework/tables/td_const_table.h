@@ -16,9 +16,9 @@ class TDConst : public TDRow<TDConst> {
   public:
     static constexpr std::string_view ClassName = "TDConst";
     int id() const { return m_Id; }
-    const std::string& key() const { return m_Key; }
-    const std::string& value() const { return m_Value; }
-    const std::string& StringVal() const { return m_Value; }
+    std::string_view key() const { return m_Key; }
+    std::string_view value() const { return m_Value; }
+    std::string_view StringVal() const { return m_Value; }
     int IntVal() const { return m_IntVal; }
     float FloatVal() const { return m_FloatVal; }
     // Derives the number forms of Value.
@@ -35,8 +35,8 @@ class TDConst : public TDRow<TDConst> {
 
   private:
     int m_Id = 0;
-    std::string m_Key;
-    std::string m_Value;
+    std::string_view m_Key;
+    std::string_view m_Value;
     int m_IntVal = 0;
     float m_FloatVal = 0;
 };
@@ -51,7 +51,7 @@ class TDConstTable : public TDTable<TDConstTable, TDConst, std::string> {
   public:
     static constexpr std::string_view TableName = "const";
     static constexpr MissLog Miss = MissLog::Error;
-    static std::string KeyOf(const TDConst& row) { return row.key(); }
+    static std::string_view KeyOf(const TDConst& row) { return row.key(); }
     static RowList dataList() = delete;
     using TDTable::GetData;
 
@@ -81,7 +81,7 @@ class TDConstTable : public TDTable<TDConstTable, TDConst, std::string> {
     requires std::is_enum_v<T>
     static std::string QueryString(T type, const std::string& defaultValue) {
         RowPtr row = GetData(static_cast<int>(type));
-        return row ? row->value() : defaultValue;
+        return row ? std::string(row->value()) : defaultValue;
     }
     static int Count() { return count(); }
 

@@ -12,7 +12,7 @@ namespace Velorn {
 class TDExchangeRate : public TDRow<TDExchangeRate> {
   public:
     static constexpr std::string_view ClassName = "TDExchangeRate";
-    const std::string& code() const { return m_Code; }
+    std::string_view code() const { return m_Code; }
     float rate() const { return m_Rate; }
 
     static std::span<const TDColumn<TDExchangeRate>> Columns() {
@@ -24,7 +24,7 @@ class TDExchangeRate : public TDRow<TDExchangeRate> {
     }
 
   private:
-    std::string m_Code;
+    std::string_view m_Code;
     float m_Rate = 0;
 };
 
@@ -37,7 +37,7 @@ class TDExchangeRateTable
   public:
     static constexpr std::string_view TableName = "ExchangeRate";
     static constexpr MissLog Miss = MissLog::Warning;
-    static std::string KeyOf(const TDExchangeRate& row) { return row.code(); }
+    static std::string_view KeyOf(const TDExchangeRate& row) { return row.code(); }
 
     // The bytes the last read was given (none when its file was missing).
     static const TableBytes& fileDataCache() { return content()->fileData; }

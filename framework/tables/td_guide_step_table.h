@@ -15,9 +15,9 @@ class TDGuideStep : public TDRow<TDGuideStep> {
     static constexpr std::string_view ClassName = "TDGuideStep";
     int id() const { return m_Id; }
     int guideID() const { return m_GuideID; }
-    const std::string& trigger() const { return m_Trigger; }
-    const std::string& command() const { return m_Command; }
-    const std::string& commonParam() const { return m_CommonParam; }
+    std::string_view trigger() const { return m_Trigger; }
+    std::string_view command() const { return m_Command; }
+    std::string_view commonParam() const { return m_CommonParam; }
     int requireStepId() const { return m_RequireStepId; }
     bool keyFrame() const { return m_KeyFrame; }
 
@@ -37,9 +37,9 @@ class TDGuideStep : public TDRow<TDGuideStep> {
   private:
     int m_Id = 0;
     int m_GuideID = 0;
-    std::string m_Trigger;
-    std::string m_Command;
-    std::string m_CommonParam;
+    std::string_view m_Trigger;
+    std::string_view m_Command;
+    std::string_view m_CommonParam;
     int m_RequireStepId = 0;
     bool m_KeyFrame = false;
 };

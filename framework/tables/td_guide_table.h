@@ -12,10 +12,10 @@ class TDGuide : public TDRow<TDGuide> {
   public:
     static constexpr std::string_view ClassName = "TDGuide";
     int id() const { return m_Id; }
-    const std::string& trigger() const { return m_Trigger; }
-    const std::string& commonParam() const { return m_CommonParam; }
+    std::string_view trigger() const { return m_Trigger; }
+    std::string_view commonParam() const { return m_CommonParam; }
     int requireGuideId() const { return m_RequireGuideId; }
-    const std::string& jumpTrigger() const { return m_JumpTrigger; }
+    std::string_view jumpTrigger() const { return m_JumpTrigger; }
 
     static std::span<const TDColumn<TDGuide>> Columns() {
         static const TDColumn<TDGuide> columns[] = {
@@ -30,10 +30,10 @@ class TDGuide : public TDRow<TDGuide> {
 
   private:
     int m_Id = 0;
-    std::string m_Trigger;
-    std::string m_CommonParam;
+    std::string_view m_Trigger;
+    std::string_view m_CommonParam;
     int m_RequireGuideId = 0;
-    std::string m_JumpTrigger;
+    std::string_view m_JumpTrigger;
 };
 
 class TDGuideTable : public TDTable<TDGuideTable, TDGuide, int> {

@@ -4,11 +4,9 @@
 #include "framework/core/engine_event_id.h"
 #include "framework/core/event_system.h"
 #include "framework/core/helper.h"
-#include "framework/resources/file_mgr.h"
 #include "framework/tables/cloud_table_copy.h"
-#include "framework/tables/i18_mgr.h"
 #include "framework/tables/table_helper.h"
-#include "framework/tables/translation_refresh.h"
+#include "framework/tables/table_hooks.h"
 
 namespace Velorn {
 namespace {
@@ -29,14 +27,17 @@ std::string UnescapeLineBreaks(std::string_view text) {
 
 }  // namespace
 
-void TDLanguage::ReadRow(DataStreamReader& reader) {
+void TDLanguage::ReadRow(DataStreamReader& reader, std::deque<std::string>& ownTexts) {
     for (int pos; (pos = reader.MoreFieldOnRow()) != -1;) {
-        if (pos == 0)
-            m_Id = reader.ReadString();
-        else if (pos == 1)
-            m_Value = UnescapeLineBreaks(reader.ReadView());
-        else
+        if (pos == 0) {
+            m_Id = reader.ReadView();
+        } else if (pos == 1) {
+            m_Value = reader.ReadView();
+            if (m_Value.find("\\n") != std::string_view::npos)
+                m_Value = ownTexts.emplace_back(UnescapeLineBreaks(m_Value));
+        } else {
             reader.SkipField();
+        }
     }
 }
 
@@ -46,9 +47,10 @@ void TDLanguageTable::ReadRows(TableBytes bytes, ContentType& content) {
     if (!bytes) return;
     DataStreamReader reader(std::move(bytes));
     const int rows = reader.GetRowCount();
+    ReserveRows(content, rows, reader.sharedText());
     for (int i = 0; i < rows; ++i) {
-        auto row = std::make_shared<TDLanguage>();
-        row->ReadRow(reader);
+        RowPtr row = NewRow(content);
+        row->ReadRow(reader, CurrentBlock(content).ownTexts);
         OnAddRow(content, std::move(row));
     }
     Log::i("Parse Success TDLanguage");
@@ -63,10 +65,9 @@ std::string TDLanguageTable::Get(const std::string& key) {
 }
 
 bool TDLanguageTable::TryGet(const std::string& key, std::string& value) {
-    const ContentType& c = *content();
-    auto it = c.map.find(key);
-    if (it == c.map.end()) return false;
-    value = it->second->value();
+    const RowPtr* row = FindIn(*content(), key);
+    if (!row) return false;
+    value = std::string((*row)->value());
     return true;
 }
 
@@ -77,15 +78,14 @@ std::string TDLanguageTable::GetFormatObjects(const std::string& key, const engi
 }
 
 std::string TDLanguageTable::FormatTableName(const std::string& rawName, const std::string& key) {
-    return Format("{0}_{1}", rawName, key);
+    return TableHelper::FormatTableName(rawName, key);
 }
 
 TDTableMetaData TDLanguageTable::GetLanguageMetaData() {
-    std::string name = FormatTableName(std::string(TableName), I18Mgr::S()->langugePrefix());
+    std::string name = TableHelper::LanguageTableName(TableName);
     AppConfig* config = AppConfig::S();
     if (config && config->isCloudLanguage()) RequestCloudCopy(name + ".txt", false);
-    if (FileMgr::S()->FileExists(TableHelper::GetTableFilePath(name)))
-        return TDTableMetaData(metaData().onParse(), name);
+    if (TableHelper::TableFileExists(name)) return TDTableMetaData(metaData().onParse(), name);
     return metaData();
 }
 
@@ -94,7 +94,7 @@ void TDLanguageTable::RequestCloudCopy(const std::string& fileName, bool isDefau
         fileName, metaData(),
         [](const std::string&) {
             EventSystem::S()->Send(EngineEventID::OnLanguageTableSwitchFinish);
-            TranslationRefresh::ReTranslationAll();
+            TableHooks::ReTranslationAll();
         },
         [isDefault] {
             // One more try, for the default file; no retry after that.

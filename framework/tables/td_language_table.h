@@ -3,6 +3,7 @@
 // Rows are read by position (key, then text, with "\n" written as backslash and n turned into a line
 // break); lookups answer texts and never nothing for a valid key. Read on the main thread.
 #pragma once
+#include <deque>
 #include <map>
 #include <span>
 #include <string>
@@ -16,22 +17,23 @@ namespace Velorn {
 class TDLanguage {
   public:
     static constexpr std::string_view ClassName = "TDLanguage";
-    const std::string& id() const { return m_Id; }
-    const std::string& value() const { return m_Value; }
+    std::string_view id() const { return m_Id; }
+    std::string_view value() const { return m_Value; }
 
-    // Reads the row's first field as the key and its second as the text, and skips the rest.
-    void ReadRow(DataStreamReader& reader);
+    // Reads the row's first field as the key and its second as the text, and skips the rest. A
+    // text with escaped line breaks is kept, unescaped, in ownTexts.
+    void ReadRow(DataStreamReader& reader, std::deque<std::string>& ownTexts);
 
   private:
-    std::string m_Id;
-    std::string m_Value;
+    std::string_view m_Id;
+    std::string_view m_Value;
 };
 
 class TDLanguageTable : public TDTable<TDLanguageTable, TDLanguage, std::string> {
   public:
     static constexpr std::string_view TableName = "language";
     static constexpr MissLog Miss = MissLog::Warning;
-    static std::string KeyOf(const TDLanguage& row) { return row.id(); }
+    static std::string_view KeyOf(const TDLanguage& row) { return row.id(); }
     // The language table answers texts, not rows.
     static RowPtr GetData(const std::string&) = delete;
 

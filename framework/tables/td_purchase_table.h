@@ -12,17 +12,17 @@ namespace Velorn {
 class TDPurchase : public TDRow<TDPurchase> {
   public:
     static constexpr std::string_view ClassName = "TDPurchase";
-    const std::string& id() const { return m_Id; }
+    std::string_view id() const { return m_Id; }
     int itemID() const { return m_ItemID; }
-    const std::string& itemIcon() const { return m_ItemIcon; }
+    std::string_view itemIcon() const { return m_ItemIcon; }
     int purchaseState() const { return m_PurchaseState; }
     int productType() const { return m_ProductType; }
     bool isConsume() const { return m_IsConsume; }
     int price() const { return m_Price; }
-    const std::string& serviceKey() const { return m_ServiceKey; }
+    std::string_view serviceKey() const { return m_ServiceKey; }
     int itemNum() const { return m_ItemNum; }
-    const std::string& iOSKey() const { return m_IOSKey; }
-    const std::string& androidKey() const { return m_AndroidKey; }
+    std::string_view iOSKey() const { return m_IOSKey; }
+    std::string_view androidKey() const { return m_AndroidKey; }
     int GetPurchaseState() const { return m_PurchaseState; }
 
     // Set by the purchase manager after the store has answered; not read from the file.
@@ -46,28 +46,28 @@ class TDPurchase : public TDRow<TDPurchase> {
     }
 
   private:
-    std::string m_Id;
+    std::string_view m_Id;
     int m_ItemID = 0;
-    std::string m_ItemIcon;
+    std::string_view m_ItemIcon;
     int m_PurchaseState = 0;
     int m_ProductType = 0;
     bool m_IsConsume = false;
     int m_Price = 0;
-    std::string m_ServiceKey;
+    std::string_view m_ServiceKey;
     int m_ItemNum = 0;
-    std::string m_IOSKey;
-    std::string m_AndroidKey;
+    std::string_view m_IOSKey;
+    std::string_view m_AndroidKey;
 };
 
 class TDPurchaseTable : public TDTable<TDPurchaseTable, TDPurchase, std::string> {
   public:
     static constexpr std::string_view TableName = "purchase";
     static constexpr MissLog Miss = MissLog::Warning;
-    static std::string KeyOf(const TDPurchase& row) { return row.id(); }
+    static std::string_view KeyOf(const TDPurchase& row) { return row.id(); }
 
     // A JSON array of every row's AndroidKey, built on the first call and kept from then on.
     static const std::string& GetAllKeyJson();
-    static std::string GetConfigKey(const TDPurchase& data) { return data.androidKey(); }
+    static std::string GetConfigKey(const TDPurchase& data) { return std::string(data.androidKey()); }
     // The first row whose AndroidKey equals key, or nullptr without a message.
     static RowPtr GetPurchaseDataByKey(const std::string& key);
 };

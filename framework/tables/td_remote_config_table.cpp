@@ -16,7 +16,7 @@ float TDRemoteConfigTable::QueryFloat(const std::string& type, float defaultValu
 
 std::string TDRemoteConfigTable::QueryString(const std::string& type, const std::string& defaultValue) {
     RowPtr row = GetData(type);
-    return row ? row->value() : defaultValue;
+    return row ? std::string(row->value()) : defaultValue;
 }
 
 std::vector<int> TDRemoteConfigTable::QueryIntList(const std::string& type,

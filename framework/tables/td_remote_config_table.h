@@ -13,8 +13,8 @@ namespace Velorn {
 class TDRemoteConfig : public TDRow<TDRemoteConfig> {
   public:
     static constexpr std::string_view ClassName = "TDRemoteConfig";
-    const std::string& id() const { return m_Id; }
-    const std::string& value() const { return m_Value; }
+    std::string_view id() const { return m_Id; }
+    std::string_view value() const { return m_Value; }
 
     static std::span<const TDColumn<TDRemoteConfig>> Columns() {
         static const TDColumn<TDRemoteConfig> columns[] = {
@@ -25,15 +25,15 @@ class TDRemoteConfig : public TDRow<TDRemoteConfig> {
     }
 
   private:
-    std::string m_Id;
-    std::string m_Value;
+    std::string_view m_Id;
+    std::string_view m_Value;
 };
 
 class TDRemoteConfigTable : public TDTable<TDRemoteConfigTable, TDRemoteConfig, std::string> {
   public:
     static constexpr std::string_view TableName = "remote_config";
     static constexpr MissLog Miss = MissLog::Warning;
-    static std::string KeyOf(const TDRemoteConfig& row) { return row.id(); }
+    static std::string_view KeyOf(const TDRemoteConfig& row) { return row.id(); }
 
     // A Value that does not convert gives 0, not the default.
     static int QueryInt(const std::string& type, int defaultValue);

@@ -1,7 +1,8 @@
 // The row side of a generated table: a row class lists its columns once, in its own column order,
 // as (name, field) pairs; TDRow turns that list into the name-to-id map and the row reader. A column
 // is matched by its exact name in the file's names line, and the field's C++ type decides how the
-// cell converts (int, float, bool, text), whatever the file's types line says.
+// cell converts (int, float, bool, text), whatever the file's types line says. Text fields are
+// views into the file's text, kept alive with the rows (TableContent).
 //
 //   class TDWoodgame : public TDRow<TDWoodgame> {
 //     public:
@@ -40,8 +41,9 @@ inline void ReadCell(DataStreamReader& r, float& v) {
 inline void ReadCell(DataStreamReader& r, bool& v) {
     v = r.ReadBool();
 }
-inline void ReadCell(DataStreamReader& r, std::string& v) {
-    v.assign(r.ReadView());
+// A view into the file's decoded text, which the row's block keeps alive.
+inline void ReadCell(DataStreamReader& r, std::string_view& v) {
+    v = r.ReadView();
 }
 
 template <auto Member>
@@ -63,11 +65,16 @@ template <class Row>
 class TDRow {
   public:
     // A new map from each column name to its column id (the position in Columns()).
-    static std::map<std::string, int, std::less<>> GetFieldHeadIndex() {
-        std::map<std::string, int, std::less<>> index;
-        int id = 0;
-        for (const TDColumn<Row>& c : Row::Columns())
-            index.emplace(std::string(c.name), id++);
+    static std::map<std::string, int, std::less<>> GetFieldHeadIndex() { return FieldHeadIndex(); }
+    // The same map, made once for the row class: every parse matches its file's columns against it.
+    static const std::map<std::string, int, std::less<>>& FieldHeadIndex() {
+        static const std::map<std::string, int, std::less<>> index = [] {
+            std::map<std::string, int, std::less<>> made;
+            int id = 0;
+            for (const TDColumn<Row>& c : Row::Columns())
+                made.emplace(std::string(c.name), id++);
+            return made;
+        }();
         return index;
     }
 

@@ -12,9 +12,9 @@ namespace Velorn {
 class TDSocialAdapter : public TDRow<TDSocialAdapter> {
   public:
     static constexpr std::string_view ClassName = "TDSocialAdapter";
-    const std::string& id() const { return m_Id; }
-    const std::string& param1() const { return m_Param1; }
-    const std::string& param2() const { return m_Param2; }
+    std::string_view id() const { return m_Id; }
+    std::string_view param1() const { return m_Param1; }
+    std::string_view param2() const { return m_Param2; }
 
     static std::span<const TDColumn<TDSocialAdapter>> Columns() {
         static const TDColumn<TDSocialAdapter> columns[] = {
@@ -26,16 +26,16 @@ class TDSocialAdapter : public TDRow<TDSocialAdapter> {
     }
 
   private:
-    std::string m_Id;
-    std::string m_Param1;
-    std::string m_Param2;
+    std::string_view m_Id;
+    std::string_view m_Param1;
+    std::string_view m_Param2;
 };
 
 class TDSocialAdapterTable : public TDTable<TDSocialAdapterTable, TDSocialAdapter, std::string> {
   public:
     static constexpr std::string_view TableName = "social_adapter";
     static constexpr MissLog Miss = MissLog::None;
-    static std::string KeyOf(const TDSocialAdapter& row) { return row.id(); }
+    static std::string_view KeyOf(const TDSocialAdapter& row) { return row.id(); }
 };
 
 }  // namespace Velorn

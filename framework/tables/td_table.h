@@ -14,17 +14,19 @@
 // A table class may replace ReadRows (how the bytes become rows), OnAddRow (how a row joins the
 // contents) and OnInstalled (main thread, after its contents went live) by declaring its own.
 #pragma once
+#include <algorithm>
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/reset_hooks.h"
 #include "framework/core/log.h"
 #include "framework/tables/data_stream_reader.h"
+#include "framework/tables/key_index.h"
 #include "framework/tables/td_table_meta_data.h"
 
 namespace Velorn {
@@ -32,10 +34,23 @@ namespace Velorn {
 // The level at which a lookup that finds no row is logged.
 enum class MissLog { None, Warning, Error };
 
+// The rows of one read and the text their text fields point into: a row handed out (a shared
+// pointer into its block) keeps its block, and so its texts, alive after the table moved on.
+template <class Row>
+struct RowBlock {
+    std::shared_ptr<const std::string> text;
+    // Texts of rows that are not the file's characters as they stand (unescaped ones).
+    std::deque<std::string> ownTexts;
+    std::vector<Row> rows;
+};
+
+// The contents of one read of a table.
 template <class Key, class Row>
 struct TableContent {
     using RowPtr = std::shared_ptr<Row>;
-    std::unordered_map<Key, RowPtr> map;
+    std::vector<std::shared_ptr<RowBlock<Row>>> blocks;
+    // Key -> position in list.
+    KeyIndex<Key> index;
     std::vector<RowPtr> list;
 };
 
@@ -57,13 +72,11 @@ class TDTable {
 
     // The row of that key, or nullptr (logged at the table's miss level).
     static RowPtr GetData(const Key& key) {
-        const Content& c = *Store().current;
-        auto it = c.map.find(key);
-        if (it != c.map.end()) return it->second;
+        if (const RowPtr* row = FindIn(*Store().current, key)) return *row;
         LogMiss(key);
         return nullptr;
     }
-    static int count() { return static_cast<int>(Store().current->map.size()); }
+    static int count() { return static_cast<int>(Store().current->index.size()); }
     // The rows in file order; holding the list keeps that read's rows together.
     static RowList dataList() {
         std::shared_ptr<const Content> c = Store().current;
@@ -74,13 +87,10 @@ class TDTable {
     static void ReadRows(TableBytes bytes, Content& content) {
         DataStreamReader reader(std::move(bytes));
         const int rows = reader.GetRowCount();
-        const std::vector<int> fieldIndex = reader.GetFieldIndex(Row::GetFieldHeadIndex());
-        if (rows > 0) {
-            content.list.reserve(static_cast<size_t>(rows));
-            content.map.reserve(static_cast<size_t>(rows));
-        }
+        const std::vector<int> fieldIndex = reader.GetFieldIndex(Row::FieldHeadIndex());
+        ReserveRows(content, rows, reader.sharedText());
         for (int i = 0; i < rows; ++i) {
-            auto row = std::make_shared<Row>();
+            RowPtr row = NewRow(content);
             row->ReadRow(reader, fieldIndex);
             Derived::OnAddRow(content, std::move(row));
         }
@@ -88,20 +98,41 @@ class TDTable {
     }
     // The first row of a key wins; a later one is logged and dropped.
     static void OnAddRow(Content& content, RowPtr row) {
-        Key key = Derived::KeyOf(*row);
-        if (content.map.count(key)) {
+        const auto& key = Derived::KeyOf(*row);
+        if (!content.index.Insert(key, static_cast<int>(content.list.size()), KeyAt(content))) {
             Log::e(std::string("Invaild,  ") + std::string(Row::ClassName) + "Table Id already exists {0}",
                    key);
             return;
         }
-        content.list.push_back(row);
-        content.map.emplace(std::move(key), std::move(row));
+        content.list.push_back(std::move(row));
     }
     static void OnInstalled() {}
 
   protected:
     // The live contents (main thread).
     static std::shared_ptr<const Content> content() { return Store().current; }
+    // A block with room for `rows` rows whose texts point into `text`.
+    static void ReserveRows(Content& content, int rows, std::shared_ptr<const std::string> text) {
+        auto block = std::make_shared<RowBlock<Row>>();
+        block->text = std::move(text);
+        block->rows.reserve(static_cast<size_t>(std::max(rows, 16)));
+        content.blocks.push_back(std::move(block));
+        if (rows <= 0) return;
+        content.list.reserve(content.list.size() + static_cast<size_t>(rows));
+        content.index.reserve(content.index.size() + static_cast<size_t>(rows));
+    }
+    // A new row at its starting values in the current block (a full block is followed by another
+    // over the same text, so that no row ever moves).
+    static RowPtr NewRow(Content& content) {
+        if (content.blocks.empty()) ReserveRows(content, 0, nullptr);
+        if (content.blocks.back()->rows.size() == content.blocks.back()->rows.capacity()) {
+            std::shared_ptr<const std::string> text = content.blocks.back()->text;
+            ReserveRows(content, static_cast<int>(content.blocks.back()->rows.size()), std::move(text));
+        }
+        const std::shared_ptr<RowBlock<Row>>& block = content.blocks.back();
+        return RowPtr(block, &block->rows.emplace_back());
+    }
+    static RowBlock<Row>& CurrentBlock(Content& content) { return *content.blocks.back(); }
 
     static void LogMiss(const FormatArg& key) {
         if constexpr (Derived::Miss == MissLog::None) return;
@@ -111,8 +142,19 @@ class TDTable {
         else
             Log::w(pattern, key);
     }
+    template <class K>
+    static const RowPtr* FindIn(const Content& c, const K& key) {
+        int position = c.index.Find(key, KeyAt(c));
+        return position < 0 ? nullptr : &c.list[static_cast<size_t>(position)];
+    }
 
   private:
+    static auto KeyAt(const Content& c) {
+        return [&c](int position) -> decltype(auto) {
+            return Derived::KeyOf(*c.list[static_cast<size_t>(position)]);
+        };
+    }
+
     class StoreImpl final : public ITableStore {
       public:
         StoreImpl() : current(std::make_shared<Content>()) {

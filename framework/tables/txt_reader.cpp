@@ -1,5 +1,6 @@
 #include "framework/tables/txt_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/exceptions.h"
@@ -42,21 +43,36 @@ size_t SequenceLength(const unsigned char* p, const unsigned char* end, size_t& 
     return need + 1;
 }
 
-// The offset of the first byte that does not begin a valid sequence, or the size when all do.
-size_t FirstInvalid(const std::string& s) {
+// The offset of the first byte that does not begin a valid sequence (the size when all do), with
+// the offset of every LF before it appended to `lineEnds` (when given): one pass does both.
+size_t ScanText(const std::string& s, std::vector<uint32_t>* lineEnds) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const auto* end = p + s.size();
     const auto* at = p;
+    auto lf = [&](const unsigned char* q) {
+        if (lineEnds) lineEnds->push_back(static_cast<uint32_t>(q - p));
+    };
     while (at < end) {
-        // Plain ASCII runs are the common case: test eight bytes at a time.
+        // Plain ASCII runs are the common case: eight bytes at a time, finding the LFs among them
+        // with a zero-byte test (a candidate is checked, since the test may flag a byte after one).
         while (end - at >= 8) {
             uint64_t chunk;
             std::memcpy(&chunk, at, 8);
             if (chunk & 0x8080808080808080ULL) break;
+            if (lineEnds) {
+                uint64_t x = chunk ^ 0x0A0A0A0A0A0A0A0AULL;
+                uint64_t found = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+                while (found) {
+                    const unsigned char* q = at + (__builtin_ctzll(found) >> 3);
+                    if (*q == '\n') lf(q);
+                    found &= found - 1;
+                }
+            }
             at += 8;
         }
         if (at >= end) break;
         if (*at < 0x80) {
+            if (*at == '\n') lf(at);
             ++at;
             continue;
         }
@@ -71,7 +87,7 @@ size_t FirstInvalid(const std::string& s) {
 }  // namespace
 
 std::string DecodeUtf8(std::string bytes) {
-    size_t first = FirstInvalid(bytes);
+    size_t first = ScanText(bytes, nullptr);
     if (first == bytes.size()) return bytes;
     std::string out;
     out.reserve(bytes.size() + 16);
@@ -98,57 +114,91 @@ std::string DecodeUtf8(std::string bytes) {
 
 bool TxtReader::ParseData(std::optional<std::string> fileData, int start_line, int colNameLine) {
     if (!fileData) return false;
-    m_FileData.push_back(DecodeUtf8(std::move(*fileData)));
-    const std::string& text = m_FileData.back();
-    m_ColNameLine = colNameLine;
+    // Line ends are kept as 32-bit offsets; a table text is far below 4 GiB.
+    if (fileData->size() >= UINT32_MAX)
+        throw engine::ArgumentOutOfRangeException("the table text is too large");
+    std::vector<uint32_t> lineEnds;
+    lineEnds.reserve(fileData->size() / 48 + 4);
+    std::string decoded = std::move(*fileData);
+    if (ScanText(decoded, &lineEnds) != decoded.size()) {
+        // Invalid bytes: repair the text, then find its lines again.
+        decoded = DecodeUtf8(std::move(decoded));
+        lineEnds.clear();
+        ScanText(decoded, &lineEnds);
+    }
+    auto text = std::make_shared<const std::string>(std::move(decoded));
+    m_FileData.push_back(text);
+    m_SplitRow = -1;
+    if (m_Scratch.capacity() < 512) m_Scratch.reserve(512);
 
-    const char* p = text.data();
-    const char* end = p + text.size();
-    int line = 0;
-    while (p < end) {
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-        // Text after the last LF is not a record.
-        if (!lf) break;
-        if (line >= start_line) {
-            const char* lineEnd = lf;
-            if (lineEnd > p && lineEnd[-1] == '\r') --lineEnd;
-            size_t first = m_Fields.size();
-            m_LineStart.push_back(first);
-            const char* field = p;
-            while (true) {
-                const char* tab =
-                    static_cast<const char*>(std::memchr(field, '\t', static_cast<size_t>(lineEnd - field)));
-                if (!tab) break;
-                m_Fields.emplace_back(field, static_cast<size_t>(tab - field));
-                field = tab + 1;
-            }
-            m_Fields.emplace_back(field, static_cast<size_t>(lineEnd - field));
-            if (m_ColCount == 0) m_ColCount = static_cast<int>(m_Fields.size() - first);
+    // Only text followed by an LF forms a line; lines before start_line are skipped.
+    const size_t skip = start_line > 0 ? std::min(static_cast<size_t>(start_line), lineEnds.size()) : 0;
+    const uint32_t firstBegin = skip == 0 ? 0 : lineEnds[skip - 1] + 1;
+    m_Texts.push_back({m_LineEnd.size(), firstBegin, text.get()});
+    m_LineEnd.insert(m_LineEnd.end(), lineEnds.begin() + static_cast<std::ptrdiff_t>(skip), lineEnds.end());
+
+    const char* base = text->data();
+    for (size_t i = skip; i < lineEnds.size(); ++i) {
+        const int line = static_cast<int>(i);
+        if (m_ColCount != 0 && line != colNameLine) {
+            if (line > colNameLine) break;
+            continue;
         }
-        p = lf + 1;
-        ++line;
+        const char* begin = base + (i == 0 ? 0 : lineEnds[i - 1] + 1);
+        std::vector<std::string_view> fields;
+        Split(begin, base + lineEnds[i], fields);
+        if (m_ColCount == 0) m_ColCount = static_cast<int>(fields.size());
+        if (line == colNameLine) m_ColName = std::move(fields);
     }
     return true;
 }
 
+void TxtReader::Split(const char* begin, const char* lf, std::vector<std::string_view>& out) {
+    const char* end = lf > begin && lf[-1] == '\r' ? lf - 1 : lf;
+    out.clear();
+    const char* field = begin;
+    while (const char* tab =
+               static_cast<const char*>(std::memchr(field, '\t', static_cast<size_t>(end - field)))) {
+        out.emplace_back(field, static_cast<size_t>(tab - field));
+        field = tab + 1;
+    }
+    out.emplace_back(field, static_cast<size_t>(end - field));
+}
+
 const std::string& TxtReader::fileData() const {
     static const std::string empty;
-    return m_FileData.empty() ? empty : m_FileData.back();
+    return m_FileData.empty() ? empty : *m_FileData.back();
+}
+
+const std::shared_ptr<const std::string>& TxtReader::sharedText() const {
+    static const std::shared_ptr<const std::string> none;
+    return m_FileData.empty() ? none : m_FileData.back();
+}
+
+int TxtReader::GetRows() const {
+    return static_cast<int>(m_LineEnd.size());
 }
 
 std::optional<TxtReader::LineData> TxtReader::GetColName() const {
-    if (m_ColNameLine < 0 || m_ColNameLine >= GetRows()) return std::nullopt;
-    return GetARow(m_ColNameLine);
+    if (!m_ColName) return std::nullopt;
+    return LineData(*m_ColName);
 }
 
-TxtReader::LineData TxtReader::GetARow(int row) const {
+TxtReader::LineData TxtReader::SplitRow(int row) const {
     if (row < 0 || row >= GetRows())
         throw engine::IndexOutOfRangeException(
             Format("Index was outside the bounds of the array. (line {0} of {1})", row, GetRows()));
-    size_t begin = m_LineStart[static_cast<size_t>(row)];
-    size_t end = static_cast<size_t>(row) + 1 < m_LineStart.size() ? m_LineStart[static_cast<size_t>(row) + 1]
-                                                                   : m_Fields.size();
-    return LineData(m_Fields.data() + begin, end - begin);
+    // The text of the parse the line came from: the last whose first line is at or before it.
+    size_t t = m_Texts.size() - 1;
+    while (m_Texts[t].firstLine > static_cast<size_t>(row))
+        --t;
+    const TextLines& lines = m_Texts[t];
+    const char* base = lines.text->data();
+    const size_t r = static_cast<size_t>(row);
+    const char* begin = base + (r == lines.firstLine ? lines.firstBegin : m_LineEnd[r - 1] + 1);
+    Split(begin, base + m_LineEnd[r], m_Scratch);
+    m_SplitRow = row;
+    return LineData(m_Scratch);
 }
 
 std::string_view TxtReader::GetField(int row, int col) const {

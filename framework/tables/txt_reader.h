@@ -1,9 +1,13 @@
 // TxtReader: splits a table text (TAB between fields, LF after each record, no quoting) into lines
-// of fields in one pass and answers cells by line and column name. A CR directly before an LF is
-// dropped; text after the last LF is not a record. The reader owns the decoded text and every field
-// is a view into it, so a reader is neither copied nor moved.
+// and fields and answers cells by line and column name. A CR directly before an LF is dropped; text
+// after the last LF is not a record. The text is decoded and cut into lines in one pass; a line is
+// cut into its fields when it is first asked for (one line at a time, in a reused scratch list), and
+// the names line once. Every field is a view into the decoded text, which the reader shares with
+// whoever keeps views of it (sharedText).
 #pragma once
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,9 +32,13 @@ class TxtReader {
     // The fields of the names line; empty when the text has no such line.
     std::optional<LineData> GetColName() const;
     int GetCols() const { return m_ColCount; }
-    int GetRows() const { return static_cast<int>(m_LineStart.size()); }
-    // Throw IndexOutOfRangeException for a line or field that does not exist.
-    LineData GetARow(int row) const;
+    int GetRows() const;
+    // Throw IndexOutOfRangeException for a line or field that does not exist. The fields of GetARow
+    // stay valid until another line is asked for.
+    LineData GetARow(int row) const {
+        if (row == m_SplitRow) return LineData(m_Scratch);
+        return SplitRow(row);
+    }
     std::string_view GetField(int row, int col) const;
     // The position of the first column of that name, or -1.
     int GetColIndex(std::string_view colName) const;
@@ -52,15 +60,27 @@ class TxtReader {
 
     // The decoded text of the last parse.
     const std::string& fileData() const;
+    const std::shared_ptr<const std::string>& sharedText() const;
 
   private:
-    // Decoded texts, one per parse; a deque keeps earlier texts (and the views into them) in place.
-    std::deque<std::string> m_FileData;
+    static void Split(const char* begin, const char* end, std::vector<std::string_view>& out);
+    LineData SplitRow(int row) const;
+
+    // Decoded texts, one per parse (a second parse appends its lines).
+    std::deque<std::shared_ptr<const std::string>> m_FileData;
+    // Where each line's LF stands in its text; a line begins after the LF of the line before it.
+    std::vector<uint32_t> m_LineEnd;
+    // The lines of each parsed text: the first line's number and where it begins.
+    struct TextLines {
+        size_t firstLine;
+        uint32_t firstBegin;
+        const std::string* text;
+    };
+    std::vector<TextLines> m_Texts;
     int m_ColCount = 0;
-    int m_ColNameLine = -1;
-    // Every field of every line, line after line; a line is m_Fields[m_LineStart[i] .. m_LineStart[i+1]).
-    std::vector<std::string_view> m_Fields;
-    std::vector<size_t> m_LineStart;
+    std::optional<std::vector<std::string_view>> m_ColName;
+    mutable int m_SplitRow = -1;
+    mutable std::vector<std::string_view> m_Scratch;
 };
 
 // The table text of the bytes: UTF-8 with every invalid sequence replaced by U+FFFD.

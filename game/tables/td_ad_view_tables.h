@@ -12,12 +12,12 @@ namespace Halvane::Game {
 class TDAdNativeView : public Velorn::TDRow<TDAdNativeView> {
   public:
     static constexpr std::string_view ClassName = "TDAdNativeView";
-    const std::string& id() const { return m_Id; }
-    const std::string& layoutName() const { return m_LayoutName; }
-    const std::string& widthType() const { return m_WidthType; }
+    std::string_view id() const { return m_Id; }
+    std::string_view layoutName() const { return m_LayoutName; }
+    std::string_view widthType() const { return m_WidthType; }
     float width() const { return m_Width; }
-    const std::string& interactiveArea() const { return m_InteractiveArea; }
-    const std::string& heightType() const { return m_HeightType; }
+    std::string_view interactiveArea() const { return m_InteractiveArea; }
+    std::string_view heightType() const { return m_HeightType; }
     float height() const { return m_Height; }
 
     static std::span<const Velorn::TDColumn<TDAdNativeView>> Columns() {
@@ -34,12 +34,12 @@ class TDAdNativeView : public Velorn::TDRow<TDAdNativeView> {
     }
 
   private:
-    std::string m_Id;
-    std::string m_LayoutName;
-    std::string m_WidthType;
+    std::string_view m_Id;
+    std::string_view m_LayoutName;
+    std::string_view m_WidthType;
     float m_Width = 0;
-    std::string m_InteractiveArea;
-    std::string m_HeightType;
+    std::string_view m_InteractiveArea;
+    std::string_view m_HeightType;
     float m_Height = 0;
 };
 
@@ -47,14 +47,14 @@ class TDAdNativeViewTable : public Velorn::TDTable<TDAdNativeViewTable, TDAdNati
   public:
     static constexpr std::string_view TableName = "ad_native_view";
     static constexpr Velorn::MissLog Miss = Velorn::MissLog::Warning;
-    static std::string KeyOf(const TDAdNativeView& row) { return row.id(); }
+    static std::string_view KeyOf(const TDAdNativeView& row) { return row.id(); }
 };
 
 class TDAdSceneConfig : public Velorn::TDRow<TDAdSceneConfig> {
   public:
     static constexpr std::string_view ClassName = "TDAdSceneConfig";
-    const std::string& id() const { return m_Id; }
-    const std::string& sceneId() const { return m_SceneId; }
+    std::string_view id() const { return m_Id; }
+    std::string_view sceneId() const { return m_SceneId; }
 
     static std::span<const Velorn::TDColumn<TDAdSceneConfig>> Columns() {
         static const Velorn::TDColumn<TDAdSceneConfig> columns[] = {
@@ -65,15 +65,15 @@ class TDAdSceneConfig : public Velorn::TDRow<TDAdSceneConfig> {
     }
 
   private:
-    std::string m_Id;
-    std::string m_SceneId;
+    std::string_view m_Id;
+    std::string_view m_SceneId;
 };
 
 class TDAdSceneConfigTable : public Velorn::TDTable<TDAdSceneConfigTable, TDAdSceneConfig, std::string> {
   public:
     static constexpr std::string_view TableName = "ad_scene_config";
     static constexpr Velorn::MissLog Miss = Velorn::MissLog::Warning;
-    static std::string KeyOf(const TDAdSceneConfig& row) { return row.id(); }
+    static std::string_view KeyOf(const TDAdSceneConfig& row) { return row.id(); }
 };
 
 }  // namespace Halvane::Game

@@ -13,8 +13,8 @@ class TDGuessname : public Velorn::TDRow<TDGuessname> {
   public:
     static constexpr std::string_view ClassName = "TDGuessname";
     int id() const { return m_Id; }
-    const std::string& name() const { return m_Name; }
-    const std::string& icon() const { return m_Icon; }
+    std::string_view name() const { return m_Name; }
+    std::string_view icon() const { return m_Icon; }
 
     static std::span<const Velorn::TDColumn<TDGuessname>> Columns() {
         static const Velorn::TDColumn<TDGuessname> columns[] = {
@@ -27,8 +27,8 @@ class TDGuessname : public Velorn::TDRow<TDGuessname> {
 
   private:
     int m_Id = 0;
-    std::string m_Name;
-    std::string m_Icon;
+    std::string_view m_Name;
+    std::string_view m_Icon;
 };
 
 class TDGuessnameTable : public Velorn::TDTable<TDGuessnameTable, TDGuessname, int> {

@@ -2,20 +2,18 @@
 
 #include "framework/core/app_config.h"
 #include "framework/core/string_format.h"
-#include "framework/resources/file_mgr.h"
 #include "framework/tables/cloud_table_copy.h"
-#include "framework/tables/i18_mgr.h"
 #include "framework/tables/table_helper.h"
 
 namespace Halvane::Game {
 
 std::string TDLevelsTable::FormatTableName(const std::string& rawName, const std::string& key) {
-    return Velorn::Format("{0}_{1}", rawName, key);
+    return Velorn::TableHelper::FormatTableName(rawName, key);
 }
 
 Velorn::TDTableMetaData TDLevelsTable::GetLevelMetaData() {
-    std::string name = FormatTableName(std::string(TableName), Velorn::I18Mgr::S()->langugePrefix());
-    if (!Velorn::FileMgr::S()->FileExists(Velorn::TableHelper::GetTableFilePath(name))) return metaData();
+    std::string name = Velorn::TableHelper::LanguageTableName(TableName);
+    if (!Velorn::TableHelper::TableFileExists(name)) return metaData();
     Velorn::AppConfig* config = Velorn::AppConfig::S();
     if (config && config->isCloudLevel()) RequestCloudCopy(name + ".txt", false);
     return Velorn::TDTableMetaData(metaData().onParse(), name);

@@ -16,12 +16,12 @@ class TDLevels : public Velorn::TDRow<TDLevels> {
     static constexpr std::string_view ClassName = "TDLevels";
     int paragraphID() const { return m_ParagraphID; }
     int levelID() const { return m_LevelID; }
-    const std::string& icon() const { return m_Icon; }
-    const std::string& name() const { return m_Name; }
-    const std::string& keyword() const { return m_Keyword; }
-    const std::string& talk() const { return m_Talk; }
-    const std::string& picturename() const { return m_Picturename; }
-    const std::string& jumpto() const { return m_Jumpto; }
+    std::string_view icon() const { return m_Icon; }
+    std::string_view name() const { return m_Name; }
+    std::string_view keyword() const { return m_Keyword; }
+    std::string_view talk() const { return m_Talk; }
+    std::string_view picturename() const { return m_Picturename; }
+    std::string_view jumpto() const { return m_Jumpto; }
 
     static std::span<const Velorn::TDColumn<TDLevels>> Columns() {
         static const Velorn::TDColumn<TDLevels> columns[] = {
@@ -40,12 +40,12 @@ class TDLevels : public Velorn::TDRow<TDLevels> {
   private:
     int m_ParagraphID = 0;
     int m_LevelID = 0;
-    std::string m_Icon;
-    std::string m_Name;
-    std::string m_Keyword;
-    std::string m_Talk;
-    std::string m_Picturename;
-    std::string m_Jumpto;
+    std::string_view m_Icon;
+    std::string_view m_Name;
+    std::string_view m_Keyword;
+    std::string_view m_Talk;
+    std::string_view m_Picturename;
+    std::string_view m_Jumpto;
 };
 
 class TDLevelsTable : public Velorn::TDTable<TDLevelsTable, TDLevels, int> {

@@ -82,7 +82,7 @@ class TDAchievement : public Velorn::TDRow<TDAchievement> {
     int id() const { return m_Id; }
     int group() const { return m_Group; }
     int rewardGold() const { return m_RewardGold; }
-    const std::string& describe() const { return m_Describe; }
+    std::string_view describe() const { return m_Describe; }
     int condition1() const { return m_Condition1; }
     int title() const { return m_Title; }
     int condition2() const { return m_Condition2; }
@@ -104,7 +104,7 @@ class TDAchievement : public Velorn::TDRow<TDAchievement> {
     int m_Id = 0;
     int m_Group = 0;
     int m_RewardGold = 0;
-    std::string m_Describe;
+    std::string_view m_Describe;
     int m_Condition1 = 0;
     int m_Title = 0;
     int m_Condition2 = 0;
@@ -114,7 +114,7 @@ class TDAchievementType : public Velorn::TDRow<TDAchievementType> {
   public:
     static constexpr std::string_view ClassName = "TDAchievementType";
     int id() const { return m_Id; }
-    const std::string& process() const { return m_Process; }
+    std::string_view process() const { return m_Process; }
 
     static std::span<const Velorn::TDColumn<TDAchievementType>> Columns() {
         static const Velorn::TDColumn<TDAchievementType> columns[] = {
@@ -126,7 +126,7 @@ class TDAchievementType : public Velorn::TDRow<TDAchievementType> {
 
   private:
     int m_Id = 0;
-    std::string m_Process;
+    std::string_view m_Process;
 };
 
 inline int AchievementKey(const TDAchievement& row) {
@@ -142,14 +142,14 @@ using TDAchievementTypeTable =
 class TDPurchaseContent : public Velorn::TDRow<TDPurchaseContent> {
   public:
     static constexpr std::string_view ClassName = "TDPurchaseContent";
-    const std::string& id() const { return m_Id; }
-    const std::string& gold() const { return m_Gold; }
-    const std::string& missile() const { return m_Missile; }
-    const std::string& bigBoom() const { return m_BigBoom; }
-    const std::string& umbrella() const { return m_Umbrella; }
-    const std::string& hammer() const { return m_Hammer; }
-    const std::string& scissors() const { return m_Scissors; }
-    const std::string& glove() const { return m_Glove; }
+    std::string_view id() const { return m_Id; }
+    std::string_view gold() const { return m_Gold; }
+    std::string_view missile() const { return m_Missile; }
+    std::string_view bigBoom() const { return m_BigBoom; }
+    std::string_view umbrella() const { return m_Umbrella; }
+    std::string_view hammer() const { return m_Hammer; }
+    std::string_view scissors() const { return m_Scissors; }
+    std::string_view glove() const { return m_Glove; }
 
     static std::span<const Velorn::TDColumn<TDPurchaseContent>> Columns() {
         static const Velorn::TDColumn<TDPurchaseContent> columns[] = {
@@ -166,14 +166,14 @@ class TDPurchaseContent : public Velorn::TDRow<TDPurchaseContent> {
     }
 
   private:
-    std::string m_Id;
-    std::string m_Gold;
-    std::string m_Missile;
-    std::string m_BigBoom;
-    std::string m_Umbrella;
-    std::string m_Hammer;
-    std::string m_Scissors;
-    std::string m_Glove;
+    std::string_view m_Id;
+    std::string_view m_Gold;
+    std::string_view m_Missile;
+    std::string_view m_BigBoom;
+    std::string_view m_Umbrella;
+    std::string_view m_Hammer;
+    std::string_view m_Scissors;
+    std::string_view m_Glove;
 };
 
 class TDPurchaseContentTable
@@ -181,7 +181,7 @@ class TDPurchaseContentTable
   public:
     static constexpr std::string_view TableName = "PurchaseContent";
     static constexpr Velorn::MissLog Miss = Velorn::MissLog::Warning;
-    static std::string KeyOf(const TDPurchaseContent& row) { return row.id(); }
+    static std::string_view KeyOf(const TDPurchaseContent& row) { return row.id(); }
 };
 
 }  // namespace Halvane::Game

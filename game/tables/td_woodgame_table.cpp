@@ -4,7 +4,7 @@
 
 namespace Halvane::Game {
 
-bool SameItemType(const std::string& a, const std::string& b) {
+bool SameItemType(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };

@@ -12,7 +12,7 @@ class TDWoodgame : public Velorn::TDRow<TDWoodgame> {
   public:
     static constexpr std::string_view ClassName = "TDWoodgame";
     int id() const { return m_Id; }
-    const std::string& itemType() const { return m_ItemType; }
+    std::string_view itemType() const { return m_ItemType; }
     int min() const { return m_Min; }
     int max() const { return m_Max; }
 
@@ -28,7 +28,7 @@ class TDWoodgame : public Velorn::TDRow<TDWoodgame> {
 
   private:
     int m_Id = 0;
-    std::string m_ItemType;
+    std::string_view m_ItemType;
     int m_Min = 0;
     int m_Max = 0;
 };
@@ -45,6 +45,6 @@ class TDWoodgameTable : public Velorn::TDTable<TDWoodgameTable, TDWoodgame, int>
 };
 
 // Letter case folded for the kind lookups of the wooden-block tables.
-bool SameItemType(const std::string& a, const std::string& b);
+bool SameItemType(std::string_view a, std::string_view b);
 
 }  // namespace Halvane::Game

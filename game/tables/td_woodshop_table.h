@@ -13,7 +13,7 @@ class TDWoodshop : public Velorn::TDRow<TDWoodshop> {
     static constexpr std::string_view ClassName = "TDWoodshop";
     int id() const { return m_Id; }
     int price() const { return m_Price; }
-    const std::string& itemType() const { return m_ItemType; }
+    std::string_view itemType() const { return m_ItemType; }
 
     static std::span<const Velorn::TDColumn<TDWoodshop>> Columns() {
         static const Velorn::TDColumn<TDWoodshop> columns[] = {
@@ -27,7 +27,7 @@ class TDWoodshop : public Velorn::TDRow<TDWoodshop> {
   private:
     int m_Id = 0;
     int m_Price = 0;
-    std::string m_ItemType;
+    std::string_view m_ItemType;
 };
 
 class TDWoodshopTable : public Velorn::TDTable<TDWoodshopTable, TDWoodshop, int> {

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/io/application.h"
 #include "engine/io/file_io.h"
+#include "framework/core/app_config.h"
 #include "framework/resources/file_path.h"
 
 namespace testing_support {
@@ -17,6 +19,17 @@ void TableTest::WriteTable(const std::string& name, const std::string& text) {
 
 void TableTest::RemoveTable(const std::string& name) {
     std::filesystem::remove(Velorn::FilePath::persistentDataPath4Res() + "config/" + name + ".txt");
+}
+
+void TableTest::UseCloudFolder() {
+    engine::FileIo::MakeFolders(dataDir() + "/cloud/" + engine::Application::identifier());
+    Velorn::AppConfig::S()->m_CloudUtl = "file://" + dataDir() + "/cloud";
+}
+
+void TableTest::WriteCloud(const std::string& fileName, const std::string& text) {
+    std::string path = dataDir() + "/cloud/" + engine::Application::identifier() + "/" + fileName;
+    engine::FileIo::MakeFolders(std::filesystem::path(path).parent_path().string());
+    ASSERT_TRUE(engine::FileIo::WriteAtomic(path, text));
 }
 
 bool TableTest::StepUntil(const std::function<bool()>& done) {

@@ -15,6 +15,10 @@ class TableTest : public WorldTest {
     // Writes "<Res>/config/<name>.txt".
     static void WriteTable(const std::string& name, const std::string& text);
     static void RemoveTable(const std::string& name);
+    // Points the cloud text service at a local folder (file://) of this test and writes a file of
+    // the application's cloud folder there.
+    void UseCloudFolder();
+    void WriteCloud(const std::string& fileName, const std::string& text);
     // Steps frames (sleeping a little between them) until `done` answers true; false after about
     // five seconds without it.
     static bool StepUntil(const std::function<bool()>& done);

@@ -9,7 +9,7 @@ class TDDemo : public Velorn::TDRow<TDDemo> {
   public:
     static constexpr std::string_view ClassName = "TDDemo";
     int id() const { return m_Id; }
-    const std::string& itemType() const { return m_ItemType; }
+    std::string_view itemType() const { return m_ItemType; }
     int min() const { return m_Min; }
     int max() const { return m_Max; }
     bool flag() const { return m_Flag; }
@@ -26,7 +26,7 @@ class TDDemo : public Velorn::TDRow<TDDemo> {
 
   private:
     int m_Id = 0;
-    std::string m_ItemType;
+    std::string_view m_ItemType;
     int m_Min = 0;
     int m_Max = 0;
     bool m_Flag = false;

@@ -13,21 +13,21 @@ namespace {
 class TDQuiet : public Velorn::TDRow<TDQuiet> {
   public:
     static constexpr std::string_view ClassName = "TDQuiet";
-    const std::string& id() const { return m_Id; }
+    std::string_view id() const { return m_Id; }
     static std::span<const Velorn::TDColumn<TDQuiet>> Columns() {
         static const Velorn::TDColumn<TDQuiet> columns[] = {Velorn::TDField<&TDQuiet::m_Id>("Id")};
         return columns;
     }
 
   private:
-    std::string m_Id;
+    std::string_view m_Id;
 };
 template <Velorn::MissLog Level>
 class TDQuietTable : public Velorn::TDTable<TDQuietTable<Level>, TDQuiet, std::string> {
   public:
     static constexpr std::string_view TableName = "quiet";
     static constexpr Velorn::MissLog Miss = Level;
-    static std::string KeyOf(const TDQuiet& row) { return row.id(); }
+    static std::string_view KeyOf(const TDQuiet& row) { return row.id(); }
 };
 
 const char* kHeader = kDemoHeader;

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/io/application.h"
+#include "framework/core/app_config.h"
 #include "framework/tables/i18_mgr.h"
 #include "framework/tables/table_class_registry.h"
 #include "game/tables/const_type.h"
@@ -129,6 +130,63 @@ TEST_F(GameTablesTest, ConstTypeNamesTheNineteenKeys) {
     EXPECT_EQ(EnumMembers(ConstType{}).size(), 19u);
     EXPECT_EQ(EnumName(ConstType::SOUND_BUTTONCLICK), "SOUND_BUTTONCLICK");
     EXPECT_EQ(static_cast<int>(ConstType::SOUND_DEFAULT_BUTTON), 18);
+}
+
+}  // namespace
+
+namespace {
+
+class LevelCloudTest : public GameTablesTest {
+  protected:
+    void SetUp() override {
+        GameTablesTest::SetUp();
+        UseCloudFolder();
+        Velorn::AppConfig::S()->m_IsCloudLevel = true;
+        TDLevelsTable::setCloudLevelData = [this](const std::string& text) { handed.push_back(text); };
+    }
+    void TearDown() override {
+        TDLevelsTable::setCloudLevelData = nullptr;
+        GameTablesTest::TearDown();
+    }
+    void Language(engine::SystemLanguage language) {
+        engine::Application::systemLanguage(language);
+        Velorn::I18Mgr::S()->Init();
+    }
+    std::vector<std::string> handed;
+};
+
+TEST_F(LevelCloudTest, ACloudCopyOfTheLanguagesLevelsReplacesTheRowsAndGoesToTheGameManager) {
+    WriteTable("levels_de", Levels({{"100", "1", "", "", "Lokal", "", "", ""}}));
+    std::string cloud = Levels({{"100", "1", "", "", "Wolke", "", "", ""}});
+    WriteCloud("levels_de.txt", cloud);
+    Language(engine::SystemLanguage::German);
+    Velorn::TDTableMetaData meta = TDLevelsTable::GetLevelMetaData();
+    EXPECT_EQ(meta.tableName, "levels_de");
+    ASSERT_TRUE(StepUntil([&] { return !handed.empty(); }));
+    EXPECT_EQ(handed, (std::vector<std::string>{cloud}));
+    EXPECT_EQ(TDLevelsTable::GetData(100)->keyword(), "Wolke");
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "TQJ:从云配载入了数据!"));
+}
+
+TEST_F(LevelCloudTest, WithoutALanguageLevelFileNothingIsDownloaded) {
+    WriteCloud("levels.txt", Levels({}));
+    Language(engine::SystemLanguage::Italian);
+    EXPECT_EQ(TDLevelsTable::GetLevelMetaData().tableName, "levels");
+    StepFrames(10);
+    EXPECT_TRUE(handed.empty());
+    EXPECT_FALSE(log().Contains("CloudMgr"));
+}
+
+TEST_F(LevelCloudTest, ABrokenCopyIsNotHandedOnAndTheDefaultCopyIsAskedOnce) {
+    WriteTable("levels_de", Levels({}));
+    WriteCloud("levels_de.txt", Levels({{"100", "1"}}));
+    std::string fallback = Levels({{"200", "2", "", "", "Default", "", "", ""}});
+    WriteCloud("levels.txt", fallback);
+    Language(engine::SystemLanguage::German);
+    TDLevelsTable::GetLevelMetaData();
+    ASSERT_TRUE(StepUntil([&] { return !handed.empty(); }));
+    EXPECT_EQ(handed, (std::vector<std::string>{fallback}));
+    EXPECT_TRUE(TDLevelsTable::GetData(200));
 }
 
 }  // namespace

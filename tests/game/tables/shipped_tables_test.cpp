@@ -153,7 +153,7 @@ void CheckLevel(const std::vector<std::shared_ptr<TDLevels>>& rows, LevelCheck& 
         if (!check.reached.insert(id).second) continue;
         auto row = byId.at(id);
         EXPECT_FALSE(row->talk().empty()) << id;
-        const std::string& jump = row->jumpto();
+        std::string_view jump = row->jumpto();
         if (jump == "1" || jump == "0") {
             (jump == "1" ? check.wins : check.losses)++;
             continue;

@@ -1,0 +1,227 @@
+// Table loading against the floor of the work: splitting the same bytes into lines and cells with
+// memchr and nothing else. Measured in one run: the fifteen tables of the start-up preload, and a
+// generated level table of about 10 MB. The ratios of each pair are printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/io/application.h"
+#include "engine/io/file_io.h"
+#include "framework/core/log.h"
+#include "framework/tables/table_helper.h"
+#include "framework/tables/table_mgr.h"
+#include "framework/tables/td_ad_config_table.h"
+#include "framework/tables/td_app_config_table.h"
+#include "framework/tables/td_const_table.h"
+#include "framework/tables/td_guide_step_table.h"
+#include "framework/tables/td_guide_table.h"
+#include "framework/tables/td_language_table.h"
+#include "framework/tables/td_purchase_table.h"
+#include "framework/tables/td_remote_config_table.h"
+#include "framework/tables/td_social_adapter_table.h"
+#include "game/tables/td_ad_view_tables.h"
+#include "game/tables/td_guessname_table.h"
+#include "game/tables/td_levels_table.h"
+#include "game/tables/td_woodgame_table.h"
+#include "game/tables/td_woodshop_table.h"
+
+namespace {
+
+struct TableFile {
+    Velorn::TDTableMetaData meta;
+    std::string bytes;
+};
+
+std::vector<TableFile>& Preload() {
+    static std::vector<TableFile> files;
+    return files;
+}
+std::string& LargeTable() {
+    static std::string text;
+    return text;
+}
+
+std::string Shipped(const std::string& name) {
+    auto bytes = engine::FileIo::ReadAll(engine::Application::dataPath() + "/" +
+                                         Velorn::TableHelper::GetTableFilePath(name));
+    if (!bytes) {
+        std::cerr << "missing shipped table " << name << "\n";
+        std::exit(1);
+    }
+    return *bytes;
+}
+
+void LoadInputs() {
+    using namespace Velorn;
+    using namespace Halvane::Game;
+    const std::vector<TDTableMetaData> metas = {
+        TDConstTable::metaData(),         TDLanguageTable::metaData(),      TDGuideTable::metaData(),
+        TDGuideStepTable::metaData(),     TDSocialAdapterTable::metaData(), TDAdConfigTable::metaData(),
+        TDAppConfigTable::metaData(),     TDRemoteConfigTable::metaData(),  TDPurchaseTable::metaData(),
+        TDLevelsTable::metaData(),        TDGuessnameTable::metaData(),     TDAdNativeViewTable::metaData(),
+        TDAdSceneConfigTable::metaData(), TDWoodgameTable::metaData(),      TDWoodshopTable::metaData(),
+    };
+    for (const TDTableMetaData& meta : metas)
+        Preload().push_back({meta, Shipped(meta.tableName)});
+
+    // A level table of about 10 MB: chat lines of ordinary length, answer lists and jumps.
+    std::string& text = LargeTable();
+    text =
+        "ID\tLevel\tHead\tSpeaker\tTitle\tMessage\tPicture\tNext\n"
+        "int\tint\tstring\tstring\tstring\tstring\tstring\tstring\n"
+        "ParagraphID\tLevelID\tIcon\tName\tKeyword\tTalk\tPicturename\tJumpto\n";
+    const char* talks[] = {"I think we should take the bus, the rain is getting worse by the minute.",
+                           "Did you remember to feed the cat before you left this morning?",
+                           "No way. That is the third time this week!", "Okay."};
+    for (int id = 1; text.size() < 10 * 1024 * 1024; ++id) {
+        text += std::to_string(id) + '\t' + std::to_string(id / 12 + 1) + "\thead_" + std::to_string(id % 7) +
+                "\tSpeaker" + std::to_string(id % 5) + '\t' + (id % 12 == 0 ? "A title" : "") + '\t' +
+                talks[id % 4] + '\t' + (id % 9 == 0 ? "pic_moment" : "") + '\t' +
+                (id % 3 ? std::to_string(id + 1) + ";" + std::to_string(id + 2) : std::string("1")) + "\r\n";
+    }
+}
+
+// The floor: lines by memchr for LF, cells by memchr for TAB, and nothing kept.
+size_t SplitOnly(const std::string& bytes) {
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+    size_t cells = 0, length = 0;
+    while (p < end) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        if (!lf) break;
+        const char* field = p;
+        while (const char* tab =
+                   static_cast<const char*>(std::memchr(field, '\t', static_cast<size_t>(lf - field)))) {
+            ++cells;
+            length += static_cast<size_t>(tab - field);
+            field = tab + 1;
+        }
+        ++cells;
+        length += static_cast<size_t>(lf - field);
+        p = lf + 1;
+    }
+    return cells + length;
+}
+
+// A full parse into a fresh table object, without swapping it in. The bytes handed over are a copy
+// made outside the timing (the loader hands its file bytes over the same way), and the read table is
+// dropped outside the timing too.
+Velorn::TableParseResult ParseFresh(const Velorn::TDTableMetaData& meta, std::string bytes) {
+    Velorn::ITableStore* store = meta.onParse();
+    Velorn::TableParseResult result = store->ParseFresh(std::move(bytes), store->ReserveRead());
+    if (result.error) std::rethrow_exception(result.error);
+    return result;
+}
+
+void BM_Preload_SplitBaseline(benchmark::State& state) {
+    for (auto _ : state)
+        for (const TableFile& f : Preload())
+            benchmark::DoNotOptimize(SplitOnly(f.bytes));
+}
+BENCHMARK(BM_Preload_SplitBaseline)->Unit(benchmark::kMicrosecond);
+
+void BM_Preload_Parse(benchmark::State& state) {
+    std::vector<std::string> copies;
+    std::vector<Velorn::TableParseResult> results;
+    for (auto _ : state) {
+        state.PauseTiming();
+        results.clear();
+        copies.clear();
+        for (const TableFile& f : Preload())
+            copies.push_back(f.bytes);
+        state.ResumeTiming();
+        for (size_t i = 0; i < copies.size(); ++i)
+            results.push_back(ParseFresh(Preload()[i].meta, std::move(copies[i])));
+    }
+}
+BENCHMARK(BM_Preload_Parse)->Unit(benchmark::kMicrosecond);
+
+void BM_Large_SplitBaseline(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SplitOnly(LargeTable()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * LargeTable().size()));
+}
+BENCHMARK(BM_Large_SplitBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_Large_Parse(benchmark::State& state) {
+    Velorn::TableParseResult result;
+    for (auto _ : state) {
+        state.PauseTiming();
+        result = {};
+        std::string copy = LargeTable();
+        state.ResumeTiming();
+        result = ParseFresh(Halvane::Game::TDLevelsTable::metaData(), std::move(copy));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * LargeTable().size()));
+}
+BENCHMARK(BM_Large_Parse)->Unit(benchmark::kMillisecond);
+
+// The start-up preload as the game runs it: files read on a reader thread, parsed and swapped in.
+void BM_Preload_ReaderThreadBatch(benchmark::State& state) {
+    std::vector<Velorn::TDTableMetaData> list;
+    for (const TableFile& f : Preload())
+        list.push_back(f.meta);
+    for (auto _ : state) {
+        auto work = Velorn::TableMgr::CreateTableReadJobs(&list, nullptr);
+        work->Start();
+        work->Wait();
+        work->InstallTables();
+    }
+}
+BENCHMARK(BM_Preload_ReaderThreadBatch)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's best time per iteration (over its repetitions, so that load from other
+// processes between repetitions counts as little as possible) to compare the pairs after the run.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            std::string name = r.run_name.function_name;
+            auto it = times.find(name);
+            double t = r.GetAdjustedCPUTime();
+            if (it == times.end() || t < it->second) times[name] = t;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string data = (std::filesystem::temp_directory_path() / "wendrix_bench_tables").string();
+    std::filesystem::create_directories(data);
+    engine::Application::persistentDataPath(data);
+    // Information lines cost a comparison only, as in a release run with the log level lowered.
+    Velorn::Log::Level(Velorn::LogLevel::Warning);
+    LoadInputs();
+
+    // Five repetitions of each, unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    bool given = false;
+    for (int i = 1; i < argc; ++i)
+        given = given || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
+    if (!given) args.push_back(repetitions.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ratio = [&](const char* parse, const char* split) {
+        auto a = reporter.times.find(parse), b = reporter.times.find(split);
+        if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0) return;
+        std::cout << parse << " / " << split << " = " << a->second / b->second
+                  << "x (best CPU time of each)\n";
+    };
+    std::cout << "large table: " << LargeTable().size() / (1024.0 * 1024.0) << " MB\n";
+    ratio("BM_Preload_Parse", "BM_Preload_SplitBaseline");
+    ratio("BM_Large_Parse", "BM_Large_SplitBaseline");
+    benchmark::Shutdown();
+    return 0;
+}
