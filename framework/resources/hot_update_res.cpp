@@ -42,18 +42,6 @@ void HotUpdateRes::SetDownloadProgress(int totalSize, int download) {
     m_DownloadSize = download;
 }
 
-void HotUpdateRes::OnDownLoadResult(bool result) {
-    if (!result) {
-        OnResLoadFaild();
-        return;
-    }
-    if (refCount() <= 0) {
-        m_ResState = eResState::kWaiting;
-        return;
-    }
-    resState(eResState::kReady);
-}
-
 void HotUpdateRes::OnReleaseRes() {
     ResDownloader::S()->RemoveDownloadTask(std::dynamic_pointer_cast<IDownloadTask>(shared_from_this()));
 }

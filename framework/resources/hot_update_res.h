@@ -4,13 +4,12 @@
 #pragma once
 #include <string>
 
-#include "framework/resources/abstract_res.h"
-#include "framework/resources/i_download_task.h"
+#include "framework/resources/download_task_res.h"
 #include "framework/resources/www_downloader.h"
 
 namespace Velorn {
 
-class HotUpdateRes : public AbstractRes, public IDownloadTask {
+class HotUpdateRes : public DownloadTaskRes {
   public:
     static constexpr const char* PREFIX_KEY = "HotUpdateRes:";
 
@@ -18,26 +17,22 @@ class HotUpdateRes : public AbstractRes, public IDownloadTask {
     void SetUpdateInfo(const std::string& localPath, const std::string& url, int fileSize,
                        const OnDownloadValidCheck& checker);
 
-    bool LoadSync() override { return false; }
     // Needs kWaiting and a non-empty address and path; otherwise nothing happens.
     void LoadAsync() override;
     // The start without the entry checks: the old file is deleted and the task queued.
     void DoLoadWork();
-    bool UnloadImage(bool flag) override { return false; }
     void Recycle2Cache() override { RecycleTo<HotUpdateRes>(); }
     void OnCacheReset() override;
 
     std::string localResPath() const override { return m_LocalPath; }
-    bool needDownload() const override { return refCount() > 0; }
     std::string url() const override { return m_Url; }
     int fileSize() const override { return m_FileSize; }
     bool logError() const override { return false; }
     void SetDownloadProgress(int totalSize, int download) override;
-    void DeleteOldResFile() override {}
-    void OnDownLoadResult(bool result) override;
     bool OnValidCheck(const std::string& raw) override { return !m_Checker || m_Checker(raw); }
 
   protected:
+    void OnDownloaded() override { resState(eResState::kReady); }
     float CalculateProgress() const override {
         return static_cast<float>(m_DownloadSize) / static_cast<float>(m_TotalSize);
     }

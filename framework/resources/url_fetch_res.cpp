@@ -18,18 +18,6 @@ void UrlFetchRes::DoLoadWork() {
     OnDownLoadResult(true);
 }
 
-void UrlFetchRes::OnDownLoadResult(bool result) {
-    if (!result) {
-        OnResLoadFaild();
-        return;
-    }
-    if (refCount() <= 0) {
-        m_ResState = eResState::kWaiting;
-        return;
-    }
-    PostLoadTask();
-}
-
 engine::Routine UrlFetchRes::StartIEnumeratorTask(std::function<void()> finishCallback) {
     auto self = shared_from_this();
     FinishOnce finish(std::move(finishCallback));

@@ -11,29 +11,21 @@
 #include <string_view>
 
 #include "engine/io/url_fetch.h"
-#include "framework/resources/abstract_res.h"
-#include "framework/resources/i_download_task.h"
+#include "framework/resources/download_task_res.h"
 
 namespace Velorn {
 
-class UrlFetchRes : public AbstractRes, public IDownloadTask {
+class UrlFetchRes : public DownloadTaskRes {
   public:
-    bool LoadSync() override { return false; }
     void LoadAsync() override;
     // The start of a load without the entry checks.
     void DoLoadWork();
-    bool UnloadImage(bool flag) override { return false; }
     std::any rawAsset() const override { return m_RawAsset; }
     engine::Routine StartIEnumeratorTask(std::function<void()> finishCallback) override;
 
-    bool needDownload() const override { return refCount() > 0; }
     std::string url() const override { return m_Url; }
     int fileSize() const override { return 1; }
     bool logError() const override { return true; }
-    void SetDownloadProgress(int totalSize, int download) override {}
-    void DeleteOldResFile() override {}
-    void OnDownLoadResult(bool result) override;
-    bool OnValidCheck(const std::string& raw) override { return true; }
     void OnCacheReset() override;
 
   protected:
@@ -54,6 +46,8 @@ class UrlFetchRes : public AbstractRes, public IDownloadTask {
     // Takes the product of a finished fetch; answers why there is none, or an empty text.
     virtual std::string TakeResult(engine::UrlFetchOperation& fetch) = 0;
 
+    // Hands the load to the resource manager's routine queue.
+    void OnDownloaded() override { PostLoadTask(); }
     float CalculateProgress() const override { return m_WWW ? m_WWW->progress() : 0.0f; }
     void OnReleaseRes() override;
 
