@@ -2,6 +2,7 @@
 // memchr and nothing else. Measured in one run: the fifteen tables of the start-up preload, and a
 // generated level table of about 10 MB. The ratios of each pair are printed at the end.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstring>
 #include <filesystem>
@@ -200,6 +201,15 @@ int main(int argc, char** argv) {
     engine::Application::persistentDataPath(data);
     // Information lines cost a comparison only, as in a release run with the log level lowered.
     Velorn::Log::Level(Velorn::LogLevel::Warning);
+    // Repeated parses of the same large table would otherwise take fresh pages from the system on
+    // every round (the allocator hands large blocks back at once), and the system's zeroing of
+    // them, which a load pays once, would dominate and scatter the figures. WENDRIX_BENCH_COLD=1
+    // measures with that cost included.
+    const char* cold = std::getenv("WENDRIX_BENCH_COLD");
+    if (!cold || std::string(cold) != "1") {
+        mallopt(M_MMAP_THRESHOLD, 256 << 20);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    }
     LoadInputs();
 
     // Five repetitions of each, unless the command line says otherwise.
@@ -219,7 +229,10 @@ int main(int argc, char** argv) {
         std::cout << parse << " / " << split << " = " << a->second / b->second
                   << "x (best CPU time of each)\n";
     };
-    std::cout << "large table: " << LargeTable().size() / (1024.0 * 1024.0) << " MB\n";
+    std::cout << "large table: " << LargeTable().size() / (1024.0 * 1024.0) << " MB"
+              << (cold && std::string(cold) == "1" ? ", fresh pages each round"
+                                                   : ", memory kept between rounds")
+              << "\n";
     ratio("BM_Preload_Parse", "BM_Preload_SplitBaseline");
     ratio("BM_Large_Parse", "BM_Large_SplitBaseline");
     benchmark::Shutdown();
