@@ -12,6 +12,7 @@ namespace {
 
 struct Registry {
     std::map<std::string, std::shared_ptr<PrefabAsset>> templates;
+    std::map<std::string, AssetPtr> assets;
     std::map<std::string, Resources::FileKind> kinds;
     std::map<std::string, std::weak_ptr<Asset>> loaded;
 };
@@ -60,6 +61,7 @@ std::string FindFile(const std::string& path) {
 AssetPtr Resources::Load(const std::string& path) {
     Registry& r = Reg();
     if (auto it = r.templates.find(path); it != r.templates.end()) return it->second;
+    if (auto it = r.assets.find(path); it != r.assets.end()) return it->second;
     if (auto it = r.loaded.find(path); it != r.loaded.end()) {
         if (AssetPtr a = it->second.lock(); a && !a->IsDestroyed()) return a;
     }
@@ -90,12 +92,16 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path) {
 }
 
 bool Resources::Exists(const std::string& path) {
-    return HasTemplate(path) || !FindFile(path).empty();
+    return HasTemplate(path) || Reg().assets.count(path) > 0 || !FindFile(path).empty();
 }
 
 void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
     std::string name = std::filesystem::path(path).filename().string();
     Reg().templates[path] = std::make_shared<PrefabAsset>(name, std::move(builder));
+}
+
+void Resources::RegisterAsset(const std::string& path, AssetPtr asset) {
+    Reg().assets[path] = std::move(asset);
 }
 
 bool Resources::HasTemplate(const std::string& path) {
@@ -124,6 +130,7 @@ void Resources::UnloadUnusedAssets() {
 void Resources::Reset() {
     Registry& r = Reg();
     r.templates.clear();
+    r.assets.clear();
     r.loaded.clear();
 }
 

@@ -1,7 +1,8 @@
 // Built-in resources: what Load("Config/AppConfig") finds is, in this order, a template registered
-// under that path, or a file of the package's "Resources/" folder with that path and any
-// extension, made into an asset by the kind registered for its extension (text assets by default).
-// A loaded asset is shared: loading the same path again answers the same asset while anyone holds it.
+// under that path, an asset registered under that path, or a file of the package's "Resources/" folder with
+// that path and any extension, made into an asset by the kind registered for its extension (text assets by
+// default). A loaded asset is shared: loading the same path again answers the same asset while anyone holds
+// it.
 #pragma once
 #include <functional>
 #include <memory>
@@ -34,6 +35,8 @@ class Resources {
 
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     static bool HasTemplate(const std::string& path);
+    // An asset made by code (generated content: sprite atlases, sounds), kept until a test reset.
+    static void RegisterAsset(const std::string& path, AssetPtr asset);
     // Makes files with this extension (".png") into assets of another kind.
     static void RegisterFileKind(const std::string& extension, FileKind kind);
 
@@ -41,7 +44,7 @@ class Resources {
     static void UnloadAsset(const Asset* asset);
     static void UnloadUnusedAssets();
 
-    // Test support: forget every template and cached asset (file kinds stay).
+    // Test support: forget every template, registered and cached asset (file kinds stay).
     static void Reset();
 };
 

@@ -54,6 +54,7 @@ struct Facts {
     std::atomic<bool> quit{false};
     int screenWidth = 750, screenHeight = 1334;
     int sleepTimeout = Screen::SystemSetting;
+    std::vector<std::string> openedURLs;
 };
 
 Facts& State() {
@@ -185,6 +186,13 @@ const std::string& Application::productName() {
     return name;
 }
 
+void Application::OpenURL(const std::string& url) {
+    State().openedURLs.push_back(url);
+}
+const std::vector<std::string>& Application::openedURLs() {
+    return State().openedURLs;
+}
+
 void Application::Quit() {
     State().quit = true;
 }
@@ -199,6 +207,7 @@ void Application::ResetFacts() {
     f.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     f.targetFrameRate = -1;
     f.quit = false;
+    f.openedURLs.clear();
     f.screenWidth = 750;
     f.screenHeight = 1334;
     f.sleepTimeout = Screen::SystemSetting;

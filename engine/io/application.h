@@ -2,6 +2,7 @@
 // frame rate, screen, quitting. The front end (or a test) sets them; everything else reads them.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -87,6 +88,10 @@ class Application {
     static const std::string& identifier();
     static const std::string& version();
     static const std::string& productName();
+
+    // Hands an address to the device's browser or store; here it is recorded for the front end.
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& openedURLs();
 
     // Asks the front end to stop after the current frame.
     static void Quit();

@@ -18,6 +18,7 @@ namespace {
 struct Job {
     UrlRequest request;
     UrlFetch::Callback done;
+    std::shared_ptr<UrlFetch::Control> control;
     uint64_t generation = 0;
     UrlResponse response;
     std::string statusLine;
@@ -53,6 +54,13 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
                                            start == std::string::npos ? std::string() : line.substr(start));
     }
     return n;
+}
+
+int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto* job = static_cast<Job*>(user);
+    job->control->total.store(total, std::memory_order_relaxed);
+    job->control->received.store(now, std::memory_order_relaxed);
+    return job->control->abandon.load(std::memory_order_relaxed) ? 1 : 0;
 }
 
 class Worker {
@@ -103,6 +111,11 @@ class Worker {
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, raw);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        if (raw->control) {
+            curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+            curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+            curl_easy_setopt(easy, CURLOPT_XFERINFODATA, raw);
+        }
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
@@ -210,9 +223,14 @@ Worker& TheWorker() {
 }  // namespace
 
 void UrlFetch::Send(UrlRequest request, Callback done) {
+    Send(std::move(request), std::move(done), nullptr);
+}
+
+void UrlFetch::Send(UrlRequest request, Callback done, std::shared_ptr<Control> control) {
     auto job = std::make_unique<Job>();
     job->request = std::move(request);
     job->done = std::move(done);
+    job->control = std::move(control);
     TheWorker().Send(std::move(job));
 }
 

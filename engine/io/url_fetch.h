@@ -3,14 +3,21 @@
 // certificates and host names are always checked; every request has a time-out; redirects are
 // followed (at most 5, to http or https only); a body larger than 64 MiB fails the request.
 // A test reset drops the answers of requests made before it.
+// UrlFetchOperation is the same request as an object that its owner polls each frame (progress,
+// done, answer) instead of being called back, and may abandon.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+class Texture;
+class AudioClip;
 
 struct UrlRequest {
     std::string url;
@@ -39,6 +46,60 @@ class UrlFetch {
     static constexpr size_t kMaxBody = 64u << 20;
 
     static void Send(UrlRequest request, Callback done);
+
+    // Shared between a polled operation and the worker: bytes so far, the announced length and
+    // the request to abandon the transfer.
+    struct Control {
+        std::atomic<int64_t> received{0};
+        // 0 while unknown.
+        std::atomic<int64_t> total{0};
+        std::atomic<bool> abandon{false};
+    };
+    static void Send(UrlRequest request, Callback done, std::shared_ptr<Control> control);
+};
+
+// A fetch its owner polls. It becomes done (on the main thread, in a later frame) when the answer
+// arrived or the request failed; disposing it (or dropping it) abandons a transfer still running,
+// and a disposed operation never becomes done. Main thread only.
+class UrlFetchOperation {
+  public:
+    static std::shared_ptr<UrlFetchOperation> Start(UrlRequest request);
+    static std::shared_ptr<UrlFetchOperation> Get(const std::string& url);
+    ~UrlFetchOperation();
+    UrlFetchOperation(const UrlFetchOperation&) = delete;
+    UrlFetchOperation& operator=(const UrlFetchOperation&) = delete;
+
+    const std::string& url() const { return m_Url; }
+    // Received bytes over the announced length, 0..1: 0 while the length is unknown, 1 once done
+    // (a failed fetch keeps the fraction it had reached).
+    float progress() const;
+    int64_t bytesDownloaded() const;
+    bool isDone() const { return m_Done; }
+    bool isDisposed() const { return m_Disposed; }
+    // Why the request failed, or the status line of an answer of status 400 and above; empty when
+    // it succeeded (and while it runs).
+    const std::string& error() const { return m_Response.error; }
+    // The body; empty until done.
+    const std::string& bytes() const { return m_Response.body; }
+    const UrlResponse& response() const { return m_Response; }
+    // The body decoded as a PNG or JPEG image (decoded on the first call); nullptr when it is none.
+    std::shared_ptr<Texture> texture();
+    // The body decoded as a WAV sound (decoded on the first call); nullptr when it is none.
+    std::shared_ptr<AudioClip> audioClip();
+    void Dispose();
+
+  private:
+    UrlFetchOperation() = default;
+
+    std::string m_Url;
+    std::shared_ptr<UrlFetch::Control> m_Control;
+    UrlResponse m_Response;
+    bool m_Done = false;
+    bool m_Disposed = false;
+    std::shared_ptr<Texture> m_Texture;
+    std::shared_ptr<AudioClip> m_AudioClip;
+    bool m_TextureDecoded = false;
+    bool m_AudioDecoded = false;
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ class DeploySettings {
     static constexpr const char* CloudBucketUrl = "cloudBucketUrl";
     static constexpr const char* CloudPublicToken = "cloudPublicToken";
     static constexpr const char* CloudPrivateKey = "cloudPrivateKey";
+    // The configuration server's base address (scheme and host) of the remote configuration files.
+    static constexpr const char* RemoteConfigUrl = "remoteConfigUrl";
 
     // The setting's text; empty when neither the environment nor the asset has it.
     static std::string Get(const std::string& name);

@@ -1,10 +1,12 @@
 #include "framework/resources/cloud_mgr.h"
 
 #include "engine/core/debug_log.h"
+#include "engine/core/main_thread_queue.h"
 #include "engine/io/application.h"
 #include "framework/core/app_config.h"
 #include "framework/core/deploy_settings.h"
 #include "framework/core/log.h"
+#include "framework/resources/download_url_policy.h"
 #include "framework/resources/encrypt_util.h"
 
 namespace Velorn {
@@ -26,6 +28,13 @@ void LogFailure(const std::string& message) {
 }  // namespace
 
 void CloudMgr::Fetch(const std::string& url, std::function<void(const engine::UrlResponse&)> done) {
+    // Tables and texts come only from where nobody on the way can change them.
+    if (!DownloadUrlPolicy::Check(url)) {
+        engine::UrlResponse refused;
+        refused.error = "the address is not a secure one";
+        engine::MainThreadQueue::Post([done = std::move(done), refused] { done(refused); });
+        return;
+    }
     engine::UrlRequest request;
     request.url = url;
     request.timeoutSeconds = 15;

@@ -1,6 +1,8 @@
 // CloudMgr: small text files from the application's folder in the cloud storage service, any
 // address fetched as text, and a signed JSON upload. Requests return at once; exactly one callback
-// runs later on the main thread. The upload's bucket and keys are deployment settings, never logged.
+// runs later on the main thread. Texts are fetched only from addresses DownloadUrlPolicy allows (a
+// refused one fails with an error line). The upload's bucket and keys are deployment settings,
+// never logged.
 // A component singleton of its own top-level object.
 #pragma once
 #include <any>

@@ -5,7 +5,11 @@
 #include "framework/resources/asset_bundle_res.h"
 #include "framework/resources/asset_data_table.h"
 #include "framework/resources/asset_res.h"
+#include "framework/resources/hot_update_res.h"
 #include "framework/resources/internal_res.h"
+#include "framework/resources/local_audio_res.h"
+#include "framework/resources/net_image_res.h"
+#include "framework/resources/net_text_res.h"
 #include "framework/resources/scene_res.h"
 
 namespace Velorn {
@@ -28,9 +32,15 @@ ResFactory::State& ResFactory::TheState() {
         ObjectPool<AssetBundleRes>::S()->maxCacheCount(20);
         ObjectPool<AssetRes>::S()->maxCacheCount(40);
         ObjectPool<InternalRes>::S()->maxCacheCount(40);
+        ObjectPool<NetImageRes>::S()->maxCacheCount(20);
+        ObjectPool<LocalAudioRes>::S()->maxCacheCount(5);
         state->s_CreatorList.clear();
         state->s_AssetResCreatorWrap = std::make_shared<AssetResCreatorWrap>();
         RegisterResCreate(InternalRes::PREFIX_KEY, InternalRes::Allocate);
+        RegisterResCreate(NetImageRes::PREFIX_KEY, NetImageRes::Allocate);
+        RegisterResCreate(NetTextRes::PREFIX_KEY, NetTextRes::Allocate);
+        RegisterResCreate(HotUpdateRes::PREFIX_KEY, HotUpdateRes::Allocate);
+        RegisterResCreate(LocalAudioRes::PREFIX_KEY, LocalAudioRes::Allocate);
     }
     return *state;
 }
@@ -68,6 +78,10 @@ IResPtr ResFactory::Create(const std::string& name, short assetType) {
             return SceneRes::Allocate(name);
         case eResType::kInternal:
             return InternalRes::Allocate(name);
+        case eResType::kNetImageRes:
+            return NetImageRes::Allocate(name);
+        case eResType::kHotUpdateRes:
+            return HotUpdateRes::Allocate(name);
         default:
             Log::e("Invalid assetType :{0}", assetType);
             return nullptr;

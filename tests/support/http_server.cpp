@@ -1,5 +1,6 @@
 #include "support/http_server.h"
 
+#include <curl/curl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +41,30 @@ LocalHttpServer::~LocalHttpServer() {
 
 std::string LocalHttpServer::url() const {
     return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+std::string LocalHttpServer::Fetch(const std::string& path) const {
+    std::string body;
+    CURL* easy = curl_easy_init();
+    if (!easy) return body;
+    std::string address = url() + path;
+    curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 5000L);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(
+        easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* user) {
+            static_cast<std::string*>(user)->append(data, size * count);
+            return size * count;
+        });
+    if (curl_easy_perform(easy) != CURLE_OK) body.clear();
+    curl_easy_cleanup(easy);
+    return body;
+}
+
+int LocalHttpServer::Hits(const std::string& path) const {
+    std::string text = Fetch("/hits" + path);
+    return text.empty() ? -1 : std::stoi(text);
 }
 
 bool StepUntil(const std::function<bool()>& done, double seconds) {

@@ -18,6 +18,12 @@ class LocalHttpServer {
     bool running() const { return port_ > 0; }
     // "http://127.0.0.1:<port>"
     std::string url() const;
+    // A blocking GET of url() + path outside the engine (no frame runs); the body, or empty.
+    std::string Fetch(const std::string& path) const;
+    // How many requests `path` has had so far.
+    int Hits(const std::string& path) const;
+    // Lets "/trickle/<id>" send its next piece.
+    void Release(const std::string& id) const { Fetch("/release/" + id); }
 
   private:
     pid_t pid_ = -1;

@@ -1,7 +1,9 @@
 #include "engine/io/url_fetch.h"
 
+#include <chrono>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "engine/core/main_thread_queue.h"
 #include "support/http_server.h"
@@ -113,4 +115,58 @@ TEST_F(UrlFetchTest, AnswersOfRequestsMadeBeforeAResetAreDropped) {
     testing_support::ResetEverything();
     testing_support::StepUntil([] { return false; }, 0.5);
     EXPECT_FALSE(called);
+}
+
+namespace {
+
+// Waits in real time, without running frames.
+bool WaitOffFrame(const std::function<bool()>& done) {
+    for (int i = 0; i < 2000 && !done(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return done();
+}
+
+}  // namespace
+
+TEST_F(UrlFetchTest, APolledFetchShowsItsProgressAndThenItsAnswer) {
+    auto op = engine::UrlFetchOperation::Get(server.url() + "/trickle/polled");
+    ASSERT_TRUE(WaitOffFrame([&] { return op->bytesDownloaded() >= 10; }));
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f / 3.0f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_TRUE(op->bytes().empty());
+    server.Release("polled");
+    server.Release("polled");
+    ASSERT_TRUE(testing_support::StepUntil([&] { return op->isDone(); }));
+    EXPECT_EQ(op->progress(), 1.0f);
+    EXPECT_TRUE(op->error().empty());
+    EXPECT_EQ(op->bytes(), std::string(10, 'a') + std::string(10, 'b') + std::string(10, 'c'));
+    EXPECT_EQ(op->texture(), nullptr);
+}
+
+TEST_F(UrlFetchTest, AFailedPolledFetchKeepsTheFractionItReached) {
+    auto op = engine::UrlFetchOperation::Get(server.url() + "/cut/failed");
+    ASSERT_TRUE(WaitOffFrame([&] { return op->bytesDownloaded() >= 10; }));
+    server.Release("failed");
+    ASSERT_TRUE(testing_support::StepUntil([&] { return op->isDone(); }));
+    EXPECT_FALSE(op->error().empty());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f / 3.0f);
+}
+
+TEST_F(UrlFetchTest, ADisposedFetchNeverBecomesDone) {
+    auto op = engine::UrlFetchOperation::Get(server.url() + "/hello");
+    op->Dispose();
+    testing_support::StepUntil([] { return false; }, 0.5);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_TRUE(op->isDisposed());
+    EXPECT_TRUE(op->bytes().empty());
+}
+
+TEST_F(UrlFetchTest, DroppingAPolledFetchMidTransferIsSafe) {
+    auto op = engine::UrlFetchOperation::Get(server.url() + "/stall");
+    ASSERT_TRUE(WaitOffFrame([&] { return op->bytesDownloaded() >= 100; }));
+    op.reset();
+    // The worker lets go of the abandoned transfer; a later request is served as usual.
+    auto next = Get("/after-stall");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->body, "text of /after-stall");
 }

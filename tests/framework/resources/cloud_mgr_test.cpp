@@ -164,3 +164,24 @@ TEST(CloudMgrText, HmacSha1IsTheRfc2104Digest) {
     EXPECT_EQ(CloudMgr::ComputeHMAC_SHA1Base64("The quick brown fox jumps over the lazy dog", "key"),
               "3nybhbi3iqa8ino29wqQcBydtNk=");
 }
+
+TEST_F(CloudMgrTest, TextsFromAPlainNetworkAddressAreRefusedBeforeTheFetch) {
+    AppConfig::S()->m_CloudUtl = "http://cloud.example.com";
+    CloudMgr::S()->GetCloudTextRes(
+        "Levels.txt",
+        CloudMgr::OnGetCloudTextSuccess([&](const std::string& m) { calls.push_back("ok:" + m); }),
+        CloudMgr::OnGetCloudError([&](const std::string& e) { calls.push_back("error:" + e); }));
+    CloudMgr::S()->DownLoad("http://cloud.example.com/any.txt",
+                            CloudMgr::OnGetCloudTextSuccessWithArgs(
+                                [&](const std::string& m, const std::any&) { calls.push_back(m); }),
+                            CloudMgr::OnGetCloudErrorWithArgs([&](const std::string& e, const std::any&) {
+                                calls.push_back("error2:" + e);
+                            }),
+                            std::any());
+    EXPECT_TRUE(calls.empty());
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"error:", "error2:"}));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "Download refused, not a secure address: http://cloud.example.com/" +
+                                   engine::Application::identifier() + "/Levels.txt"));
+}

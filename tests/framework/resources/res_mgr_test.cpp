@@ -2,6 +2,8 @@
 
 #include "fake_res.h"
 #include "framework/resources/internal_res.h"
+#include "framework/resources/local_audio_res.h"
+#include "framework/resources/net_image_res.h"
 #include "framework/resources/res_factory.h"
 #include "framework/resources/res_loader.h"
 #include "support/world_fixture.h"
@@ -191,7 +193,9 @@ TEST_F(ResMgrTest, ReleasePassWalksFromTheEndAndSkipsHeldResources) {
 }
 
 TEST_F(ResMgrTest, PrefixesAreTriedFromTheLastRegistered) {
-    EXPECT_EQ(ResFactory::registeredKeys(), (std::vector<std::string>{"Resources/", "Fake:"}));
+    EXPECT_EQ(ResFactory::registeredKeys(),
+              (std::vector<std::string>{"Resources/",
+                                        "NetImage:", "NetText:", "HotUpdateRes:", "LocalMusic:", "Fake:"}));
     ResFactory::RegisterResCreate("Fake:Special", [](const std::string& name) -> IResPtr {
         order.push_back("special:" + name);
         return InternalRes::Allocate(name);
@@ -219,6 +223,8 @@ TEST_F(ResMgrTest, InvalidRegistrationsAndKindCodesAreRefused) {
 TEST_F(ResMgrTest, FactorySetUpCapsThePools) {
     ResFactory::Create("Resources/x");
     EXPECT_EQ(ObjectPool<InternalRes>::S()->maxCacheCount(), 40);
+    EXPECT_EQ(ObjectPool<NetImageRes>::S()->maxCacheCount(), 20);
+    EXPECT_EQ(ObjectPool<LocalAudioRes>::S()->maxCacheCount(), 5);
     EXPECT_TRUE(log().Contains("Init[ResFactory]"));
 }
 

@@ -1,0 +1,24 @@
+// NetTextRes: a text fetched from the address in its name ("NetText:" + URL), held as rawAsset (a
+// std::string) while the resource is held; its asset stays null. Only addresses that
+// DownloadUrlPolicy allows are fetched.
+#pragma once
+#include <string>
+
+#include "framework/resources/url_fetch_res.h"
+
+namespace Velorn {
+
+class NetTextRes : public NetUrlRes {
+  public:
+    static constexpr const char* PREFIX_KEY = "NetText:";
+
+    static IResPtr Allocate(const std::string& name) { return AllocateNamed<NetTextRes>(name); }
+    void Recycle2Cache() override { RecycleTo<NetTextRes>(); }
+
+  protected:
+    bool AllowFetch(const std::string& address) const override;
+    void LogNotDone(const std::string& address) const override;
+    std::string TakeResult(engine::UrlFetchOperation& fetch) override;
+};
+
+}  // namespace Velorn
