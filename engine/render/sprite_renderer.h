@@ -4,16 +4,15 @@
 #include <memory>
 
 #include "engine/assets/sprite.h"
-#include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Renderer {
   public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();
-    int sortingOrder = 0;
 };
 
 }  // namespace engine
