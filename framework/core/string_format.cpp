@@ -243,12 +243,12 @@ Digits RoundedFixed(const FormatArg& a, int decimals, double scale = 1.0) {
     return x;
 }
 
-int ParsePrecision(std::string_view spec, int fallback, bool& ok) {
+int ParsePrecision(std::string_view specifier, int fallback, bool& ok) {
     ok = true;
-    if (spec.size() <= 1) return fallback;
+    if (specifier.size() <= 1) return fallback;
     int v = 0;
-    auto r = std::from_chars(spec.data() + 1, spec.data() + spec.size(), v);
-    if (r.ec != std::errc() || r.ptr != spec.data() + spec.size() || v > 99) {
+    auto r = std::from_chars(specifier.data() + 1, specifier.data() + specifier.size(), v);
+    if (r.ec != std::errc() || r.ptr != specifier.data() + specifier.size() || v > 99) {
         ok = false;
         return fallback;
     }
@@ -490,8 +490,8 @@ std::string NumberToText(const FormatArg& a, std::string_view format) {
     if (!isInt && (std::isnan(d) || std::isinf(d))) return SpecialText(d);
     if (format.empty()) return isInt ? FixedLayout(x, 0, false) : ShortestText(d, isFloat, 'E');
     if (!IsStandardNumericFormat(format)) return CustomNumber(a, format);
-    char spec = format[0];
-    char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(spec)));
+    char specifier = format[0];
+    char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(specifier)));
     bool ok = true;
     switch (upper) {
         case 'D': {
@@ -511,7 +511,7 @@ std::string NumberToText(const FormatArg& a, std::string_view format) {
                 a.kind() == FormatArg::Kind::Unsigned ? a.asUnsigned() : static_cast<uint64_t>(a.asSigned());
             if (a.bits() < 64) bits &= (uint64_t{1} << a.bits()) - 1;
             char buf[32];
-            std::snprintf(buf, sizeof buf, spec == 'X' ? "%llX" : "%llx",
+            std::snprintf(buf, sizeof buf, specifier == 'X' ? "%llX" : "%llx",
                           static_cast<unsigned long long>(bits));
             std::string s = buf;
             while (static_cast<int>(s.size()) < width)
@@ -540,17 +540,17 @@ std::string NumberToText(const FormatArg& a, std::string_view format) {
             int decimals = ParsePrecision(format, 6, ok);
             Digits r = isInt ? x : ExactDigits(d, decimals + 1);
             RoundAt(r, decimals + 1);
-            return ScientificLayout(r, decimals, true, spec, 3);
+            return ScientificLayout(r, decimals, true, specifier, 3);
         }
         case 'G': {
             int precision = ParsePrecision(format, 0, ok);
             if (precision == 0) {
                 if (isInt) return FixedLayout(x, 0, false);
-                return ShortestText(d, isFloat, spec == 'g' ? 'e' : 'E');
+                return ShortestText(d, isFloat, specifier == 'g' ? 'e' : 'E');
             }
             Digits r = isInt ? x : ExactDigits(d, precision);
             RoundAt(r, precision);
-            return GeneralLayout(r, precision, spec == 'g' ? 'e' : 'E');
+            return GeneralLayout(r, precision, specifier == 'g' ? 'e' : 'E');
         }
         case 'R':
             if (isInt) return FixedLayout(x, 0, false);

@@ -178,7 +178,8 @@ void ResLoader::DoLoadAsync() {
         if (!m_PassAgain && m_AsyncActive && m_InFlight.empty() && !m_WaitLoadList.empty()) {
             std::vector<IResPtr> stuck(m_WaitLoadList.begin(), m_WaitLoadList.end());
             m_WaitLoadList.clear();
-            for (auto& res : stuck) FailForThisLoader(res);
+            for (auto& res : stuck)
+                FailForThisLoader(res);
         }
     } while (m_PassAgain && m_AsyncActive);
     m_InPass = false;

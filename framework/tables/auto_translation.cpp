@@ -9,11 +9,6 @@
 namespace Velorn {
 namespace {
 
-// The key's text, used as a composite pattern when arguments are set.
-std::string TextOf(const std::string& key, const std::optional<engine::ObjectArray>& value) {
-    return value ? TDLanguageTable::GetFormatObjects(key, *value) : TDLanguageTable::Get(key);
-}
-
 std::string PostProcess(const std::string& text, TransTxtPostType type) {
     if (text.empty()) return text;
     switch (type) {
@@ -55,15 +50,8 @@ E* ElementOf(engine::Ref<E>& stored, engine::Component* self) {
 
 }  // namespace
 
-void AutoTranslation::SetKey(const std::string& key) {
-    m_Key = key;
-    Translate();
-}
-
-void AutoTranslation::SetKeyValue(const std::string& key, const engine::ObjectArray& value) {
-    m_Key = key;
-    m_Value = value;
-    Translate();
+std::string TranslatedElement::KeyText() const {
+    return m_Value ? TDLanguageTable::GetFormatObjects(m_Key, *m_Value) : TDLanguageTable::Get(m_Key);
 }
 
 void AutoTranslation::Translate() {
@@ -72,23 +60,12 @@ void AutoTranslation::Translate() {
         Log::e("Not Find Text Componment On:{0}", name());
         return;
     }
-    text->text = TextOf(m_Key, m_Value);
+    text->text = KeyText();
     text->text = PostProcess(text->text, m_Type);
 }
 
 void AutoTranslation::ReTranslationAll() {
     TranslateAllBelowRoot<AutoTranslation>();
-}
-
-void AutoTranslationTMP::SetKey(const std::string& key) {
-    m_Key = key;
-    Translate();
-}
-
-void AutoTranslationTMP::SetKeyValue(const std::string& key, const engine::ObjectArray& value) {
-    m_Key = key;
-    m_Value = value;
-    Translate();
 }
 
 void AutoTranslationTMP::Translate() {
@@ -104,22 +81,11 @@ void AutoTranslationTMP::Translate() {
         Log::e("Not Find Text Componment On:{0}", name());
         return;
     }
-    *target = PostProcess(TextOf(m_Key, m_Value), m_Type);
+    *target = PostProcess(KeyText(), m_Type);
 }
 
 void AutoTranslationTMP::ReTranslationAll() {
     TranslateAllBelowRoot<AutoTranslationTMP>();
-}
-
-void AutoTranslationImg::SetKey(const std::string& key) {
-    m_Key = key;
-    Translate();
-}
-
-void AutoTranslationImg::SetKeyValue(const std::string& key, const engine::ObjectArray& value) {
-    m_Key = key;
-    m_Value = value;
-    Translate();
 }
 
 void AutoTranslationImg::Translate() {
@@ -129,7 +95,7 @@ void AutoTranslationImg::Translate() {
         return;
     }
     if (!m_Atlas) return;
-    std::shared_ptr<engine::Sprite> sprite = m_Atlas->GetSprite(TextOf(m_Key, m_Value));
+    std::shared_ptr<engine::Sprite> sprite = m_Atlas->GetSprite(KeyText());
     if (!sprite) return;
     image->sprite = sprite;
     if (auto* rect = GetComponent<engine::RectTransform>()) rect->sizeDelta(sprite->rect().size());

@@ -26,58 +26,59 @@ struct TranslationRoot {
     static inline std::function<engine::GameObject*()> uiRoot;
 };
 
-class AutoTranslation : public engine::Component {
+// What the three components share: the key, the optional format arguments, and translating when
+// they are created or given a key.
+class TranslatedElement : public engine::Component {
   public:
     std::string m_Key;
-    engine::Ref<engine::Text> m_Text;
-    TransTxtPostType m_Type = TransTxtPostType::None;
     std::optional<engine::ObjectArray> m_Value;
 
     const std::string& sKey() const { return m_Key; }
-    void SetKey(const std::string& key);
-    void SetKeyValue(const std::string& key, const engine::ObjectArray& value);
-    void Translate();
-    // Translates every such text on an active object below the panel manager's root.
-    static void ReTranslationAll();
+    void SetKey(const std::string& key) {
+        m_Key = key;
+        Translate();
+    }
+    void SetKeyValue(const std::string& key, const engine::ObjectArray& value) {
+        m_Key = key;
+        m_Value = value;
+        Translate();
+    }
+    virtual void Translate() = 0;
 
   protected:
     void Awake() override { Translate(); }
+    // The key's text, used as a composite pattern when arguments are set.
+    std::string KeyText() const;
 };
 
-class AutoTranslationTMP : public engine::Component {
+class AutoTranslation : public TranslatedElement {
   public:
-    std::string m_Key;
+    engine::Ref<engine::Text> m_Text;
+    TransTxtPostType m_Type = TransTxtPostType::None;
+
+    void Translate() override;
+    // Translates every such text on an active object below the panel manager's root.
+    static void ReTranslationAll();
+};
+
+class AutoTranslationTMP : public TranslatedElement {
+  public:
     engine::Ref<engine::WorldText> m_Text;
     engine::Ref<engine::RichText> m_TextUI;
     TransTxtPostType m_Type = TransTxtPostType::None;
     TMPType m_TMPType = TMPType::UI;
-    std::optional<engine::ObjectArray> m_Value;
 
-    const std::string& sKey() const { return m_Key; }
-    void SetKey(const std::string& key);
-    void SetKeyValue(const std::string& key, const engine::ObjectArray& value);
-    void Translate();
+    void Translate() override;
     static void ReTranslationAll();
-
-  protected:
-    void Awake() override { Translate(); }
 };
 
-class AutoTranslationImg : public engine::Component {
+class AutoTranslationImg : public TranslatedElement {
   public:
     std::shared_ptr<engine::SpriteAtlas> m_Atlas;
-    std::string m_Key;
     engine::Ref<engine::Image> m_Img;
-    std::optional<engine::ObjectArray> m_Value;
 
-    const std::string& sKey() const { return m_Key; }
-    void SetKey(const std::string& key);
-    void SetKeyValue(const std::string& key, const engine::ObjectArray& value);
-    void Translate();
+    void Translate() override;
     static void ReTranslationAll();
-
-  protected:
-    void Awake() override { Translate(); }
 };
 
 }  // namespace Velorn

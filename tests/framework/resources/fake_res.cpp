@@ -9,13 +9,13 @@ namespace testing_support {
 
 int FakeRes::released = 0;
 
-std::map<std::string, FakeSpec>& FakeRes::Specs() {
-    static std::map<std::string, FakeSpec> specs;
-    return specs;
+std::map<std::string, FakeBehaviour>& FakeRes::Behaviours() {
+    static std::map<std::string, FakeBehaviour> behaviours;
+    return behaviours;
 }
 
 void FakeRes::Register() {
-    Specs().clear();
+    Behaviours().clear();
     released = 0;
     Velorn::ResFactory::RegisterResCreate(PREFIX, Allocate);
 }
@@ -23,21 +23,21 @@ void FakeRes::Register() {
 Velorn::IResPtr FakeRes::Allocate(const std::string& name) {
     auto res = Velorn::ObjectPool<FakeRes>::S()->Allocate();
     res->SetName(name);
-    FakeSpec spec = res->Spec();
-    res->m_Depends = spec.depends;
-    res->m_HasDepends = !spec.depends.empty();
+    FakeBehaviour behaviour = res->Behaviour();
+    res->m_Depends = behaviour.depends;
+    res->m_HasDepends = !behaviour.depends.empty();
     return res;
 }
 
-FakeSpec FakeRes::Spec() const {
-    auto it = Specs().find(m_Name);
-    return it == Specs().end() ? FakeSpec() : it->second;
+FakeBehaviour FakeRes::Behaviour() const {
+    auto it = Behaviours().find(m_Name);
+    return it == Behaviours().end() ? FakeBehaviour() : it->second;
 }
 
 bool FakeRes::LoadSync() {
     if (!CheckLoadAble()) return false;
     m_ResState = Velorn::eResState::kLoading;
-    if (!Spec().succeed || !IsDependResLoadFinish()) {
+    if (!Behaviour().succeed || !IsDependResLoadFinish()) {
         OnResLoadFaild();
         return false;
     }
@@ -47,7 +47,7 @@ bool FakeRes::LoadSync() {
 }
 
 void FakeRes::LoadAsync() {
-    if (!CheckLoadAble() || Spec().cannotStart) return;
+    if (!CheckLoadAble() || Behaviour().cannotStart) return;
     m_ResState = Velorn::eResState::kLoading;
     PostLoadTask();
 }
@@ -59,12 +59,12 @@ engine::Routine FakeRes::StartIEnumeratorTask(std::function<void()> finishCallba
         OnResLoadFaild();
         co_return;
     }
-    FakeSpec spec = Spec();
-    for (int i = 0; i < spec.frames; ++i) {
-        m_Progress = static_cast<float>(i) / static_cast<float>(spec.frames);
+    FakeBehaviour behaviour = Behaviour();
+    for (int i = 0; i < behaviour.frames; ++i) {
+        m_Progress = static_cast<float>(i) / static_cast<float>(behaviour.frames);
         co_await engine::WaitForFrame{};
     }
-    if (spec.succeed) {
+    if (behaviour.succeed) {
         m_Asset = std::make_shared<engine::TextAsset>(m_Name, "bytes of " + m_Name);
         resState(Velorn::eResState::kReady);
     } else {

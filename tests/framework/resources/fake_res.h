@@ -10,7 +10,7 @@
 
 namespace testing_support {
 
-struct FakeSpec {
+struct FakeBehaviour {
     std::vector<std::string> depends;
     bool succeed = true;
     // Frames the asynchronous load waits before it ends (0: it ends without waiting).
@@ -22,7 +22,7 @@ struct FakeSpec {
 class FakeRes : public Velorn::AbstractRes {
   public:
     static constexpr const char* PREFIX = "Fake:";
-    static std::map<std::string, FakeSpec>& Specs();
+    static std::map<std::string, FakeBehaviour>& Behaviours();
     // Registers the kind with the factory (once per test).
     static void Register();
     static Velorn::IResPtr Allocate(const std::string& name);
@@ -41,7 +41,7 @@ class FakeRes : public Velorn::AbstractRes {
     float CalculateProgress() const override { return m_Progress; }
 
   private:
-    FakeSpec Spec() const;
+    FakeBehaviour Behaviour() const;
     std::vector<std::string> m_Depends;
     bool m_HasDepends = false;
     float m_Progress = 0;

@@ -45,8 +45,8 @@ TEST_F(ResLoaderTest, NamesOfAListAreQueuedInReverse) {
 }
 
 TEST_F(ResLoaderTest, DependenciesComeFirstAndSyncLoadOpensThemFirst) {
-    FakeRes::Specs()["Fake:asset"].depends = {"Fake:pkg"};
-    FakeRes::Specs()["Fake:pkg"].depends = {"Fake:base"};
+    FakeRes::Behaviours()["Fake:asset"].depends = {"Fake:pkg"};
+    FakeRes::Behaviours()["Fake:pkg"].depends = {"Fake:base"};
     auto loader = Loader();
     EXPECT_TRUE(loader->Add2Load("Fake:asset", Listener("user")));
     EXPECT_EQ(loader->waitingNames(), (std::vector<std::string>{"Fake:base", "Fake:pkg", "Fake:asset"}));
@@ -57,7 +57,7 @@ TEST_F(ResLoaderTest, DependenciesComeFirstAndSyncLoadOpensThemFirst) {
 }
 
 TEST_F(ResLoaderTest, FrontEntryBeforeItsDependenciesFailsSyncButWaitsAsync) {
-    FakeRes::Specs()["Fake:asset"].depends = {"Fake:pkg"};
+    FakeRes::Behaviours()["Fake:asset"].depends = {"Fake:pkg"};
     auto sync = Loader("sync");
     sync->Add2Load("Fake:asset", nullptr, false);
     EXPECT_EQ(sync->waitingNames(), (std::vector<std::string>{"Fake:asset", "Fake:pkg"}));
@@ -130,8 +130,8 @@ TEST_F(ResLoaderTest, TwoLoadersShareOneLoadAndHearItInOrder) {
 }
 
 TEST_F(ResLoaderTest, ReleasingTheLastWaitingResourceDropsTheCallback) {
-    FakeRes::Specs()["Fake:dep"].frames = 3;
-    FakeRes::Specs()["Fake:user"].depends = {"Fake:dep"};
+    FakeRes::Behaviours()["Fake:dep"].frames = 3;
+    FakeRes::Behaviours()["Fake:user"].depends = {"Fake:dep"};
     auto loader = Loader();
     loader->Add2Load("Fake:user");
     loader->LoadAsync(Done());
@@ -184,9 +184,9 @@ TEST_F(ResLoaderTest, GivingALoaderBackTwiceIsIgnored) {
 }
 
 TEST_F(ResLoaderTest, ProgressCountsFinishedStartedAndWaitingResources) {
-    FakeRes::Specs()["Fake:slow"].frames = 5;
-    FakeRes::Specs()["Fake:waits"].depends = {"Fake:slow"};
-    FakeRes::Specs()["Fake:other"].frames = 4;
+    FakeRes::Behaviours()["Fake:slow"].frames = 5;
+    FakeRes::Behaviours()["Fake:waits"].depends = {"Fake:slow"};
+    FakeRes::Behaviours()["Fake:other"].frames = 4;
     auto elsewhere = Loader("elsewhere");
     elsewhere->Add2Load("Fake:other");
     elsewhere->LoadAsync();
@@ -203,8 +203,8 @@ TEST_F(ResLoaderTest, ProgressCountsFinishedStartedAndWaitingResources) {
 }
 
 TEST_F(ResLoaderTest, ProgressIncludesAWaitingResourceLoadedByAnotherLoader) {
-    FakeRes::Specs()["Fake:c"].frames = 8;
-    FakeRes::Specs()["Fake:shared"].frames = 2;
+    FakeRes::Behaviours()["Fake:c"].frames = 8;
+    FakeRes::Behaviours()["Fake:shared"].frames = 2;
     auto loader = Loader();
     loader->LoadSync("Fake:a");
     loader->LoadSync("Fake:b");
@@ -247,9 +247,9 @@ TEST_F(ResLoaderTest, ResourceClassChoosesTheStrategyOverload) {
 
 // Each of these used to leave a loader waiting for ever; now each ends with the loader's completion.
 TEST_F(ResLoaderTest, FailedDependencyFailsItsUserAndTheLoaderCompletes) {
-    FakeRes::Specs()["Fake:pkg"].succeed = false;
-    FakeRes::Specs()["Fake:asset"].depends = {"Fake:pkg"};
-    FakeRes::Specs()["Fake:top"].depends = {"Fake:asset"};
+    FakeRes::Behaviours()["Fake:pkg"].succeed = false;
+    FakeRes::Behaviours()["Fake:asset"].depends = {"Fake:pkg"};
+    FakeRes::Behaviours()["Fake:top"].depends = {"Fake:asset"};
     auto loader = Loader();
     loader->Add2Load("Fake:top", Listener("user"));
     loader->LoadAsync(Done());
@@ -261,7 +261,7 @@ TEST_F(ResLoaderTest, FailedDependencyFailsItsUserAndTheLoaderCompletes) {
 }
 
 TEST_F(ResLoaderTest, DependencyNoKindAcceptsFailsItsUser) {
-    FakeRes::Specs()["Fake:asset"].depends = {"Nowhere:pkg"};
+    FakeRes::Behaviours()["Fake:asset"].depends = {"Nowhere:pkg"};
     auto loader = Loader();
     loader->Add2Load("Fake:asset");
     loader->LoadAsync(Done());
@@ -281,7 +281,7 @@ TEST_F(ResLoaderTest, ResourceReadyThroughAnotherLoaderCompletesThePass) {
 }
 
 TEST_F(ResLoaderTest, ReleasingAStartedResourceCountsItAsFinished) {
-    FakeRes::Specs()["Fake:slow"].frames = 5;
+    FakeRes::Behaviours()["Fake:slow"].frames = 5;
     auto loader = Loader();
     loader->Add2Load("Fake:slow");
     loader->Add2Load("Fake:quick");
@@ -299,10 +299,10 @@ TEST_F(ResLoaderTest, ReleasingAStartedResourceCountsItAsFinished) {
 }
 
 TEST_F(ResLoaderTest, ResourcesFinishingInsideThePassCompleteTheLoaderOnce) {
-    FakeRes::Specs()["Fake:x"].frames = 0;
-    FakeRes::Specs()["Fake:y"].frames = 0;
-    FakeRes::Specs()["Fake:y"].depends = {"Fake:x"};
-    FakeRes::Specs()["Fake:z"].frames = 0;
+    FakeRes::Behaviours()["Fake:x"].frames = 0;
+    FakeRes::Behaviours()["Fake:y"].frames = 0;
+    FakeRes::Behaviours()["Fake:y"].depends = {"Fake:x"};
+    FakeRes::Behaviours()["Fake:z"].frames = 0;
     auto loader = Loader();
     loader->Add2Load("Fake:y");
     loader->Add2Load("Fake:z");
@@ -314,7 +314,7 @@ TEST_F(ResLoaderTest, ResourcesFinishingInsideThePassCompleteTheLoaderOnce) {
 }
 
 TEST_F(ResLoaderTest, KindThatCannotStartFailsForTheLoader) {
-    FakeRes::Specs()["Fake:stuck"].cannotStart = true;
+    FakeRes::Behaviours()["Fake:stuck"].cannotStart = true;
     auto loader = Loader();
     loader->Add2Load("Fake:stuck", Listener("user"));
     loader->LoadAsync(Done());
@@ -322,8 +322,8 @@ TEST_F(ResLoaderTest, KindThatCannotStartFailsForTheLoader) {
 }
 
 TEST_F(ResLoaderTest, DependencyCycleIsRefusedInsteadOfRecursing) {
-    FakeRes::Specs()["Fake:p"].depends = {"Fake:q"};
-    FakeRes::Specs()["Fake:q"].depends = {"Fake:p"};
+    FakeRes::Behaviours()["Fake:p"].depends = {"Fake:q"};
+    FakeRes::Behaviours()["Fake:q"].depends = {"Fake:p"};
     auto loader = Loader();
     EXPECT_TRUE(loader->Add2Load("Fake:p"));
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Res Depend On Itself:Fake:p"));
@@ -334,7 +334,7 @@ TEST_F(ResLoaderTest, DependencyCycleIsRefusedInsteadOfRecursing) {
 
 TEST_F(ResLoaderTest, LoaderGivenBackFromItsOwnListenerStopsCleanly) {
     auto loader = Loader();
-    FakeRes::Specs()["Fake:a"].frames = 0;
+    FakeRes::Behaviours()["Fake:a"].frames = 0;
     loader->Add2Load("Fake:a", ResListener([&](bool, IRes*) { loader->Recycle2Cache(); }));
     loader->Add2Load("Fake:b");
     loader->LoadAsync(Done());

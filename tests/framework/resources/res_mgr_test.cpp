@@ -70,7 +70,7 @@ TEST_F(ResMgrTest, UserListenersRunBeforeLoaderListenersOnSuccessAndFailure) {
     for (bool succeed : {true, false}) {
         SCOPED_TRACE(succeed);
         std::string name = succeed ? "Fake:ok" : "Fake:bad";
-        FakeRes::Specs()[name].succeed = succeed;
+        FakeRes::Behaviours()[name].succeed = succeed;
         IResPtr res = mgr()->GetRes(name, true);
         res->AddRef();
         order.clear();
@@ -83,7 +83,7 @@ TEST_F(ResMgrTest, UserListenersRunBeforeLoaderListenersOnSuccessAndFailure) {
 }
 
 TEST_F(ResMgrTest, ListenerAddedToTheListBeingCalledIsDropped) {
-    FakeRes::Specs()["Fake:bad"].succeed = false;
+    FakeRes::Behaviours()["Fake:bad"].succeed = false;
     IResPtr res = mgr()->GetRes("Fake:bad", true);
     res->AddRef();
     order.clear();
@@ -143,7 +143,7 @@ TEST_F(ResMgrTest, QueuedRoutineWithoutHoldersFailsWithoutLoading) {
     // Nine tasks: eight run, the ninth waits in the queue.
     std::vector<std::shared_ptr<ResLoader>> loaders;
     for (int i = 0; i < 9; ++i) {
-        FakeRes::Specs()["Fake:" + std::to_string(i)].frames = 3;
+        FakeRes::Behaviours()["Fake:" + std::to_string(i)].frames = 3;
         loaders.push_back(ResLoader::Allocate("t"));
         loaders.back()->Add2Load("Fake:" + std::to_string(i));
         loaders.back()->LoadAsync();
@@ -165,7 +165,7 @@ TEST_F(ResMgrTest, QueuedRoutineWithoutHoldersFailsWithoutLoading) {
 TEST_F(ResMgrTest, NinthRoutineStartsWhenTheFirstFinishes) {
     std::vector<std::shared_ptr<ResLoader>> loaders;
     for (int i = 0; i < 9; ++i) {
-        FakeRes::Specs()["Fake:" + std::to_string(i)].frames = i == 0 ? 1 : 5;
+        FakeRes::Behaviours()["Fake:" + std::to_string(i)].frames = i == 0 ? 1 : 5;
         loaders.push_back(ResLoader::Allocate("t"));
         loaders.back()->Add2Load("Fake:" + std::to_string(i));
         loaders.back()->LoadAsync();
