@@ -1,0 +1,561 @@
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "framework/core/format_values.h"
+
+namespace Velorn::format_detail {
+namespace {
+
+// ------------------------------------------------------------------ decimal digits
+
+// value = 0.d1d2d3... x 10^exp; no digits means zero.
+struct Digits {
+    bool negative = false;
+    std::string d;
+    int exp = 0;
+    bool zero() const { return d.empty(); }
+};
+
+void StripZeros(Digits& x) {
+    while (!x.d.empty() && x.d.back() == '0')
+        x.d.pop_back();
+    size_t lead = 0;
+    while (lead < x.d.size() && x.d[lead] == '0')
+        ++lead;
+    if (lead) {
+        x.d.erase(0, lead);
+        x.exp -= static_cast<int>(lead);
+    }
+    if (x.d.empty()) x.exp = 0;
+}
+
+// Keeps `keep` significant digits, rounding half away from zero on the digit text.
+void RoundAt(Digits& x, int keep) {
+    if (keep < 0) {
+        x.d.clear();
+        return;
+    }
+    if (keep >= static_cast<int>(x.d.size())) return;
+    bool up = x.d[static_cast<size_t>(keep)] >= '5';
+    x.d.resize(static_cast<size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        for (; i >= 0; --i) {
+            if (x.d[static_cast<size_t>(i)] == '9') {
+                x.d[static_cast<size_t>(i)] = '0';
+            } else {
+                ++x.d[static_cast<size_t>(i)];
+                break;
+            }
+        }
+        if (i < 0) {
+            x.d.insert(x.d.begin(), '1');
+            ++x.exp;
+        }
+    }
+    StripZeros(x);
+}
+
+// Parses "-1.2345e+02" style text (from printf or to_chars) into digits.
+Digits ParseScientific(const char* text) {
+    Digits x;
+    const char* p = text;
+    if (*p == '-') {
+        x.negative = true;
+        ++p;
+    }
+    int pointAt = -1, count = 0;
+    for (; *p && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.')
+            pointAt = count;
+        else {
+            x.d.push_back(*p);
+            ++count;
+        }
+    }
+    int e = 0;
+    if (*p) e = std::atoi(p + 1);
+    x.exp = (pointAt < 0 ? count : pointAt) + e;
+    StripZeros(x);
+    return x;
+}
+
+Digits ShortestDigits(double v, bool isFloat) {
+    char buf[64];
+    auto res = isFloat ? std::to_chars(buf, buf + sizeof buf - 1, static_cast<float>(v),
+                                       std::chars_format::scientific)
+                       : std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific);
+    *res.ptr = 0;
+    return ParseScientific(buf);
+}
+
+// Digits precise enough to round correctly at `significant` digits.
+Digits ExactDigits(double v, int significant) {
+    char buf[512];
+    int precision = std::min(std::max(significant, 1) + 25, 400);
+    std::snprintf(buf, sizeof buf, "%.*e", precision, v);
+    return ParseScientific(buf);
+}
+
+// Digits to `decimals` places after the point and 25 more, enough to round there correctly.
+Digits ExactFixed(double v, int decimals) {
+    char buf[800];
+    std::snprintf(buf, sizeof buf, "%.*f", std::min(decimals + 25, 124), v);
+    return ParseScientific(buf);
+}
+
+Digits IntegerDigits(bool negative, uint64_t magnitude) {
+    Digits x;
+    x.negative = negative;
+    x.d = std::to_string(magnitude);
+    x.exp = static_cast<int>(x.d.size());
+    StripZeros(x);
+    return x;
+}
+
+// The digits of any numeric argument; integers stay exact.
+bool NumericDigits(const FormatArg& a, Digits& out, bool& isInteger, double& asDouble) {
+    switch (a.kind()) {
+        case FormatArg::Kind::Signed:
+        case FormatArg::Kind::Enum: {
+            int64_t v = a.asSigned();
+            uint64_t mag = v < 0 ? static_cast<uint64_t>(-(v + 1)) + 1 : static_cast<uint64_t>(v);
+            out = IntegerDigits(v < 0, mag);
+            isInteger = true;
+            asDouble = static_cast<double>(v);
+            return true;
+        }
+        case FormatArg::Kind::Unsigned:
+            out = IntegerDigits(false, a.asUnsigned());
+            isInteger = true;
+            asDouble = static_cast<double>(a.asUnsigned());
+            return true;
+        case FormatArg::Kind::Float:
+        case FormatArg::Kind::Double:
+            asDouble = a.asDouble();
+            isInteger = false;
+            out = Digits{};
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string SpecialText(double v) {
+    if (std::isnan(v)) return "NaN";
+    return v < 0 ? "-Infinity" : "Infinity";
+}
+
+// "1234567" -> "1,234,567".
+std::string Group(const std::string& integerPart) {
+    std::string out;
+    int n = static_cast<int>(integerPart.size());
+    for (int i = 0; i < n; ++i) {
+        out.push_back(integerPart[static_cast<size_t>(i)]);
+        int left = n - 1 - i;
+        if (left > 0 && left % 3 == 0) out.push_back(',');
+    }
+    return out;
+}
+
+// Fixed layout of digits already rounded to `decimals` places.
+std::string FixedLayout(const Digits& x, int decimals, bool grouped) {
+    std::string ip, fp;
+    if (x.exp > 0) {
+        for (int i = 0; i < x.exp; ++i)
+            ip.push_back(i < static_cast<int>(x.d.size()) ? x.d[static_cast<size_t>(i)] : '0');
+    } else {
+        ip = "0";
+    }
+    for (int i = 0; i < decimals; ++i) {
+        int pos = x.exp + i;
+        fp.push_back(pos >= 0 && pos < static_cast<int>(x.d.size()) ? x.d[static_cast<size_t>(pos)] : '0');
+    }
+    std::string out = (x.negative && !x.zero()) ? "-" : "";
+    out += grouped ? Group(ip) : ip;
+    if (decimals > 0) out += "." + fp;
+    return out;
+}
+
+std::string ExponentText(int e, char letter, int minDigits, bool plusSign) {
+    std::string digits = std::to_string(e < 0 ? -e : e);
+    while (static_cast<int>(digits.size()) < minDigits)
+        digits.insert(digits.begin(), '0');
+    std::string out(1, letter);
+    if (e < 0)
+        out.push_back('-');
+    else if (plusSign)
+        out.push_back('+');
+    return out + digits;
+}
+
+std::string ScientificLayout(const Digits& x, int decimals, bool fixedDecimals, char letter,
+                             int minExpDigits) {
+    std::string out = (x.negative && !x.zero()) ? "-" : "";
+    if (x.zero()) {
+        out += "0";
+        if (fixedDecimals && decimals > 0) out += "." + std::string(static_cast<size_t>(decimals), '0');
+        return out + ExponentText(0, letter, minExpDigits, true);
+    }
+    out.push_back(x.d[0]);
+    std::string rest = x.d.substr(1);
+    if (fixedDecimals) rest.resize(static_cast<size_t>(decimals), '0');
+    if (!rest.empty()) out += "." + rest;
+    return out + ExponentText(x.exp - 1, letter, minExpDigits, true);
+}
+
+// General layout: fixed unless the exponent is below -4 or at least `threshold`.
+std::string GeneralLayout(const Digits& x, int threshold, char letter) {
+    if (x.zero()) return x.negative ? "-0" : "0";
+    int e = x.exp - 1;
+    if (e < -4 || e >= threshold) return ScientificLayout(x, 0, false, letter, 2);
+    int decimals = std::max(0, static_cast<int>(x.d.size()) - x.exp);
+    return FixedLayout(x, decimals, false);
+}
+
+// The shortest round-trip text. It turns scientific from 15 integer digits (7 for a float), or
+// more when the shortest digits are longer, so that 1E+15 but 12345678901234568 and 1E+07f.
+std::string ShortestText(double d, bool isFloat, char letter) {
+    Digits x = ShortestDigits(d, isFloat);
+    int threshold = std::max(static_cast<int>(x.d.size()), isFloat ? 7 : 15);
+    return GeneralLayout(x, threshold, letter);
+}
+
+Digits RoundedFixed(const FormatArg& a, int decimals, double scale = 1.0) {
+    Digits x;
+    bool isInt = false;
+    double d = 0;
+    NumericDigits(a, x, isInt, d);
+    if (isInt && scale == 1.0) {
+        RoundAt(x, x.exp + decimals);
+        return x;
+    }
+    x = ExactFixed(d * scale, decimals);
+    RoundAt(x, x.exp + decimals);
+    return x;
+}
+
+int ParsePrecision(std::string_view specifier, int fallback, bool& ok) {
+    ok = true;
+    if (specifier.size() <= 1) return fallback;
+    int v = 0;
+    auto r = std::from_chars(specifier.data() + 1, specifier.data() + specifier.size(), v);
+    if (r.ec != std::errc() || r.ptr != specifier.data() + specifier.size() || v > 99) {
+        ok = false;
+        return fallback;
+    }
+    return v;
+}
+
+// ------------------------------------------------------------------ custom numeric formats
+
+std::vector<std::string> SplitSections(std::string_view f) {
+    std::vector<std::string> out(1);
+    char quote = 0;
+    for (size_t i = 0; i < f.size(); ++i) {
+        char c = f[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+            out.back().push_back(c);
+        } else if (c == '\\' && i + 1 < f.size()) {
+            out.back().push_back(c);
+            out.back().push_back(f[++i]);
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+            out.back().push_back(c);
+        } else if (c == ';') {
+            out.emplace_back();
+        } else {
+            out.back().push_back(c);
+        }
+    }
+    return out;
+}
+
+struct Token {
+    enum Kind { Zero, Hash, Point, Literal, Exponent } kind;
+    std::string text;
+};
+
+std::string CustomNumber(const FormatArg& a, std::string_view format) {
+    std::vector<std::string> sections = SplitSections(format);
+    Digits probe;
+    bool isInt = false;
+    double dv = 0;
+    NumericDigits(a, probe, isInt, dv);
+    bool negative = isInt ? probe.negative : std::signbit(dv) && dv != 0;
+
+    auto render = [&](const std::string& sec, bool useAbs, bool& isZero) -> std::string {
+        // Tokenise.
+        std::vector<Token> tokens;
+        int scaleCommas = 0, percent = 0, permille = 0;
+        bool grouping = false, seenPoint = false;
+        for (size_t i = 0; i < sec.size(); ++i) {
+            char c = sec[i];
+            if (c == '0' || c == '#') {
+                tokens.push_back({c == '0' ? Token::Zero : Token::Hash, {}});
+            } else if (c == '.' && !seenPoint) {
+                seenPoint = true;
+                tokens.push_back({Token::Point, {}});
+            } else if (c == ',') {
+                // A comma right before the point (or the end) scales; between placeholders it groups.
+                size_t j = i;
+                while (j < sec.size() && sec[j] == ',')
+                    ++j;
+                bool digitAfter = j < sec.size() && (sec[j] == '0' || sec[j] == '#');
+                if (!seenPoint && digitAfter)
+                    grouping = true;
+                else if (!seenPoint)
+                    scaleCommas += static_cast<int>(j - i);
+                i = j - 1;
+            } else if (c == '%') {
+                ++percent;
+                tokens.push_back({Token::Literal, "%"});
+            } else if (c == '\\' && i + 1 < sec.size()) {
+                tokens.push_back({Token::Literal, std::string(1, sec[++i])});
+            } else if (c == '"' || c == '\'') {
+                size_t end = sec.find(c, i + 1);
+                if (end == std::string::npos) end = sec.size();
+                tokens.push_back({Token::Literal, sec.substr(i + 1, end - i - 1)});
+                i = end;
+            } else if ((c == 'E' || c == 'e') && i + 1 < sec.size() &&
+                       (sec[i + 1] == '0' || ((sec[i + 1] == '+' || sec[i + 1] == '-') &&
+                                              i + 2 < sec.size() && sec[i + 2] == '0'))) {
+                size_t j = i + 1;
+                std::string t(1, c);
+                if (sec[j] == '+' || sec[j] == '-') t.push_back(sec[j++]);
+                int zeros = 0;
+                while (j < sec.size() && sec[j] == '0') {
+                    ++zeros;
+                    ++j;
+                }
+                t += std::to_string(zeros);
+                tokens.push_back({Token::Exponent, t});
+                i = j - 1;
+            } else {
+                if (static_cast<unsigned char>(c) == 0xE2 && i + 2 < sec.size() &&
+                    sec.compare(i, 3, "\u2030") == 0) {
+                    ++permille;
+                    tokens.push_back({Token::Literal, "\u2030"});
+                    i += 2;
+                    continue;
+                }
+                tokens.push_back({Token::Literal, std::string(1, c)});
+            }
+        }
+        int intPlaces = 0, fracMin = 0, fracMax = 0, minInt = 0;
+        bool inFrac = false, firstZeroSeen = false;
+        const Token* exponent = nullptr;
+        for (auto& t : tokens) {
+            if (t.kind == Token::Point)
+                inFrac = true;
+            else if (t.kind == Token::Exponent) {
+                exponent = &t;
+                break;
+            } else if (t.kind == Token::Zero || t.kind == Token::Hash) {
+                if (inFrac) {
+                    ++fracMax;
+                    if (t.kind == Token::Zero) fracMin = fracMax;
+                } else {
+                    ++intPlaces;
+                    if (t.kind == Token::Zero) firstZeroSeen = true;
+                    if (firstZeroSeen) ++minInt;
+                }
+            }
+        }
+        double scale = std::pow(100.0, percent) * std::pow(1000.0, permille) / std::pow(1000.0, scaleCommas);
+        Digits x;
+        int exponentValue = 0;
+        if (exponent) {
+            Digits raw = isInt && scale == 1.0 ? probe : ExactDigits(dv * scale, 30);
+            int mantissaInt = std::max(1, intPlaces);
+            exponentValue = raw.zero() ? 0 : raw.exp - mantissaInt;
+            raw.exp = raw.zero() ? 0 : mantissaInt;
+            RoundAt(raw, raw.exp + fracMax);
+            x = raw;
+        } else {
+            x = RoundedFixed(a, fracMax, scale);
+        }
+        if (useAbs) x.negative = false;
+        isZero = x.zero();
+        std::string ip;
+        for (int i = 0; i < x.exp; ++i)
+            ip.push_back(i < static_cast<int>(x.d.size()) ? x.d[static_cast<size_t>(i)] : '0');
+        while (static_cast<int>(ip.size()) < minInt)
+            ip.insert(ip.begin(), '0');
+        std::string fp;
+        for (int i = 0; i < fracMax; ++i) {
+            int pos = x.exp + i;
+            fp.push_back(pos >= 0 && pos < static_cast<int>(x.d.size()) ? x.d[static_cast<size_t>(pos)]
+                                                                        : '0');
+        }
+        while (static_cast<int>(fp.size()) > fracMin && !fp.empty() && fp.back() == '0')
+            fp.pop_back();
+
+        // Integer part: placeholders take digits from the right; the leftmost takes what is left.
+        size_t pointIndex = tokens.size();
+        for (size_t i = 0; i < tokens.size(); ++i) {
+            if (tokens[i].kind == Token::Point || tokens[i].kind == Token::Exponent) {
+                pointIndex = i;
+                break;
+            }
+        }
+        size_t firstPlaceholder = pointIndex;
+        for (size_t i = 0; i < pointIndex; ++i) {
+            if (tokens[i].kind == Token::Zero || tokens[i].kind == Token::Hash) {
+                firstPlaceholder = i;
+                break;
+            }
+        }
+        std::string intOut;  // built reversed
+        int remaining = static_cast<int>(ip.size());
+        int emitted = 0;
+        auto emitDigit = [&](char d) {
+            if (grouping && emitted > 0 && emitted % 3 == 0) intOut.push_back(',');
+            intOut.push_back(d);
+            ++emitted;
+        };
+        for (size_t k = pointIndex; k-- > 0;) {
+            const Token& t = tokens[k];
+            if (t.kind == Token::Literal) {
+                intOut.append(t.text.rbegin(), t.text.rend());
+            } else if (t.kind == Token::Zero || t.kind == Token::Hash) {
+                if (k == firstPlaceholder) {
+                    while (remaining > 0)
+                        emitDigit(ip[static_cast<size_t>(--remaining)]);
+                } else if (remaining > 0) {
+                    emitDigit(ip[static_cast<size_t>(--remaining)]);
+                }
+            }
+        }
+        std::string out(intOut.rbegin(), intOut.rend());
+        if (firstPlaceholder == pointIndex && remaining > 0 && intPlaces == 0 && !ip.empty() && ip != "0")
+            out += ip;
+        // Fraction part and what follows it.
+        size_t fracDigit = 0;
+        for (size_t k = pointIndex; k < tokens.size(); ++k) {
+            const Token& t = tokens[k];
+            if (t.kind == Token::Point) {
+                if (!fp.empty()) out.push_back('.');
+            } else if (t.kind == Token::Zero || t.kind == Token::Hash) {
+                if (fracDigit < fp.size()) out.push_back(fp[fracDigit]);
+                ++fracDigit;
+            } else if (t.kind == Token::Exponent) {
+                char letter = t.text[0];
+                bool plus = t.text.size() > 1 && t.text[1] == '+';
+                int minDigits = std::atoi(t.text.c_str() + ((t.text[1] == '+' || t.text[1] == '-') ? 2 : 1));
+                out += ExponentText(exponentValue, letter, minDigits, plus);
+            } else {
+                out += t.text;
+            }
+        }
+        if (x.negative && !x.zero()) out.insert(out.begin(), '-');
+        return out;
+    };
+
+    bool isZero = false;
+    if (sections.size() >= 2 && negative) {
+        std::string r = render(sections[1].empty() ? sections[0] : sections[1], !sections[1].empty(), isZero);
+        if (!isZero || sections.size() < 3) return r;
+    }
+    std::string r = render(sections[0], false, isZero);
+    if (isZero && sections.size() >= 3 && !sections[2].empty()) return render(sections[2], true, isZero);
+    return r;
+}
+
+// ------------------------------------------------------------------ numbers
+
+bool IsStandardNumericFormat(std::string_view f) {
+    if (f.empty() || !std::isalpha(static_cast<unsigned char>(f[0]))) return false;
+    for (size_t i = 1; i < f.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(f[i]))) return false;
+    }
+    return f.size() <= 3;
+}
+
+}  // namespace
+
+std::string NumberToText(const FormatArg& a, std::string_view format) {
+    Digits x;
+    bool isInt = false;
+    double d = 0;
+    NumericDigits(a, x, isInt, d);
+    bool isFloat = a.kind() == FormatArg::Kind::Float;
+    if (!isInt && (std::isnan(d) || std::isinf(d))) return SpecialText(d);
+    if (format.empty()) return isInt ? FixedLayout(x, 0, false) : ShortestText(d, isFloat, 'E');
+    if (!IsStandardNumericFormat(format)) return CustomNumber(a, format);
+    char specifier = format[0];
+    char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(specifier)));
+    bool ok = true;
+    switch (upper) {
+        case 'D': {
+            if (!isInt) break;
+            int width = ParsePrecision(format, 0, ok);
+            std::string digits = FixedLayout(x, 0, false);
+            bool neg = !digits.empty() && digits[0] == '-';
+            if (neg) digits.erase(0, 1);
+            while (static_cast<int>(digits.size()) < width)
+                digits.insert(digits.begin(), '0');
+            return (neg ? "-" : "") + digits;
+        }
+        case 'X': {
+            if (!isInt) break;
+            int width = ParsePrecision(format, 0, ok);
+            uint64_t bits =
+                a.kind() == FormatArg::Kind::Unsigned ? a.asUnsigned() : static_cast<uint64_t>(a.asSigned());
+            if (a.bits() < 64) bits &= (uint64_t{1} << a.bits()) - 1;
+            char buf[32];
+            std::snprintf(buf, sizeof buf, specifier == 'X' ? "%llX" : "%llx",
+                          static_cast<unsigned long long>(bits));
+            std::string s = buf;
+            while (static_cast<int>(s.size()) < width)
+                s.insert(s.begin(), '0');
+            return s;
+        }
+        case 'F':
+        case 'N': {
+            int decimals = ParsePrecision(format, 2, ok);
+            return FixedLayout(RoundedFixed(a, decimals), decimals, upper == 'N');
+        }
+        case 'P': {
+            int decimals = ParsePrecision(format, 2, ok);
+            return FixedLayout(RoundedFixed(a, decimals, 100.0), decimals, true) + " %";
+        }
+        case 'C': {
+            int decimals = ParsePrecision(format, 2, ok);
+            Digits r = RoundedFixed(a, decimals);
+            bool neg = r.negative && !r.zero();
+            r.negative = false;
+            // The invariant culture writes a negative amount in parentheses.
+            std::string amount = "\u00A4" + FixedLayout(r, decimals, true);
+            return neg ? "(" + amount + ")" : amount;
+        }
+        case 'E': {
+            int decimals = ParsePrecision(format, 6, ok);
+            Digits r = isInt ? x : ExactDigits(d, decimals + 1);
+            RoundAt(r, decimals + 1);
+            return ScientificLayout(r, decimals, true, specifier, 3);
+        }
+        case 'G': {
+            int precision = ParsePrecision(format, 0, ok);
+            if (precision == 0) {
+                if (isInt) return FixedLayout(x, 0, false);
+                return ShortestText(d, isFloat, specifier == 'g' ? 'e' : 'E');
+            }
+            Digits r = isInt ? x : ExactDigits(d, precision);
+            RoundAt(r, precision);
+            return GeneralLayout(r, precision, specifier == 'g' ? 'e' : 'E');
+        }
+        case 'R':
+            if (isInt) return FixedLayout(x, 0, false);
+            return ShortestText(d, isFloat, 'E');
+        default:
+            break;
+    }
+    return CustomNumber(a, format);
+}
+
+}  // namespace Velorn::format_detail
