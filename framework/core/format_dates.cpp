@@ -50,89 +50,102 @@ size_t CopyLiteral(std::string_view f, size_t i, std::string& out) {
     return end + 1;
 }
 
-std::string CustomDate(const DateTime& t, std::string_view f) {
+// Walks a custom date or time-span format: each run of one letter goes to `field`, which appends
+// its text and answers false for a letter it does not know (the run is then copied as it stands);
+// "\\x", quoted runs and the "%" of a one-letter custom format are literals.
+template <class Field>
+std::string ScanCustom(std::string_view f, Field field) {
     std::string out;
     for (size_t i = 0; i < f.size();) {
         char c = f[i];
+        if (c == '\\' || c == '"' || c == '\'' || c == '%') {
+            i = CopyLiteral(f, i, out);
+            continue;
+        }
         size_t n = 1;
         while (i + n < f.size() && f[i + n] == c)
             ++n;
+        if (!field(c, n, out)) out.append(n, c);
+        i += n;
+    }
+    return out;
+}
+
+// The first n (at most 7) digits of the tick fraction of a second; 'F' drops trailing zeros.
+std::string FractionText(int64_t frac, size_t n, bool trimZeros) {
+    std::string digits = Pad(frac, 7).substr(0, std::min<size_t>(n, 7));
+    if (trimZeros) {
+        while (!digits.empty() && digits.back() == '0')
+            digits.pop_back();
+    }
+    return digits;
+}
+
+std::string CustomDate(const DateTime& t, std::string_view f) {
+    return ScanCustom(f, [&t](char c, size_t n, std::string& out) {
+        int width = static_cast<int>(n);
+        int width2 = std::min(width, 2);
         switch (c) {
-            case 'y': {
-                int y = t.Year();
-                out += n <= 2 ? Pad(y % 100, static_cast<int>(n)) : Pad(y, static_cast<int>(n));
-                break;
-            }
+            case 'y':
+                out += n <= 2 ? Pad(t.Year() % 100, width) : Pad(t.Year(), width);
+                return true;
             case 'M':
                 if (n >= 4)
                     out += kMonths[t.Month() - 1];
                 else if (n == 3)
                     out += std::string(kMonths[t.Month() - 1]).substr(0, 3);
                 else
-                    out += Pad(t.Month(), static_cast<int>(n));
-                break;
+                    out += Pad(t.Month(), width);
+                return true;
             case 'd':
                 if (n >= 4)
                     out += kDays[static_cast<int>(t.DayOfWeek())];
                 else if (n == 3)
                     out += std::string(kDays[static_cast<int>(t.DayOfWeek())]).substr(0, 3);
                 else
-                    out += Pad(t.Day(), static_cast<int>(n));
-                break;
+                    out += Pad(t.Day(), width);
+                return true;
             case 'H':
-                out += Pad(t.Hour(), std::min<int>(static_cast<int>(n), 2));
-                break;
+                out += Pad(t.Hour(), width2);
+                return true;
             case 'h': {
                 int h = t.Hour() % 12;
-                out += Pad(h == 0 ? 12 : h, std::min<int>(static_cast<int>(n), 2));
-                break;
+                out += Pad(h == 0 ? 12 : h, width2);
+                return true;
             }
             case 'm':
-                out += Pad(t.Minute(), std::min<int>(static_cast<int>(n), 2));
-                break;
+                out += Pad(t.Minute(), width2);
+                return true;
             case 's':
-                out += Pad(t.Second(), std::min<int>(static_cast<int>(n), 2));
-                break;
+                out += Pad(t.Second(), width2);
+                return true;
             case 'f':
             case 'F': {
-                int64_t frac = t.Ticks() % TimeSpan::TicksPerSecond;
-                std::string s = Pad(frac, 7).substr(0, std::min<size_t>(n, 7));
-                if (c == 'F') {
-                    while (!s.empty() && s.back() == '0')
-                        s.pop_back();
-                    if (s.empty() && !out.empty() && out.back() == '.') out.pop_back();
-                }
-                out += s;
-                break;
+                std::string digits = FractionText(t.Ticks() % TimeSpan::TicksPerSecond, n, c == 'F');
+                // An all-zero 'F' fraction takes its separating point with it.
+                if (digits.empty() && c == 'F' && !out.empty() && out.back() == '.') out.pop_back();
+                out += digits;
+                return true;
             }
             case 't':
                 out += n == 1 ? (t.Hour() < 12 ? "A" : "P") : (t.Hour() < 12 ? "AM" : "PM");
-                break;
+                return true;
             case 'z':
                 out += OffsetText(t, static_cast<int>(std::min<size_t>(n, 3)));
-                break;
+                return true;
             case 'K':
                 if (t.Kind() == engine::DateTimeKind::Utc)
                     out += "Z";
                 else if (t.Kind() == engine::DateTimeKind::Local)
                     out += OffsetText(t, 3);
-                break;
+                return true;
             case 'g':
                 out += "A.D.";
-                break;
-            case '\\':
-            case '"':
-            case '\'':
-            case '%':
-                i = CopyLiteral(f, i, out);
-                continue;
+                return true;
             default:
-                out.append(n, c);
-                break;
+                return false;
         }
-        i += n;
-    }
-    return out;
+    });
 }
 
 }  // namespace
@@ -202,56 +215,33 @@ std::string SpanToText(const TimeSpan& s, std::string_view f) {
         if (days || f == "G") out += std::to_string(days) + ":";
         out += (f == "G" ? Pad(hours, 2) : std::to_string(hours)) + ":" + Pad(minutes, 2) + ":" +
                Pad(seconds, 2);
-        std::string fs = Pad(frac, 7);
-        if (f == "g") {
-            while (!fs.empty() && fs.back() == '0')
-                fs.pop_back();
-        }
+        std::string fs = FractionText(frac, 7, f == "g");
         if (!fs.empty()) out += "." + fs;
         return out;
     }
-    std::string out;
-    for (size_t i = 0; i < f.size();) {
-        char c = f[i];
-        size_t n = 1;
-        while (i + n < f.size() && f[i + n] == c)
-            ++n;
+    return ScanCustom(f, [&](char c, size_t n, std::string& out) {
+        int width2 = std::min(static_cast<int>(n), 2);
         switch (c) {
             case 'd':
                 out += Pad(days, static_cast<int>(n));
-                break;
+                return true;
             case 'h':
-                out += Pad(hours, std::min<int>(static_cast<int>(n), 2));
-                break;
+                out += Pad(hours, width2);
+                return true;
             case 'm':
-                out += Pad(minutes, std::min<int>(static_cast<int>(n), 2));
-                break;
+                out += Pad(minutes, width2);
+                return true;
             case 's':
-                out += Pad(seconds, std::min<int>(static_cast<int>(n), 2));
-                break;
+                out += Pad(seconds, width2);
+                return true;
             case 'f':
-            case 'F': {
-                std::string s7 = Pad(frac, 7).substr(0, std::min<size_t>(n, 7));
-                if (c == 'F') {
-                    while (!s7.empty() && s7.back() == '0')
-                        s7.pop_back();
-                }
-                out += s7;
-                break;
-            }
-            case '\\':
-            case '"':
-            case '\'':
-            case '%':
-                i = CopyLiteral(f, i, out);
-                continue;
+            case 'F':
+                out += FractionText(frac, n, c == 'F');
+                return true;
             default:
-                out.append(n, c);
-                break;
+                return false;
         }
-        i += n;
-    }
-    return out;
+    });
 }
 
 }  // namespace Velorn::format_detail
