@@ -33,7 +33,7 @@ void Log::e(const std::exception& ex) {
 
 void LogHelper::LogArray(const std::vector<std::string>& value) {
     for (const std::string& line : value)
-        Log::i(line);
+        Log::iObjects(line, {});
 }
 
 }  // namespace Velorn

@@ -54,7 +54,8 @@ class Log {
 
 class LogHelper {
   public:
-    // Each element as one information line, in order; nothing for an empty array.
+    // Each element as one information line, in order, used as a pattern without arguments ("{{"
+    // writes "{"); nothing for an empty array.
     static void LogArray(const std::vector<std::string>& value);
 };
 

@@ -86,11 +86,18 @@ TEST_F(LogTest, BelowTheLevelNothingIsFormatted) {
     EXPECT_TRUE(log().lines().empty());
 }
 
-TEST_F(LogTest, LogArrayWritesEachElementInOrder) {
+TEST_F(LogTest, LogArrayWritesEachElementInOrderAsAPatternWithoutArguments) {
     Velorn::LogHelper::LogArray({});
     EXPECT_TRUE(log().lines().empty());
-    Velorn::LogHelper::LogArray({"first", "second {0}"});
-    EXPECT_EQ(log().Messages(LogType::Log), (std::vector<std::string>{"first", "second {0}"}));
+    Velorn::LogHelper::LogArray({"first", "second {{braces}}", "third {0}"});
+    EXPECT_EQ(log().Messages(LogType::Log),
+              (std::vector<std::string>{"first", "second {braces}", "third {0}"}));
+    EXPECT_TRUE(log().Contains(LogType::Warning, "a placeholder without an argument in \"third {0}\""));
+
+    log().Clear();
+    Log::Level(LogLevel::Warning);
+    Velorn::LogHelper::LogArray({"hidden {0}"});
+    EXPECT_TRUE(log().lines().empty()) << "below the level nothing is formatted, so nothing warns";
 }
 
 TEST_F(LogTest, ERunnerAnswersTrueOnSuccessAndLogsAFailureAsFalse) {

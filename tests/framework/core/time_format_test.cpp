@@ -73,6 +73,17 @@ TEST_F(TimeFormatTest, SecOutTwoExLeavesOutAZeroSecondUnit) {
     EXPECT_EQ(DateFormatHelper::FormatSecOutTwoEx(125, false, true), "2min5sec");
 }
 
+TEST_F(TimeFormatTest, SecOutTwoExLowersTheUnitWordsOfEveryLanguage) {
+    TDLanguageTable::Parse(
+        "ID\tT\ns\ts\nId\tValue\n"
+        "Day\t\u0414\u041D\nHours\t\u0427\nMin\t\u041C\u0418\u041D\nSec\t\u0421\u0415\u041A\n");
+    EXPECT_EQ(DateFormatHelper::FormatSecOutTwoEx(125, false, true),
+              "2\u043C\u0438\u043D5\u0441\u0435\u043A");
+    EXPECT_EQ(DateFormatHelper::FormatSecOutTwoEx(90000, false, true), "1\u0434\u043D1\u0447");
+    EXPECT_EQ(DateFormatHelper::FormatSecOutTwoEx(125, false, false),
+              "2\u041C\u0418\u041D5\u0421\u0415\u041A");
+}
+
 TEST_F(TimeFormatTest, FormatTimeShowsHoursWhenThereAreAnyOrWhenAsked) {
     EXPECT_EQ(DateFormatHelper::FormatTime(125, false), "02:05");
     EXPECT_EQ(DateFormatHelper::FormatTime(3725, false), "01:02:05");
