@@ -1,5 +1,7 @@
 #include "app/boot.h"
 
+#include <optional>
+
 #include "app/demo_scene.h"
 
 #include "engine/core/date_time.h"
@@ -17,14 +19,25 @@ void Boot(const Options& options) {
     engine::Debug::SetConsoleLevel(engine::Debug::ParseConsoleLevel(options.logLevel));
     if (!options.dataDir.empty()) engine::Application::persistentDataPath(options.dataDir);
     if (!options.assetsDir.empty()) engine::Application::dataPath(options.assetsDir);
-    // --fast runs on the virtual clock; the wall clock then starts at the real time and follows it.
-    if (options.fast)
-        engine::WallClock::UseVirtualClock(engine::WallClock::UtcNow(),
-                                           engine::WallClock::UtcOffset(engine::WallClock::UtcNow()));
+    StartWallClock(options);
     engine::FrameModules::Install();
     Halvane::Game::RegisterGameContent();
     RegisterDemoScene();
     engine::SceneManager::LoadScene(options.demo ? DemoSceneName() : Halvane::Game::FirstSceneName());
+}
+
+void StartWallClock(const Options& options) {
+    engine::WallClock::UseSystemClock();
+    std::optional<engine::DateTime> start = options.startTime;
+    if (!start && !options.script.empty()) start = engine::DateTime(2026, 1, 1, 9, 0, 0);
+    engine::DateTime utc;
+    if (start)
+        utc = engine::DateTime(start->Ticks(), engine::DateTimeKind::Local).ToUniversalTime();
+    else if (options.fast)
+        utc = engine::WallClock::UtcNow();
+    else
+        return;
+    engine::WallClock::UseVirtualClock(utc, engine::WallClock::UtcOffset(utc));
 }
 
 void RunFrame(const Options& options) {
