@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/demo_scene.h"
+#include "app/frame_pacer.h"
 
 #include "engine/core/date_time.h"
 #include "engine/core/debug_log.h"
@@ -14,6 +15,11 @@
 #include "game/shell/game_content.h"
 
 namespace app {
+
+namespace {
+// Real-clock frames a second when the game sets no target frame rate.
+constexpr int kIdleFrameRate = 60;
+}  // namespace
 
 void Boot(const Options& options) {
     engine::Debug::SetConsoleLevel(engine::Debug::ParseConsoleLevel(options.logLevel));
@@ -41,10 +47,15 @@ void StartWallClock(const Options& options) {
 }
 
 void RunFrame(const Options& options) {
-    if (options.fast)
+    if (options.fast) {
         engine::Engine::Step(1.0f / 60.0f);
-    else
-        engine::Engine::StepRealtime();
+        return;
+    }
+    // The engine holds real-clock frames to the target frame rate only when one is set; without it
+    // they would run back to back, a whole core spent on waiting for the next command.
+    static FramePacer pacer;
+    if (engine::Application::targetFrameRate() <= 0) pacer.WaitForNextFrame(kIdleFrameRate);
+    engine::Engine::StepRealtime();
 }
 
 void Shutdown() {

@@ -11,7 +11,8 @@ void Boot(const Options& options);
 // time: --start-time when given, a fixed time for a script (so that it prints the same on every
 // run), the real time with --fast. Local time keeps the machine's offset at the start.
 void StartWallClock(const Options& options);
-// One frame on the clock the options chose (virtual with --fast, real otherwise).
+// One frame on the clock the options chose (virtual with --fast, real otherwise, at most at the
+// target frame rate or 60 a second when none is set).
 void RunFrame(const Options& options);
 // Quit: the application hears it, the preferences are written, every object is destroyed.
 void Shutdown();
