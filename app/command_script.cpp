@@ -4,6 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/io/application.h"
+
 namespace app {
 
 namespace {
@@ -13,8 +15,11 @@ bool Number(const std::string& s, float& out) {
 }
 }  // namespace
 
-const char* CommandHelp() {
-    return "commands: tap N | tap-at X Y | drag X1 Y1 X2 Y2 | back | wait SECONDS | quit\n";
+std::string CommandHelp() {
+    return "commands: tap N | tap-at X Y | drag X1 Y1 X2 Y2 | back | wait SECONDS | quit\n"
+           "  X and Y are pixels of the " +
+           std::to_string(engine::Screen::width()) + " x " + std::to_string(engine::Screen::height()) +
+           " design screen, counted from its bottom left corner\n";
 }
 
 std::optional<Command> ParseCommand(const std::string& line, std::string& error) {

@@ -36,9 +36,10 @@ int main(int argc, char** argv) {
         for (int frame = 0; frame < *options->frames && !engine::Application::quitRequested(); ++frame)
             app::RunFrame(*options);
     } else if (script.is_open()) {
-        status = app::RunScript(script, std::cout);
+        status = app::RunScript(script, std::cout, std::cerr, options->script);
     } else {
-        status = app::RunConsole(std::cin, std::cout, [&] { app::RunFrame(*options); });
+        status = app::RunConsole(
+            std::cin, std::cout, [&] { app::RunFrame(*options); }, !options->fast);
     }
     app::Shutdown();
     return status;

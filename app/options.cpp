@@ -3,14 +3,17 @@
 #include <charconv>
 
 #include "engine/core/debug_log.h"
+#include "framework/core/custom_extensions.h"
 
 namespace app {
 
 const char* UsageText() {
     return "usage: wendrix [--frames N] [--fast] [--data-dir DIR] [--assets-dir DIR] [--log-level "
            "none|error|warning|info]\n"
-           "               [--script FILE] [--demo]\n"
-           "Without --frames or --script, commands are read from the terminal.\n";
+           "               [--script FILE] [--start-time YYYY-MM-DDTHH:MM:SS] [--demo]\n"
+           "Without --frames or --script, commands are read from the terminal.\n"
+           "--start-time sets the local time the clock shows at start; with --script the clock always\n"
+           "runs with the script's frames, from 2026-01-01T09:00:00 unless this says otherwise.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -40,6 +43,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.frames = n;
+        } else if (a == "--start-time") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            try {
+                o.startTime = Velorn::CustomExtensions::Parse2DateTime(*v);
+            } catch (const std::exception&) {
+                error =
+                    "--start-time takes a local date and time such as 2026-01-01T09:00:00, not '" + *v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--data-dir" || a == "--assets-dir" || a == "--log-level" || a == "--script") {
             const std::string* v = value();
             if (!v) return std::nullopt;
