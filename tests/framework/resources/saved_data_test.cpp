@@ -8,6 +8,8 @@
 #include "framework/resources/data_class_handler.h"
 #include "framework/resources/encrypt_util.h"
 #include "framework/resources/serialize_helper.h"
+#include "support/required_tools.h"
+#include "support/shell.h"
 #include "support/world_fixture.h"
 
 using namespace Velorn;
@@ -57,17 +59,6 @@ class SavedDataTest : public testing_support::WorldTest {
     }
     static std::string FileText(const std::string& path) {
         return engine::FileIo::ReadAll(path).value_or("<none>");
-    }
-    static std::string Shell(const std::string& command) {
-        std::string out;
-        FILE* p = popen(command.c_str(), "r");
-        if (!p) return out;
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            out.append(buffer, n);
-        pclose(p);
-        return out;
     }
 };
 
@@ -194,7 +185,7 @@ TEST_F(SavedDataTest, UnchangedObjectIsNotWrittenUnlessForced) {
 }
 
 TEST_F(SavedDataTest, StoredFileDecryptsWithTheOpensslCommandLine) {
-    if (std::system("command -v openssl >/dev/null 2>&1") != 0) GTEST_SKIP() << "openssl is not installed";
+    WENDRIX_REQUIRE_TOOLS("openssl");
     Handler::Load();
     Handler::data()->level = 42;
     Handler::data()->name = "Ünïcode";
@@ -207,8 +198,8 @@ TEST_F(SavedDataTest, StoredFileDecryptsWithTheOpensslCommandLine) {
         EncryptUtil::ToHex(EncryptUtil::DeriveKey(DeploySettings::Get(DeploySettings::SaveKeyPhrase)));
     std::string iv =
         EncryptUtil::ToHex(EncryptUtil::DeriveKey(DeploySettings::Get(DeploySettings::SaveIvPhrase)));
-    std::string plain =
-        Shell("openssl enc -d -aes-128-cbc -base64 -A -K " + key + " -iv " + iv + " -in '" + path + "'");
+    std::string plain = testing_support::RunShell("openssl enc -d -aes-128-cbc -base64 -A -K " + key +
+                                                  " -iv " + iv + " -in '" + path + "'");
     EXPECT_EQ(plain, nlohmann::json(*Handler::data()).dump());
     EXPECT_EQ(nlohmann::json::parse(plain).at("name"), "Ünïcode");
 }
