@@ -219,18 +219,21 @@ TEST_F(SavedDataTest, FileOfOtherPhrasesIsMovedAsideAndReplacedByANewObject) {
     EXPECT_TRUE(engine::FileIo::Exists(path + ".bad"));
 }
 
-TEST_F(SavedDataTest, DamagedFilesOfEveryKindAreKeptAsOneBackup) {
+TEST_F(SavedDataTest, DamagedFilesOfEveryKindAreKeptAsSeparateBackups) {
     std::string path = Handler::dataFilePath();
     std::string goodCipher = EncryptUtil::AesStr("{\"level\":", "quillbrooks", "mirthvalley");
-    for (std::string bytes : {std::string("###"), goodCipher, std::string("QUJD")}) {
+    std::vector<std::string> damaged = {"###", goodCipher, "QUJD"};
+    for (const std::string& bytes : damaged) {
         SCOPED_TRACE(bytes);
         testing_support::ResetEverything();
         engine::Application::persistentDataPath(dataDir());
         Write(path, bytes);
         Handler::Load();
         EXPECT_EQ(Handler::data()->level, 1);
-        EXPECT_EQ(FileText(path + ".bad"), bytes);
     }
+    EXPECT_EQ(FileText(path + ".bad"), damaged[0]);
+    EXPECT_EQ(FileText(path + ".bad.2"), damaged[1]);
+    EXPECT_EQ(FileText(path + ".bad.3"), damaged[2]);
 }
 
 TEST_F(SavedDataTest, EmptyFileGivesANewObjectWithoutAnError) {
