@@ -77,9 +77,29 @@ class NrbfDotNetTest : public testing_support::WorldTest {
 
 TEST(NrbfText, OwnFilesReadBackWhole) {
     AssetDataPackage::SerializeData sample = SampleTable();
-    EXPECT_EQ(TableText(ReadTable(Bytes(sample)), ""), TableText(sample, ""));
+    EXPECT_EQ(TableText(ReadTable(Bytes(sample))), TableText(sample));
     AssetDataPackage::SerializeData empty;
     EXPECT_EQ(TableText(ReadTable(Bytes(empty))), "key=\nbuildTime=0\nunits=<null>\nassets=<null>\n");
+}
+
+// A unit's checksum may be null in a table, which is not the same as an empty one: both come back
+// as they were, so a table read and written again is the same file.
+TEST(NrbfText, NullAndEmptyChecksumsReadBackAsTheyWere) {
+    ObjectGraph g = SampleTable().ToGraph();
+    auto& units =
+        std::get<ArrayObject>(g.objects.at(static_cast<int32_t>(g.root()->Member("m_ABUnitArray")->number)));
+    auto md5Of = [&](size_t unit) -> Value& {
+        auto& c = std::get<ClassObject>(g.objects.at(static_cast<int32_t>(units.elements[unit].number)));
+        return c.values[2];
+    };
+    md5Of(1) = Value::Null();
+    std::get<StringObject>(g.objects.at(static_cast<int32_t>(md5Of(2).number))).value = "";
+    std::string bytes = NrbfWriter::Write(g);
+    AssetDataPackage::SerializeData d = ReadTable(bytes);
+    ASSERT_TRUE(d.m_ABUnitArray);
+    EXPECT_EQ((*d.m_ABUnitArray)[1].md5.value_or("<null>"), "<null>");
+    EXPECT_EQ((*d.m_ABUnitArray)[2].md5.value_or("<null>"), "");
+    EXPECT_EQ(NrbfWriter::Write(d.ToGraph()), bytes);
 }
 
 TEST(NrbfText, RunsOfNullsUseTheCompactRecords) {
@@ -195,5 +215,5 @@ TEST_F(NrbfDotNetTest, FileWrittenHereReadsBackInDotNet) {
     int status = 0;
     std::string printed = RunShell("mono '" + DotNetProgram() + "' read '" + file + "' 2>&1", &status);
     ASSERT_EQ(status, 0) << printed;
-    EXPECT_EQ(printed, TableText(SampleTable(), ""));
+    EXPECT_EQ(printed, TableText(SampleTable()));
 }
