@@ -135,6 +135,10 @@ TEST_F(RemoteConfigTest, TheRefreshIsDueOnlyMoreThan10800SecondsAfterTheLastOne)
         {"never", [] { return std::string(); }, true},
         // Not a stamp this program wrote: as if never downloaded, instead of failing every start.
         {"damaged", [] { return std::string("12:30 yesterday"); }, true},
+        // Numbers no clock of this program could have written: beyond the year 9999, before year 1.
+        {"far in the future", [] { return std::string("9223372036854775807"); }, true},
+        {"the smallest number", [] { return std::string("-9223372036854775808"); }, true},
+        {"the first day of year 1", [] { return std::string("0"); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
