@@ -163,7 +163,9 @@ void RemoteConfigMgr::WaitRemoteAdConfig() {
 void RemoteConfigMgr::OpenAppDownloadUrl(const std::shared_ptr<TDAppConfigTable::ConfigHandler>& data) {
     if (!data) return;
     std::string url = data->download_url();
-    if (!url.empty())
+    // The address comes with the downloaded configuration: one the download rule refuses (logged)
+    // is not opened, and the store page stands in for it.
+    if (!url.empty() && DownloadUrlPolicy::Check(url))
         engine::Application::OpenURL(url);
     else
         RemoteConfigHooks::OpenMarketDownloadPage(data->identifier);
