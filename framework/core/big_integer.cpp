@@ -128,18 +128,19 @@ void LongDivide(const Digits& u, const Digits& v, Digits& quotient, Digits& rema
             rhat += vn[n - 1];
             if (rhat >= base) break;
         }
-        // un[j .. j+n] -= qhat · vn, with the borrow carried as a signed quantity.
-        int64_t borrow = 0;
+        // un[j .. j+n] -= qhat · vn: the product's carry and the subtraction's borrow run side by side.
+        uint64_t productCarry = 0;
+        uint64_t borrow = 0;
         for (int i = 0; i < n; ++i) {
-            const uint64_t p = qhat * vn[i];
-            const int64_t t =
-                static_cast<int64_t>(un[i + j]) - borrow - static_cast<int64_t>(p & 0xFFFFFFFFu);
+            const uint64_t p = qhat * vn[i] + productCarry;
+            productCarry = p >> kBits;
+            const uint64_t t = static_cast<uint64_t>(un[i + j]) - static_cast<Digit>(p) - borrow;
             un[i + j] = static_cast<Digit>(t);
-            borrow = static_cast<int64_t>(p >> kBits) - (t >> kBits);
+            borrow = t >> 63;
         }
-        const int64_t t = static_cast<int64_t>(un[j + n]) - borrow;
+        const uint64_t t = static_cast<uint64_t>(un[j + n]) - productCarry - borrow;
         un[j + n] = static_cast<Digit>(t);
-        if (t < 0) {
+        if (t >> 63) {
             // qhat was one too large: add the divisor back.
             --qhat;
             uint64_t carry = 0;
