@@ -305,6 +305,24 @@ TEST(BigInteger, ANegativeShiftCountShiftsTheOtherWay) {
     EXPECT_EQ(BigInteger(1) << INT32_MIN, BigInteger(0));
 }
 
+TEST(DigitsArray, ReadsTheSignExtensionBeyondItsDigitsAndRefusesWritesOutside) {
+    using Velorn::DigitsArray;
+    DigitsArray negative(std::vector<uint32_t>{5, DigitsArray::AllBits, DigitsArray::AllBits});
+    EXPECT_TRUE(negative.IsNegative());
+    EXPECT_EQ(negative.DataUsed(), 2) << "one sign digit is kept";
+    EXPECT_EQ(negative[0], 5u);
+    EXPECT_EQ(negative[9], DigitsArray::AllBits);
+    EXPECT_THROW(negative.Set(3, 1), engine::IndexOutOfRangeException);
+    EXPECT_THROW(negative.Set(-1, 1), engine::IndexOutOfRangeException);
+    negative.Set(2, 0);
+    negative.Set(1, 0);
+    negative.ResetDataUsed();
+    EXPECT_FALSE(negative.IsNegative());
+    EXPECT_EQ(negative.DataUsed(), 1);
+    EXPECT_EQ(negative[9], 0u);
+    EXPECT_TRUE(DigitsArray(std::vector<uint32_t>{0, 0, 0}).IsZero());
+}
+
 TEST(BigIntHelper, GroupsDigitsByTheOffset) {
     using Velorn::BigIntHelper;
     EXPECT_EQ(BigIntHelper::Convert2CurrencyFormat("1234567", 3), "1,234,567");
