@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/assets/audio_clip.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
@@ -13,7 +14,10 @@ namespace {
 struct Registry {
     std::map<std::string, std::shared_ptr<PrefabAsset>> templates;
     std::map<std::string, AssetPtr> assets;
-    std::map<std::string, Resources::FileKind> kinds;
+    // The engine's own kinds; other subsystems add theirs with RegisterFileKind.
+    std::map<std::string, Resources::FileKind> kinds{
+        {".wav", [](const std::string& name, std::string bytes) { return AudioClip::Decode(name, bytes); }},
+    };
     std::map<std::string, std::weak_ptr<Asset>> loaded;
 };
 

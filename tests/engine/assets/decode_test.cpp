@@ -156,3 +156,46 @@ TEST(AudioDecode, ReadsTheLengthOfPcmWavFiles) {
     EXPECT_EQ(engine::AudioClip::Decode("nodata", Wav(1, 1000, 10, false)), nullptr);
     EXPECT_EQ(engine::AudioClip::Decode("text", "RIFF...."), nullptr);
 }
+
+TEST(AudioDecode, RefusesHeadersWhoseSizesDoNotFitTheFile) {
+    auto chunk = [](const std::string& id, uint32_t size, const std::string& body) {
+        std::string out = id;
+        Le(out, size, 4);
+        return out + body;
+    };
+    auto fmt = [&chunk](int channels, int frequency, int blockAlign) {
+        std::string body;
+        Le(body, 1, 2);
+        Le(body, static_cast<uint32_t>(channels), 2);
+        Le(body, static_cast<uint32_t>(frequency), 4);
+        Le(body, static_cast<uint32_t>(frequency * blockAlign), 4);
+        Le(body, static_cast<uint32_t>(blockAlign), 2);
+        Le(body, 16, 2);
+        return chunk("fmt ", 16, body);
+    };
+    auto file = [](const std::string& chunks) {
+        std::string out = "RIFF";
+        Le(out, static_cast<uint32_t>(chunks.size() + 4), 4);
+        return out + "WAVE" + chunks;
+    };
+    std::string data = chunk("data", 8, std::string(8, '\0'));
+    auto good = engine::AudioClip::Decode("good", file(fmt(1, 8000, 2) + data));
+    ASSERT_NE(good, nullptr);
+    EXPECT_FLOAT_EQ(good->length(), 4.0f / 8000);
+    struct Case {
+        const char* what;
+        std::string chunks;
+    };
+    for (const Case& c : {
+             Case{"a chunk longer than the file before the format",
+                  chunk("LIST", 0xffffffffu, "ab") + fmt(1, 8000, 2) + data},
+             Case{"a format chunk cut short", chunk("fmt ", 16, std::string(6, '\1'))},
+             Case{"samples before the format", data + fmt(1, 8000, 2)},
+             Case{"no frames per second", fmt(1, 0, 2) + data},
+             Case{"no bytes per frame", fmt(1, 8000, 0) + data},
+             Case{"no channels", fmt(0, 8000, 2) + data},
+         }) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(engine::AudioClip::Decode("bad", file(c.chunks)), nullptr);
+    }
+}
