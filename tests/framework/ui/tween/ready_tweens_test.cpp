@@ -31,6 +31,13 @@ class ReadyTweensTest : public WorldTest {
         return t;
     }
     Text* Label() { return GameObject::CreateWith<RectTransform>("Label")->AddComponent<Text>(); }
+    // The boundary pair of a tween's end: still running `seconds` - `dt` from now, complete a frame later.
+    static void ExpectEndsAfter(const TweenPtr& tween, float seconds, float dt = 0.05f) {
+        StepSeconds(seconds - dt, dt);
+        EXPECT_FALSE(tween->IsComplete()) << "a frame early";
+        Step(dt);
+        EXPECT_TRUE(tween->IsComplete());
+    }
 };
 
 void ExpectScale(const Transform* t, Vector3 expected, float tolerance = 1e-3f) {
@@ -49,10 +56,7 @@ TEST_F(ReadyTweensTest, DoTextTypesTheWholeTextInLengthTimesSpeed) {
     ASSERT_NE(tw, nullptr);
     EXPECT_EQ(label->text, "") << "emptied at once";
     EXPECT_NEAR(tw->Duration(), 0.09f, 1e-6f);
-    StepSeconds(0.08f, 0.01f);
-    EXPECT_FALSE(tw->IsComplete());
-    Step(0.01f);
-    EXPECT_TRUE(tw->IsComplete());
+    ExpectEndsAfter(tw, 0.09f, 0.01f);
     EXPECT_EQ(label->text, "abc");
 }
 
@@ -106,10 +110,9 @@ TEST_F(ReadyTweensTest, DoTextStopsWithItsLabel) {
 
 TEST_F(ReadyTweensTest, DoDelayOnlyLasts) {
     int done = 0;
-    TweenHelper::DoDelay(0.5f)->OnComplete([&] { ++done; });
-    StepSeconds(0.45f, 0.05f);
-    EXPECT_EQ(done, 0);
-    Step(0.05f);
+    auto tw = TweenHelper::DoDelay(0.5f);
+    tw->OnComplete([&] { ++done; });
+    ExpectEndsAfter(tw, 0.5f);
     EXPECT_EQ(done, 1);
 }
 
@@ -146,10 +149,7 @@ TEST_F(ReadyTweensTest, DoScaleReturnsToTheScaleAtTheCallEachLoop) {
     ExpectScale(t, {2, 2, 2});
     StepSeconds(0.5f, 0.05f);
     ExpectScale(t, {3, 3, 3});  // second loop
-    StepSeconds(0.45f, 0.05f);
-    EXPECT_FALSE(seq->IsComplete());
-    Step(0.05f);
-    EXPECT_TRUE(seq->IsComplete());
+    ExpectEndsAfter(seq, 0.5f);
     ExpectScale(t, {2, 2, 2});  // not 1
 }
 
@@ -192,10 +192,7 @@ TEST_F(ReadyTweensTest, PopActionSwellsAndComesBackToTheCurrentScale) {
     auto seq = BubbleAnim::PlayPopAction(t, 1.0f);
     StepSeconds(0.6f, 0.05f);
     ExpectScale(t, {2.4f, 2.4f, 2.4f});
-    StepSeconds(0.35f, 0.05f);
-    EXPECT_FALSE(seq->IsComplete());
-    Step(0.05f);
-    EXPECT_TRUE(seq->IsComplete());
+    ExpectEndsAfter(seq, 0.4f);
     ExpectScale(t, {2, 2, 2});
 }
 
@@ -241,10 +238,7 @@ TEST_F(ReadyTweensTest, BreathEffectDropsAtOnceAndEndsAtNineTenths) {
     ExpectScale(t, {2.2f, 2.2f, 2.2f});
     StepSeconds(0.2f, 0.05f);
     ExpectScale(t, {2.2f, 2.2f, 2.2f});  // held for a fifth
-    StepSeconds(3.15f, 0.05f);
-    EXPECT_FALSE(seq->IsComplete());
-    Step(0.05f);
-    EXPECT_TRUE(seq->IsComplete());
+    ExpectEndsAfter(seq, 3.2f);
     ExpectScale(t, {1.8f, 1.8f, 1.8f});
 }
 
