@@ -40,6 +40,7 @@ void NumberUpdateAnim::Update() {
     // longer than the whole duration, leaves no step to take: the number then stays for the frame
     // (and lands on the target below once the time is up).
     float steps = dt > 0 ? m_Duration / dt : 0;
+    // A bound that converts back to int exactly (INT_MAX itself does not fit a float).
     constexpr auto kMostSteps = static_cast<float>(std::numeric_limits<int>::max() / 2);
     m_StepCount =
         steps >= kMostSteps ? static_cast<int>(kMostSteps) : static_cast<int>(steps > 0 ? steps : 0);
