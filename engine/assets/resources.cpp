@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/assets/sprite_file.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
@@ -18,7 +19,15 @@ struct Registry {
 };
 
 Registry& Reg() {
-    static Registry r;
+    static Registry r = [] {
+        Registry built;
+        // Images of the package are sprites: what images on the canvas show.
+        for (const char* extension : {".png", ".jpg", ".jpeg"})
+            built.kinds[extension] = [](const std::string& name, std::string bytes) -> AssetPtr {
+                return SpriteFile::Make(name, bytes);
+            };
+        return built;
+    }();
     return r;
 }
 
