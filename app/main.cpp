@@ -8,6 +8,7 @@
 #include "app/console_front_end.h"
 #include "app/options.h"
 #include "engine/io/application.h"
+#include "engine/io/file_io.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!options->screenshotDir.empty() && !engine::FileIo::MakeFolders(options->screenshotDir)) {
+        std::fprintf(stderr, "wendrix: cannot make the screenshot folder '%s'\n",
+                     options->screenshotDir.c_str());
+        return 2;
+    }
+    app::Screenshots shots(options->screenshotDir, options->screenshotScale);
     app::Boot(*options);
     int status = 0;
     if (options->frames) {
@@ -36,10 +43,10 @@ int main(int argc, char** argv) {
         for (int frame = 0; frame < *options->frames && !engine::Application::quitRequested(); ++frame)
             app::RunFrame(*options);
     } else if (script.is_open()) {
-        status = app::RunScript(script, std::cout, std::cerr, options->script);
+        status = app::RunScript(script, std::cout, std::cerr, options->script, shots);
     } else {
         status = app::RunConsole(
-            std::cin, std::cout, [&] { app::RunFrame(*options); }, !options->fast);
+            std::cin, std::cout, [&] { app::RunFrame(*options); }, !options->fast, shots);
     }
     app::Shutdown();
     return status;
