@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -8,9 +9,13 @@
 #include "app/console_front_end.h"
 #include "app/options.h"
 #include "engine/io/application.h"
+#include "engine/io/data_folder_lock.h"
 #include "engine/io/file_io.h"
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit then fails with an error the writer reports, instead of
+    // ending the program silently.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::ParseOptions(args, error);
@@ -29,6 +34,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "wendrix: cannot read the script '%s'\n", options->script.c_str());
             return 2;
         }
+    }
+    // One program per data folder: two would overwrite each other's saves.
+    std::string lockError;
+    auto dataLock = engine::DataFolderLock::Acquire(
+        options->dataDir.empty() ? engine::Application::persistentDataPath() : options->dataDir, lockError);
+    if (!dataLock) {
+        std::fprintf(stderr, "wendrix: %s\n", lockError.c_str());
+        return 3;
     }
     if (!options->screenshotDir.empty() && !engine::FileIo::MakeFolders(options->screenshotDir)) {
         std::fprintf(stderr, "wendrix: cannot make the screenshot folder '%s'\n",

@@ -32,6 +32,7 @@ WENDRIX_EXCEPTION(IndexOutOfRangeException, Exception, "Index was outside the bo
 WENDRIX_EXCEPTION(KeyNotFoundException, Exception, "The given key was not present in the dictionary.");
 WENDRIX_EXCEPTION(FormatException, Exception, "Input string was not in a correct format.");
 WENDRIX_EXCEPTION(OverflowException, Exception, "Arithmetic operation resulted in an overflow.");
+WENDRIX_EXCEPTION(DivideByZeroException, Exception, "Attempted to divide by zero.");
 WENDRIX_EXCEPTION(InvalidCastException, Exception, "Specified cast is not valid.");
 WENDRIX_EXCEPTION(IOException, Exception, "I/O error occurred.");
 WENDRIX_EXCEPTION(FileNotFoundException, IOException, "Unable to find the specified file.");

@@ -165,7 +165,8 @@ class CustomExtensions {
     static std::string GetTimeStampUni();
     static std::string GetTimeStampUniSec();
     // 1970-01-01 00:00 plus the stamp's milliseconds (no time-zone kind); FormatException when the
-    // text is not a 64-bit integer.
+    // text is not a 64-bit integer, ArgumentOutOfRangeException when the moment is not between the
+    // years 1 and 9999 (as for the stamp forms below).
     static engine::DateTime GetTimeFromTimestamp(std::string_view stamp);
     // Whole seconds from the stamp's moment to the local time now (a local stamp in the past gives a
     // positive number), and from now to the stamp's moment.

@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "support/required_tools.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+    if (result == 0 && testing_support::SkippedForTools()) {
+        std::printf(
+            "Some tests were skipped because tools they need are not installed (see SKIPPED above).\n");
+        return WENDRIX_TEST_SKIP_CODE;
+    }
+    return result;
 }

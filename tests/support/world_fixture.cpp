@@ -73,6 +73,7 @@ void ResetEverything() {
     engine::Application::ResetFacts();
     engine::Screen::Reset();
     engine::FileIo::SetWriteFault(nullptr);
+    engine::FileIo::SetReadFault(nullptr);
     engine::PlayerPrefs::Unload();
     Velorn::Log::Level(Velorn::LogLevel::Normal);
     Velorn::MonoSingleton::isApplicationQuit(false);

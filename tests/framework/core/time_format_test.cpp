@@ -116,6 +116,19 @@ TEST_F(TimeFormatTest, PassSecondCountsWholeSecondsSinceAStoredInstant) {
     EXPECT_EQ(TimeHelper::TicksToDateTime(std::to_string(past)).Ticks(), past);
 }
 
+TEST_F(TimeFormatTest, StoredTickCountsOutsideTheCalendarAreRefused) {
+    Now(2024, 5, 10);
+    EXPECT_EQ(TimeHelper::TicksToDateTime("3155378975999999999"), DateTime::MaxValue());
+    for (const char* ticks : {"3155378976000000000", "9223372036854775807", "-1", "-9223372036854775808"}) {
+        SCOPED_TRACE(ticks);
+        EXPECT_THROW(TimeHelper::TicksToDateTime(ticks), engine::ArgumentOutOfRangeException);
+        EXPECT_THROW(TimeHelper::PassSecond(ticks), engine::ArgumentOutOfRangeException);
+    }
+    // More than 68 years either way is held at the ends of int's range.
+    EXPECT_EQ(TimeHelper::PassSecond("0"), 2147483647);
+    EXPECT_EQ(TimeHelper::PassSecond("3155378975999999999"), -2147483647 - 1);
+}
+
 TEST_F(TimeFormatTest, TodayAndYesterdayCompareWholeDates) {
     Now(2024, 3, 1);
     DateTime now = engine::WallClock::Now();
