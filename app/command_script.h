@@ -5,6 +5,7 @@
 //   drag X1 Y1 X2 Y2   press at the first point, move to the second, release
 //   back               the Android back key
 //   wait SECONDS       let time pass
+//   shot FILE          write a PNG picture of the screen to FILE
 //   quit               end the program
 // Blank lines and lines starting with '#' are skipped.
 #pragma once
@@ -14,11 +15,12 @@
 namespace app {
 
 struct Command {
-    enum class Kind { None, Tap, TapAt, Drag, Back, Wait, Quit, Help };
+    enum class Kind { None, Tap, TapAt, Drag, Back, Wait, Quit, Help, Shot };
     Kind kind = Kind::None;
     int index = 0;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     float seconds = 0;
+    std::string path;
 };
 
 // nullopt with `error` set for a line that is not a command; Kind::None for a blank or comment line.

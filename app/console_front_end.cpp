@@ -22,8 +22,9 @@ namespace {
 constexpr int kDragSteps = 8;
 }  // namespace
 
-ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& out, std::function<void()> frame, bool echo, bool prompt)
-    : out_(out), frame_(std::move(frame)), echo_(echo), prompt_(prompt) {}
+ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& out, std::function<void()> frame, bool echo, bool prompt,
+                                 Screenshots shots)
+    : out_(out), frame_(std::move(frame)), echo_(echo), prompt_(prompt), shots_(std::move(shots)) {}
 
 bool ConsoleFrontEnd::stopped() const {
     return quit_ || engine::Application::quitRequested();
@@ -32,6 +33,14 @@ bool ConsoleFrontEnd::stopped() const {
 void ConsoleFrontEnd::Start() {
     Frame();
     if (!printed_) Print();
+    if (!Shoot("start").empty() && prompt_) Prompt();
+}
+
+std::string ConsoleFrontEnd::Shoot(const std::string& what) {
+    std::optional<std::string> error = shots_.TakeNumbered(what);
+    if (!error) return {};
+    Say("? " + *error + "\n");
+    return *error;
 }
 
 void ConsoleFrontEnd::Print() {
@@ -105,6 +114,12 @@ std::optional<std::string> ConsoleFrontEnd::Execute(const std::string& line) {
         Say("? " + error + "\n");
         if (!c) Say(CommandHelp());
     }
+    bool changesNothing = !c || c->kind == Command::Kind::None || c->kind == Command::Kind::Help ||
+                          c->kind == Command::Kind::Shot || c->kind == Command::Kind::Quit;
+    if (!changesNothing && !stopped()) {
+        std::string failed = Shoot(line);
+        if (error.empty()) error = failed;
+    }
     if (prompt_ && !atPrompt_ && !stopped()) Prompt();
     if (error.empty()) return std::nullopt;
     return error;
@@ -134,6 +149,8 @@ std::string ConsoleFrontEnd::Run(const Command& c) {
         case Command::Kind::Help:
             Say(CommandHelp());
             break;
+        case Command::Kind::Shot:
+            return shots_.Take(c.path).value_or("");
         case Command::Kind::Quit:
             quit_ = true;
             break;
@@ -143,9 +160,10 @@ std::string ConsoleFrontEnd::Run(const Command& c) {
     return {};
 }
 
-int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const std::string& name) {
+int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const std::string& name,
+              Screenshots shots) {
     ConsoleFrontEnd fe(
-        out, [] { engine::Engine::Step(1.0f / 60.0f); }, true, false);
+        out, [] { engine::Engine::Step(1.0f / 60.0f); }, true, false, std::move(shots));
     fe.Start();
     int status = 0;
     int number = 0;
@@ -196,8 +214,9 @@ void RunWithFramesWhileIdle(std::istream& in, ConsoleFrontEnd& fe) {
 
 }  // namespace
 
-int RunConsole(std::istream& in, std::ostream& out, std::function<void()> frame, bool framesWhileIdle) {
-    ConsoleFrontEnd fe(out, std::move(frame), false, true);
+int RunConsole(std::istream& in, std::ostream& out, std::function<void()> frame, bool framesWhileIdle,
+               Screenshots shots) {
+    ConsoleFrontEnd fe(out, std::move(frame), false, true, std::move(shots));
     out << CommandHelp() << "\n";
     fe.Start();
     if (framesWhileIdle) {

@@ -2,7 +2,8 @@
 // changes and turn command lines into touches and keys. The script front end runs on the virtual
 // clock, 60 frames a second, so that a script always prints the same; the console runs the frames
 // it is given (the real clock) while it waits for the next line, or with --fast only the frames its
-// commands take.
+// commands take. With numbered screenshots, a picture of the screen follows the start and every
+// command that can change it.
 #pragma once
 #include <functional>
 #include <iosfwd>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "app/canvas_view.h"
+#include "app/screenshots.h"
 
 namespace app {
 
@@ -19,7 +21,8 @@ class ConsoleFrontEnd {
   public:
     // `frame` runs one frame; `echo` prints each command before its effects (scripts); `prompt`
     // prints "> " whenever the person may type (the terminal).
-    ConsoleFrontEnd(std::ostream& out, std::function<void()> frame, bool echo, bool prompt);
+    ConsoleFrontEnd(std::ostream& out, std::function<void()> frame, bool echo, bool prompt,
+                    Screenshots shots = {});
 
     // The first frame and the first view.
     void Start();
@@ -40,6 +43,8 @@ class ConsoleFrontEnd {
     void Print();
     void Prompt();
     void Say(const std::string& text);
+    // A numbered picture after `what`; a failure is said and answered.
+    std::string Shoot(const std::string& what);
 
     std::ostream& out_;
     std::function<void()> frame_;
@@ -50,14 +55,17 @@ class ConsoleFrontEnd {
     // The last thing written is the prompt.
     bool atPrompt_ = false;
     bool quit_ = false;
+    Screenshots shots_;
 };
 
 // Runs every line of `in` on the virtual clock. A line that fails is named on `err` as
 // "wendrix: NAME:LINE: what was wrong", and the status is then 1 (0 when every line ran).
-int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const std::string& name);
+int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const std::string& name,
+              Screenshots shots = {});
 // Reads lines of `in` and runs them; ends at "quit", at the end of the input or when the
 // application quits. With `framesWhileIdle` frames go on while nobody types (the real clock);
 // otherwise only the commands run frames.
-int RunConsole(std::istream& in, std::ostream& out, std::function<void()> frame, bool framesWhileIdle);
+int RunConsole(std::istream& in, std::ostream& out, std::function<void()> frame, bool framesWhileIdle,
+               Screenshots shots = {});
 
 }  // namespace app

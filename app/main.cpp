@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "engine/io/application.h"
 #include "engine/io/data_folder_lock.h"
+#include "engine/io/file_io.h"
 
 int main(int argc, char** argv) {
     // A write beyond the file-size limit then fails with an error the writer reports, instead of
@@ -42,6 +43,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wendrix: %s\n", lockError.c_str());
         return 3;
     }
+    if (!options->screenshotDir.empty() && !engine::FileIo::MakeFolders(options->screenshotDir)) {
+        std::fprintf(stderr, "wendrix: cannot make the screenshot folder '%s'\n",
+                     options->screenshotDir.c_str());
+        return 2;
+    }
+    app::Screenshots shots(options->screenshotDir, options->screenshotScale);
     app::Boot(*options);
     int status = 0;
     if (options->frames) {
@@ -49,10 +56,10 @@ int main(int argc, char** argv) {
         for (int frame = 0; frame < *options->frames && !engine::Application::quitRequested(); ++frame)
             app::RunFrame(*options);
     } else if (script.is_open()) {
-        status = app::RunScript(script, std::cout, std::cerr, options->script);
+        status = app::RunScript(script, std::cout, std::cerr, options->script, shots);
     } else {
         status = app::RunConsole(
-            std::cin, std::cout, [&] { app::RunFrame(*options); }, !options->fast);
+            std::cin, std::cout, [&] { app::RunFrame(*options); }, !options->fast, shots);
     }
     app::Shutdown();
     return status;

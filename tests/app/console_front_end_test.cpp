@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -15,9 +17,12 @@
 #include "app/command_script.h"
 #include "app/console_front_end.h"
 #include "app/demo_scene.h"
+#include "app/options.h"
+#include "engine/assets/texture.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/io/application.h"
+#include "engine/io/file_io.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -276,4 +281,98 @@ TEST_F(ConsoleFrontEndTest, AScriptFailsOnABadLineAndNamesIt) {
             EXPECT_EQ(run.err.find("wendrix: "), std::string::npos) << run.err;
         }
     }
+}
+
+namespace {
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::shared_ptr<engine::Texture> ReadPicture(const std::string& path) {
+    std::optional<std::string> bytes = engine::FileIo::ReadAll(path);
+    return bytes ? engine::Texture::Decode(path, *bytes) : nullptr;
+}
+
+}  // namespace
+
+TEST_F(ConsoleFrontEndTest, AScriptWithAScreenshotFolderPicturesTheStartAndEveryCommand) {
+    std::string script = dataDir() + "/shots.txt";
+    std::string shots = dataDir() + "/shots";
+    std::string single = dataDir() + "/one shot.png";
+    std::ofstream(script) << "# a comment takes no picture\n\ntap 3\nhelp\nwait 0.5\n"
+                          << "shot " << single << "\nback\nquit\n";
+    ProgramRun run = RunWendrixFully("--demo --log-level none --data-dir " + dataDir() + " --script " +
+                                         script + " --screenshot-dir " + shots,
+                                     dataDir() + "/err.txt");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(FilesIn(shots), (std::vector<std::string>{"0000-start.png", "0001-tap-3.png",
+                                                        "0002-wait-0.5.png", "0003-back.png"}));
+    auto start = ReadPicture(shots + "/0000-start.png");
+    auto toggled = ReadPicture(shots + "/0001-tap-3.png");
+    auto named = ReadPicture(single);
+    ASSERT_TRUE(start && toggled && named);
+    EXPECT_EQ(start->width(), 750);
+    EXPECT_EQ(start->height(), 1334);
+    EXPECT_NE(start->pixels(), toggled->pixels()) << "the toggle's check mark shows once it is on";
+    EXPECT_EQ(named->pixels(), toggled->pixels()) << "waiting changed nothing on the screen";
+}
+
+TEST_F(ConsoleFrontEndTest, APictureThatCannotBeWrittenFailsItsLine) {
+    std::string script = dataDir() + "/shot.txt";
+    std::ofstream(dataDir() + "/a file") << "not a folder";
+    std::ofstream(script) << "shot " << dataDir() << "/a file/x.png\nshot " << dataDir() << "/ok.png\n";
+    ProgramRun run = RunWendrixFully(
+        "--demo --log-level none --data-dir " + dataDir() + " --script " + script + " --screenshot-scale 0.5",
+        dataDir() + "/err.txt");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(script + ":1: cannot write the picture " + dataDir() + "/a file/x.png"),
+              std::string::npos)
+        << run.err;
+    auto half = ReadPicture(dataDir() + "/ok.png");
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half->width(), 375);
+    EXPECT_EQ(half->height(), 667);
+}
+
+TEST(ScreenshotOptions, TakeAFolderAndAScaleAndRefuseWhatCannotWork) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        float scale;
+    };
+    const Case cases[] = {
+        {{"--screenshot-dir", "/tmp/x"}, true, 1},
+        {{"--screenshot-dir", "/tmp/x", "--screenshot-scale", "0.5"}, true, 0.5f},
+        {{"--screenshot-scale", "4"}, true, 4},
+        {{"--screenshot-scale", "0"}, false, 0},
+        {{"--screenshot-scale", "5"}, false, 0},
+        {{"--screenshot-scale", "big"}, false, 0},
+        {{"--screenshot-scale"}, false, 0},
+        {{"--screenshot-dir", "/tmp/x", "--frames", "3"}, false, 0},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const std::string& a : c.args)
+            joined += a + " ";
+        SCOPED_TRACE(joined);
+        std::string error;
+        auto options = app::ParseOptions(c.args, error);
+        ASSERT_EQ(options.has_value(), c.ok) << error;
+        if (options)
+            EXPECT_FLOAT_EQ(options->screenshotScale, c.scale);
+        else
+            EXPECT_FALSE(error.empty());
+    }
+    std::string error;
+    auto shot = app::ParseCommand("shot  my picture.png ", error);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->kind, app::Command::Kind::Shot);
+    EXPECT_EQ(shot->path, "my picture.png");
+    EXPECT_FALSE(app::ParseCommand("shot", error));
+    EXPECT_EQ(error, "shot takes the name of a PNG file");
 }
