@@ -155,11 +155,14 @@ void World::Awaken(Component* c) {
     if (c->IsDestroyed()) return;
     GameObject* go = c->gameObject();
     if (!go->activeInHierarchy()) return;
+    // A hook may destroy the component or its object, even at once: look again through a handle.
+    WeakHandle self = c->handle();
     if (!c->awoken_) {
         c->awoken_ = true;
         GuardCall([c] { c->Awake(); });
+        if (!self.GetAlive()) return;
     }
-    if (!c->IsDestroyed() && c->enabled_ && !c->enabledState_ && go->activeInHierarchy()) {
+    if (c->enabled_ && !c->enabledState_ && go->activeInHierarchy()) {
         c->enabledState_ = true;
         GuardCall([c] { c->OnEnable(); });
     }
@@ -177,23 +180,28 @@ void World::EndConstruction() {
 
 void World::Activate(GameObject* go) {
     if (go->IsDestroyed()) return;
+    WeakHandle self = go->handle();
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         if (!c->IsDestroyed()) Awaken(c);
-        if (!go->activeInHierarchy()) return;  // a hook deactivated the object again
+        // A hook destroyed the object (perhaps freed it) or deactivated it again.
+        if (!self.GetAlive() || !go->activeInHierarchy()) return;
     }
     for (size_t i = 0; i < go->children_.size(); ++i) {
         GameObject* child = go->children_[i].get();
         if (child->activeSelf_) Activate(child);
+        if (!self.GetAlive()) return;
     }
 }
 
 void World::Deactivate(GameObject* go) {
+    WeakHandle self = go->handle();
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         if (c->enabledState_) {
             c->enabledState_ = false;
             GuardCall([c] { c->OnDisable(); });
+            if (!self.Get()) return;  // a hook freed the object
         }
     }
     routines_.StopWhere([go](const Component* owner) {
@@ -203,6 +211,7 @@ void World::Deactivate(GameObject* go) {
     for (size_t i = 0; i < go->children_.size(); ++i) {
         GameObject* child = go->children_[i].get();
         if (child->activeSelf_) Deactivate(child);
+        if (!self.Get()) return;
     }
 }
 
@@ -243,11 +252,14 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::RunDestroyHooks(GameObject* go) {
+    // A hook that destroys the object once more, at once, frees it inside the pass.
+    WeakHandle self = go->handle();
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         if (c->enabledState_) {
             c->enabledState_ = false;
             GuardCall([c] { c->OnDisable(); });
+            if (!self.Get()) return;
         }
     }
     for (size_t i = 0; i < go->components_.size(); ++i) {
@@ -255,10 +267,13 @@ void World::RunDestroyHooks(GameObject* go) {
         if (c->awoken_ && !c->destroyHookDone_) {
             c->destroyHookDone_ = true;
             GuardCall([c] { c->OnDestroy(); });
+            if (!self.Get()) return;
         }
     }
-    for (size_t i = 0; i < go->children_.size(); ++i)
+    for (size_t i = 0; i < go->children_.size(); ++i) {
         RunDestroyHooks(go->children_[i].get());
+        if (!self.Get()) return;
+    }
 }
 
 void World::DestroyObjectNow(GameObject* go) {
@@ -278,6 +293,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->enabledState_) {
         c->enabledState_ = false;
         GuardCall([c] { c->OnDisable(); });
+        if (!self.Get()) return;
     }
     if (c->awoken_ && !c->destroyHookDone_) {
         c->destroyHookDone_ = true;
