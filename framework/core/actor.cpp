@@ -75,6 +75,7 @@ void AbstractActor::Forget(ICom* com) {
         if (m_ComponentList[i] != com) continue;
         m_ComponentList.erase(m_ComponentList.begin() + static_cast<std::ptrdiff_t>(i));
         m_ComsNameList.erase(m_ComsNameList.begin() + static_cast<std::ptrdiff_t>(i));
+        OnComUnlisted(com);
         break;
     }
     m_Awoken.erase(com);
@@ -128,6 +129,7 @@ void AbstractActor::RemoveCom(ICom* com) {
     size_t index = static_cast<size_t>(std::distance(m_ComponentList.begin(), it.base()) - 1);
     m_ComponentList.erase(m_ComponentList.begin() + static_cast<std::ptrdiff_t>(index));
     m_ComsNameList.erase(m_ComsNameList.begin() + static_cast<std::ptrdiff_t>(index));
+    OnComUnlisted(com);
     // A component may remove itself from inside one of its own hooks: it is freed once no walk
     // over the components runs any more.
     WalkScope walk(*this);
@@ -232,6 +234,8 @@ void AbstractActor::OnDestroy() {
         // A destroy hook that destroys the object once more, at once, frees the actor here.
         if (!walk.ActorExists()) return;
     }
+    for (ICom* com : m_ComponentList)
+        OnComUnlisted(com);
     m_ComponentList.clear();
     m_ComsNameList.clear();
     m_UpdateComList.clear();

@@ -149,6 +149,9 @@ class AbstractActor : public engine::Component {
 
   private:
     friend class AbstractMonoCom;
+    // Called whenever a component stops being listed, by any path (removed, freed by the engine,
+    // the actor destroyed) while it still exists; unlike OnRemoveCom, which keeps its own rules.
+    virtual void OnComUnlisted(ICom* com) {}
     // The plain components' storage, shared with every running walk over the components. A hook
     // may destroy the actor's object at once; the walk then still holds the storage, so that the
     // component whose hook is running stays allocated, and frees it when the outermost walk ends.
