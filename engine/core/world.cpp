@@ -23,8 +23,8 @@ void World::Guard(const std::function<void()>& hook) {
     GuardCall(hook);
 }
 
-void World::LogHookException(const std::exception& e) {
-    Debug::LogException(e);
+void World::LogHookException(const std::exception_ptr& thrown) {
+    Debug::LogException(thrown);
 }
 
 // ---------------------------------------------------------------- scenes
