@@ -9,8 +9,12 @@
 namespace engine {
 
 World& World::Get() {
-    static World world;
-    return world;
+    // Never destroyed by a static destructor: scene objects point into other process-wide tables
+    // (handles, registries, singletons) whose destruction order is nobody's to choose. The world
+    // is torn down explicitly while they all live: Engine::Shutdown at the end of the program,
+    // Engine::ResetWorld at the end of the tests and benchmarks.
+    static World* world = new World();
+    return *world;
 }
 
 World::World() {
