@@ -118,7 +118,8 @@ void AbstractActor::StartOne(ICom* com) {
 
 ICom* AbstractActor::GetCom(const std::type_info& type) const {
     for (size_t i = m_ComponentList.size(); i-- > 0;) {
-        if (typeid(*m_ComponentList[i]) == type) return m_ComponentList[i];
+        ICom* com = m_ComponentList[i];
+        if (typeid(*com) == type) return com;
     }
     return nullptr;
 }

@@ -1,0 +1,66 @@
+// Fuzz target of the JSON the program reads: any bytes as each configuration asset, as the remote
+// configuration's answer and as a saved file (stored plain, stored encrypted, and encrypted from the
+// bytes as the saved text). Every read either maps the text or refuses it with its own error; a
+// record that maps saves, and what it saved reads back.
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "framework/core/app_config.h"
+#include "framework/core/item_pair.h"
+#include "framework/core/project_path_config.h"
+#include "framework/resources/serialize_helper.h"
+#include "framework/tables/ab_remote_key_value_config.h"
+#include "framework/tables/remote_conf_response.h"
+#include "framework/tables/sdk_config.h"
+#include "fuzz/fuzz_support.h"
+
+using Velorn::SerializeHelper;
+
+namespace {
+
+template <class F>
+void Refusable(F&& read) {
+    try {
+        read();
+    } catch (const std::exception&) {
+        // A damaged asset: every caller logs it and keeps its defaults.
+    }
+}
+
+std::unique_ptr<std::istream> Stream(const std::string& text) {
+    return std::make_unique<std::istringstream>(text);
+}
+
+void SavedFile(const std::string& stored, bool encry) {
+    std::shared_ptr<Velorn::ItemPairHandler> record =
+        SerializeHelper::DeserializeJson<Velorn::ItemPairHandler>(Stream(stored), encry);
+    if (!record) return;
+    (void)record->GetItemMap();
+    const std::string path = fuzz_support::SetUp() + "/saved.json";
+    if (!SerializeHelper::SerializeJson(path, record.get(), encry)) return;
+    SerializeHelper::ReadResult result = SerializeHelper::ReadResult::Failed;
+    // What was saved must read again, or the next start loses the record.
+    if (!SerializeHelper::DeserializeJson<Velorn::ItemPairHandler>(path, encry, &result)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz_support::SetUp();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(fuzz_support::Bytes(data, size));
+    Refusable([&] { (void)Velorn::AppConfig::FromJson(text); });
+    Refusable([&] { (void)Velorn::ProjectPathConfig::FromJson(text); });
+    Refusable([&] { (void)Velorn::SDKConfig::FromJson(text); });
+    Refusable([&] { (void)Velorn::ABRemoteKeyValueConfig::FromJson(text); });
+    Refusable([&] { (void)nlohmann::json::parse(text).get<Velorn::RemoteConfResponse>(); });
+    SavedFile(text, false);
+    SavedFile(text, true);
+    SavedFile(SerializeHelper::EncodeJsonText(text, true), true);
+    return 0;
+}
