@@ -112,7 +112,8 @@ TEST_F(TableLoaderTest, JobsWithoutAParseOperationAreDroppedAndListsKeepTheirOrd
 TEST_F(TableLoaderTest, ReadAllOfAnEmptyListCompletes) {
     bool finished = false;
     host()->StartCoroutine(TableMgr::S()->ReadAll({}, [&] { finished = true; }));
-    EXPECT_TRUE(TableMgr::S()->isLoading);
+    // The empty batch's thread may be done before the routine first looks: then it completes at once.
+    EXPECT_EQ(TableMgr::S()->isLoading, !finished) << "loading until the completion has run";
     ASSERT_TRUE(StepUntil([&] { return finished; }));
     EXPECT_FALSE(TableMgr::S()->isLoading);
 }
