@@ -33,16 +33,16 @@ std::unique_ptr<std::istream> Stream(const std::string& text) {
     return std::make_unique<std::istringstream>(text);
 }
 
-void SavedFile(const std::string& stored, bool encry) {
-    std::shared_ptr<Velorn::ItemPairHandler> record =
-        SerializeHelper::DeserializeJson<Velorn::ItemPairHandler>(Stream(stored), encry);
+std::string SavedPath() {
+    return fuzz_support::SetUp() + "/saved.json";
+}
+
+// A record that mapped saves, and what it saved reads back (or the next start loses the record).
+void SavesAndReadsBack(const std::shared_ptr<Velorn::ItemPairHandler>& record, bool encry) {
     if (!record) return;
     (void)record->GetItemMap();
-    const std::string path = fuzz_support::SetUp() + "/saved.json";
-    if (!SerializeHelper::SerializeJson(path, record.get(), encry)) return;
-    SerializeHelper::ReadResult result = SerializeHelper::ReadResult::Failed;
-    // What was saved must read again, or the next start loses the record.
-    if (!SerializeHelper::DeserializeJson<Velorn::ItemPairHandler>(path, encry, &result)) std::abort();
+    if (!SerializeHelper::SerializeJson(SavedPath(), record.get(), encry)) return;
+    if (!SerializeHelper::DeserializeJson<Velorn::ItemPairHandler>(SavedPath(), encry)) std::abort();
 }
 
 }  // namespace
@@ -59,8 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Refusable([&] { (void)Velorn::SDKConfig::FromJson(text); });
     Refusable([&] { (void)Velorn::ABRemoteKeyValueConfig::FromJson(text); });
     Refusable([&] { (void)nlohmann::json::parse(text).get<Velorn::RemoteConfResponse>(); });
-    SavedFile(text, false);
-    SavedFile(text, true);
-    SavedFile(SerializeHelper::EncodeJsonText(text, true), true);
+    for (bool encry : {false, true})
+        SavesAndReadsBack(SerializeHelper::DeserializeJson<Velorn::ItemPairHandler>(Stream(text), encry),
+                          encry);
+    // The bytes as the saved text of a soundly encrypted file.
+    if (SerializeHelper::WriteJsonText(SavedPath(), text, true))
+        SavesAndReadsBack(SerializeHelper::DeserializeJson<Velorn::ItemPairHandler>(SavedPath(), true), true);
     return 0;
 }
