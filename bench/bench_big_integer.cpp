@@ -68,4 +68,3 @@ BENCHMARK(BM_BigIntegerMultiply1000Digits);
 BENCHMARK(BM_GmpMultiply1000Digits);
 BENCHMARK(BM_BigIntegerDivide2000By1000Digits);
 BENCHMARK(BM_GmpDivide2000By1000Digits);
-BENCHMARK_MAIN();

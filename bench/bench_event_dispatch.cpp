@@ -57,4 +57,3 @@ void BM_DirectFunctionCalls(benchmark::State& state) {
 
 BENCHMARK(BM_EventSystemSend)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_DirectFunctionCalls)->Arg(1)->Arg(10)->Arg(100);
-BENCHMARK_MAIN();

@@ -82,5 +82,3 @@ void BM_PlainRectLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainRectLoop);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // The exception types the code base raises where a failure "throws"; guarded callers catch
 // std::exception and log it, so every type here carries a readable message.
 #pragma once
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -42,5 +43,7 @@ WENDRIX_EXCEPTION(TimeoutException, Exception, "The operation has timed out.");
 
 // "TypeName: message" for any exception, the form a log line of an exception takes.
 std::string DescribeException(const std::exception& e);
+// The same for anything thrown, also a value not derived from std::exception (named by its type).
+std::string DescribeException(const std::exception_ptr& thrown);
 
 }  // namespace engine

@@ -43,6 +43,8 @@ class Log {
     }
     // The exception form: the exception's type and message as the engine's exception log shows them.
     static void e(const std::exception& ex);
+    // The same for anything thrown, as caught by `catch (...)`.
+    static void e(const std::exception_ptr& thrown);
 
   private:
     static bool Passes(LogLevel needed) {

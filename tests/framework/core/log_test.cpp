@@ -114,6 +114,23 @@ TEST_F(LogTest, ERunnerAnswersTrueOnSuccessAndLogsAFailureAsFalse) {
     EXPECT_TRUE(log().Contains(LogType::Exception, "NullReferenceException"));
 }
 
+TEST_F(LogTest, ERunnerTakesANullFunctionPointerAndAnyThrownValueAsAFailure) {
+    void (*missing)(int) = nullptr;
+    EXPECT_FALSE(ERunner::Run(missing, 1));
+    EXPECT_TRUE(log().Contains(LogType::Exception, "NullReferenceException"));
+    std::exception_ptr failure;
+    EXPECT_FALSE(ERunner::Run(failure, missing, 1));
+    EXPECT_THROW(std::rethrow_exception(failure), engine::NullReferenceException);
+    EXPECT_FALSE(ERunner::Run(failure, std::function<void()>()));
+    EXPECT_THROW(std::rethrow_exception(failure), engine::NullReferenceException);
+
+    log().Clear();
+    EXPECT_FALSE(ERunner::Run([] { throw 42; }));
+    EXPECT_TRUE(log().Contains(LogType::Exception, "UnknownException: a value of type int was thrown"));
+    EXPECT_FALSE(ERunner::Run(failure, [] { throw 42; }));
+    EXPECT_THROW(std::rethrow_exception(failure), int);
+}
+
 TEST_F(LogTest, TheOutFormHandsTheFailureBackWithoutLogging) {
     std::exception_ptr failure = std::make_exception_ptr(std::runtime_error("stale"));
     EXPECT_TRUE(ERunner::Run(failure, Velorn::Run<>([] {})));
