@@ -1,0 +1,10 @@
+#include "framework/ui/templates/framework_ui_templates.h"
+
+namespace Velorn {
+
+void RegisterFrameworkUITemplates() {
+    RegisterUIRootTemplate();
+    RegisterMaskPanelTemplate();
+}
+
+}  // namespace Velorn
