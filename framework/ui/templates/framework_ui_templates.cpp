@@ -5,6 +5,8 @@ namespace Velorn {
 void RegisterFrameworkUITemplates() {
     RegisterUIRootTemplate();
     RegisterMaskPanelTemplate();
+    RegisterColorFadeTransitionTemplate();
+    RegisterSwitchAnimShaderAnimTemplate();
 }
 
 }  // namespace Velorn

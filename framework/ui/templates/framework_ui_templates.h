@@ -9,5 +9,7 @@ void RegisterFrameworkUITemplates();
 // Each template's registration, in the file of that template.
 void RegisterUIRootTemplate();
 void RegisterMaskPanelTemplate();
+void RegisterColorFadeTransitionTemplate();
+void RegisterSwitchAnimShaderAnimTemplate();
 
 }  // namespace Velorn
