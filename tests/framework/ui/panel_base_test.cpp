@@ -4,6 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/selectable.h"
 #include "framework/core/engine_event_id.h"
 #include "framework/core/singleton.h"
 #include "support/panel_fixture.h"
@@ -161,6 +162,16 @@ TEST_F(PanelBaseTest, ADestroyedPageLeavesThePanelsViewBus) {
     PanelJournal::Clear();
     panel->SendViewEvent(ViewEvent::DumpTest, {});
     EXPECT_EQ(PanelJournal::Lines(), std::vector<std::string>{"PagedPanel.OnViewEvent(8)"});
+}
+
+TEST_F(PanelBaseTest, TheTestDialogsButtonsOpenTheNextPanelAndCloseTheDialog) {
+    TestPanel* dialog = Open(TestUI::DialogPanel);
+    Step();
+    dialog->gameObject()->FindChild("Next")->GetComponent<engine::Button>()->Press();
+    Step();
+    EXPECT_EQ(ActiveIDs(), (std::vector<int>{14, 1}));
+    dialog->gameObject()->FindChild("Close")->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(ActiveIDs(), std::vector<int>{1});
 }
 
 namespace {

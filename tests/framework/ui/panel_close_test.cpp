@@ -2,6 +2,7 @@
 // panels destroyed from outside, temporary caching and the back key.
 #include "engine/core/game_object.h"
 #include "framework/core/engine_event_id.h"
+#include "framework/core/key_code_tracker.h"
 #include "framework/ui/ui_data_table.h"
 #include "support/panel_fixture.h"
 
@@ -339,4 +340,16 @@ TEST_F(PanelCloseTest, TheBackKeyAsksHiddenPanelsButNotCachedOnes) {
     EventSystem::S()->Send(EngineEventID::BackKeyDown, engine::ObjectArray{3});
     EventSystem::S()->Send(EngineEventID::BackKeyDown);
     EXPECT_TRUE(PanelJournal::Lines().empty());
+}
+
+TEST_F(PanelCloseTest, APanelThatTakesTheBackKeyKeepsTheTrackerFromArmingTheQuit) {
+    TestPanel* panel = Open(TestUI::PanelA);
+    Step();
+    KeyCodeTracker tracker;
+    panel->backKeyAnswer = BackKeyCodeResult::PROCESS;
+    tracker.ProcessKeyDown();
+    EXPECT_FALSE(tracker.isArmed());
+    panel->backKeyAnswer = BackKeyCodeResult::BLOCK;
+    tracker.ProcessKeyDown();
+    EXPECT_TRUE(tracker.isArmed());
 }

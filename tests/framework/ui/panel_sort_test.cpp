@@ -217,3 +217,19 @@ TEST_F(PanelSortTest, TheSubtreeSwitchesReachInactiveObjects) {
     UITools::SetCanvasState(root, false);
     EXPECT_FALSE(child->GetComponent<engine::Canvas>()->enabled());
 }
+
+TEST_F(PanelSortTest, HidingByIdHidesEveryOpenInstance) {
+    TestPanel* first = Open(TestUI::MultiPanel);
+    TestPanel* second = Open(TestUI::MultiPanel);
+    TestPanel* other = Open(TestUI::PanelA);
+    Step();
+    Mgr()->SetPanelVisible(TestUI::MultiPanel, false);
+    Step();
+    EXPECT_EQ(StateOf(first), State::UnVisible);
+    EXPECT_EQ(StateOf(second), State::UnVisible);
+    EXPECT_FALSE(second->customVisibleFlag());
+    EXPECT_EQ(StateOf(other), State::Interactive);
+    Mgr()->SetPanelVisible(TestUI::MultiPanel, true);
+    Step();
+    EXPECT_EQ(StateOf(first), State::Interactive);
+}
