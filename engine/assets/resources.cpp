@@ -30,9 +30,11 @@ struct Registry {
     std::map<std::string, std::weak_ptr<Asset>> loaded;
 };
 
+// Never destroyed: its templates and assets are engine objects, which must not outlive the
+// object table that static destruction may already have taken down.
 Registry& Reg() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry();
+    return *r;
 }
 
 // Only plain relative paths reach the file system.
