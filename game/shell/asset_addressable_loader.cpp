@@ -1,27 +1,40 @@
 #include "game/shell/asset_addressable_loader.h"
 
 namespace Halvane::Game {
+namespace {
 
-void AssetAddressableLoader::InstantiateAsync(const std::string& name, InstanceCallback callback) {
-    auto handle = engine::Addressables::InstantiateAsync(name, nullptr, false, true);
-    std::weak_ptr<AssetAddressableLoader*> alive = m_Alive;
-    handle.Completed([alive, callback = std::move(callback)](const auto& done) {
-        auto self = alive.lock();
+// Keeps the finished operation's handle on its loader, when that still exists, and hands the result
+// to the callback.
+template <class Loader, class Handle, class Store, class Callback>
+void OnCompletion(const Handle& handle, const std::shared_ptr<Loader*>& alive, Store store,
+                  Callback callback) {
+    std::weak_ptr<Loader*> weak = alive;
+    handle.Completed([weak, store, callback = std::move(callback)](const Handle& done) {
+        auto self = weak.lock();
         if (!self) return;
-        (*self)->m_LoadHandler = done;
-        if (callback) callback(done.Result().get());
+        store(**self, done);
+        callback(done);
     });
 }
 
+}  // namespace
+
+void AssetAddressableLoader::InstantiateAsync(const std::string& name, InstanceCallback callback) {
+    OnCompletion(
+        engine::Addressables::InstantiateAsync(name, nullptr, false, true), m_Alive,
+        [](AssetAddressableLoader& self, const auto& done) { self.m_LoadHandler = done; },
+        [callback = std::move(callback)](const auto& done) {
+            if (callback) callback(done.Result().get());
+        });
+}
+
 void AssetAddressableLoader::LoadAssetAsync(const std::string& name, TemplateCallback callback) {
-    auto handle = engine::Addressables::LoadAssetAsync(name);
-    std::weak_ptr<AssetAddressableLoader*> alive = m_Alive;
-    handle.Completed([alive, callback = std::move(callback)](const auto& done) {
-        auto self = alive.lock();
-        if (!self) return;
-        (*self)->m_LoadHandler = done;
-        if (callback) callback(done.Result());
-    });
+    OnCompletion(
+        engine::Addressables::LoadAssetAsync(name), m_Alive,
+        [](AssetAddressableLoader& self, const auto& done) { self.m_LoadHandler = done; },
+        [callback = std::move(callback)](const auto& done) {
+            if (callback) callback(done.Result());
+        });
 }
 
 void AssetAddressableLoader::Release() {
@@ -35,14 +48,12 @@ void AssetAddressableLoader::Release() {
 }
 
 void AssetAddressableSceneLoader::LoadSceneAsync(const std::string& name, SceneCallback callback) {
-    auto handle = engine::Addressables::LoadSceneAsync(name, engine::LoadSceneMode::Additive, true, 100);
-    std::weak_ptr<AssetAddressableSceneLoader*> alive = m_Alive;
-    handle.Completed([alive, callback = std::move(callback)](const auto& done) {
-        auto self = alive.lock();
-        if (!self) return;
-        (*self)->m_LoadHandler = done;
-        if (callback) callback(done.Result());
-    });
+    OnCompletion(
+        engine::Addressables::LoadSceneAsync(name, engine::LoadSceneMode::Additive, true, 100), m_Alive,
+        [](AssetAddressableSceneLoader& self, const auto& done) { self.m_LoadHandler = done; },
+        [callback = std::move(callback)](const auto& done) {
+            if (callback) callback(done.Result());
+        });
 }
 
 void AssetAddressableSceneLoader::Release() {

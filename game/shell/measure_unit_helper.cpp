@@ -21,28 +21,30 @@ void MeasureUnitHelper::Save() {
     PlayerPrefs::SetInt(NORAML_COUNT_KEY, m_NormalCount);
 }
 
+namespace {
+
+// A part with the next lower one as its thousandths: 12 and 345 give "12.345".
+std::string PartText(int part, int lower, const char* letter) {
+    return Velorn::ToText(static_cast<float>(part) + static_cast<float>(lower) / MeasureUnitHelper::m_Scale,
+                          "G7") +
+           letter;
+}
+
+}  // namespace
+
 std::string MeasureUnitHelper::GetTotalCount() {
     Init();
-    if (m_BillCount != 0)
-        return Velorn::ToText(static_cast<float>(m_BillCount) + static_cast<float>(m_MillCount) / m_Scale,
-                              "G7") +
-               m_Billion;
+    if (m_BillCount != 0) return PartText(m_BillCount, m_MillCount, m_Billion);
     return GetNoBillCount();
 }
 
 std::string MeasureUnitHelper::GetNoBillCount() {
-    if (m_MillCount != 0)
-        return Velorn::ToText(static_cast<float>(m_MillCount) + static_cast<float>(m_KillCount) / m_Scale,
-                              "G7") +
-               m_Millsion;
+    if (m_MillCount != 0) return PartText(m_MillCount, m_KillCount, m_Millsion);
     return GetNoMillCount();
 }
 
 std::string MeasureUnitHelper::GetNoMillCount() {
-    if (m_KillCount != 0)
-        return Velorn::ToText(static_cast<float>(m_KillCount) + static_cast<float>(m_NormalCount) / m_Scale,
-                              "G7") +
-               m_Thousand;
+    if (m_KillCount != 0) return PartText(m_KillCount, m_NormalCount, m_Thousand);
     return GetNoKillCount();
 }
 

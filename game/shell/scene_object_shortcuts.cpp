@@ -19,40 +19,41 @@ void SceneObjectShortcuts::SetAngle(engine::GameObject* obj, engine::Vector3 ang
     obj->transform()->localEulerAngles(angles);
 }
 
+namespace {
+
+using Axis = float engine::Vector3::*;
+
+void SetWorldAxis(engine::Transform* t, Axis axis, float value) {
+    engine::Vector3 p = t->position();
+    p.*axis = value;
+    t->position(p);
+}
+
+void SetLocalAxis(engine::Transform* t, Axis axis, float value) {
+    engine::Vector3 p = t->localPosition();
+    p.*axis = value;
+    t->localPosition(p);
+}
+
+}  // namespace
+
 void SceneObjectShortcuts::SetX(engine::Transform* t, float x) {
-    engine::Vector3 p = t->position();
-    p.x = x;
-    t->position(p);
+    SetWorldAxis(t, &engine::Vector3::x, x);
 }
-
 void SceneObjectShortcuts::SetY(engine::Transform* t, float y) {
-    engine::Vector3 p = t->position();
-    p.y = y;
-    t->position(p);
+    SetWorldAxis(t, &engine::Vector3::y, y);
 }
-
 void SceneObjectShortcuts::SetZ(engine::Transform* t, float z) {
-    engine::Vector3 p = t->position();
-    p.z = z;
-    t->position(p);
+    SetWorldAxis(t, &engine::Vector3::z, z);
 }
-
 void SceneObjectShortcuts::SetLocalX(engine::Transform* t, float x) {
-    engine::Vector3 p = t->localPosition();
-    p.x = x;
-    t->localPosition(p);
+    SetLocalAxis(t, &engine::Vector3::x, x);
 }
-
 void SceneObjectShortcuts::SetLocalY(engine::Transform* t, float y) {
-    engine::Vector3 p = t->localPosition();
-    p.y = y;
-    t->localPosition(p);
+    SetLocalAxis(t, &engine::Vector3::y, y);
 }
-
 void SceneObjectShortcuts::SetLocalZ(engine::Transform* t, float z) {
-    engine::Vector3 p = t->localPosition();
-    p.z = z;
-    t->localPosition(p);
+    SetLocalAxis(t, &engine::Vector3::z, z);
 }
 
 void SceneObjectShortcuts::LookAtXZ(engine::Transform* t, engine::Vector3 target) {
