@@ -323,6 +323,10 @@ std::string Helper::GetClassName(std::string_view name) {
     return out;
 }
 
+std::string Helper::TrimWhiteSpace(std::string_view value) {
+    return Trimmed(value, " \t\r\n\v\f");
+}
+
 int64_t Helper::GetCurrentTimeSecond() {
     return engine::WallClock::UtcNow().Ticks() / engine::TimeSpan::TicksPerSecond;
 }

@@ -38,6 +38,8 @@ class Helper {
     static bool IsConfigStringValid(std::string_view value);
     static bool StringStartWith(std::string_view str, std::string_view value);
     static std::string StringClone(std::string_view value) { return std::string(value); }
+    // Without the blanks, tabs and line breaks at both ends.
+    static std::string TrimWhiteSpace(std::string_view value);
 
     // Lists (an empty value or splitter gives an empty result).
     static std::vector<std::string> String2ListString(std::string_view value, std::string_view splitter);
