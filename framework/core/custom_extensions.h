@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -229,6 +230,30 @@ class CustomExtensions {
     static engine::RoutineHandle CallWithDelay(engine::Component* host, const Run<>& call, float delay);
     // Runs `run` and writes its wall time to the engine's log.
     static void ProcessFuncRunTime(const std::string& tag, const std::function<void()>& run);
+
+    // The remote key-value service.
+    struct RemoteConfRequest {
+        std::string url;
+        std::string method = "GET";
+        double timeoutSeconds = 15;
+        std::optional<std::map<std::string, std::string>> headers;
+        std::string contentType = "application/json";
+        int retries = 3;
+        float retrySecondsDelay = 5;
+        // The server's certificate is checked the standard way (the URL fetch always checks it).
+        bool validateCertificate = true;
+    };
+    // baseUrl + "/v1/kv/<appName>/<channelId>/<key>", each of the three percent-encoded.
+    static RemoteConfRequest GetRequestHelper_GetRemoteConf(
+        const std::string& appName, const std::string& key, const std::string& channelId,
+        const std::string& baseUrl, const std::optional<std::map<std::string, std::string>>& headers);
+    // Sends the request (failed requests are tried again as it says) and returns at once. A reply
+    // of status 200 whose record succeeded with a value calls `responseCallback` with it, on the
+    // main thread, once; every failure is written to the engine's error log and ends the fetch.
+    static void FetchRemoteConfParams(const std::string& appName, const std::string& key,
+                                      const Run<std::string>& responseCallback, const std::string& channelId,
+                                      const std::string& baseUrl,
+                                      const std::optional<std::map<std::string, std::string>>& headers);
 
     // Resources: `spriteName` as a sprite resource, else that sprite in the atlas `assetName`.
     static std::shared_ptr<engine::Sprite> FindSprite(ResLoader* loader, const std::string& assetName,
