@@ -21,6 +21,12 @@ namespace {
 
 using engine::Vector3;
 
+// The vector with one component (0: x, 1: y, 2: z) replaced.
+Vector3 WithAxis(Vector3 v, int axis, float value) {
+    (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = value;
+    return v;
+}
+
 template <class F>
 void ForEachBody(engine::GameObject* go, F change) {
     for (engine::Rigidbody* body : go->GetComponentsInChildren<engine::Rigidbody>())
@@ -66,33 +72,27 @@ void CustomExtensions::SetAngle(engine::GameObject* go, Vector3 angle) {
 }
 
 void CustomExtensions::SetX(engine::Transform* trans, float x) {
-    Vector3 p = trans->position();
-    trans->position({x, p.y, p.z});
+    trans->position(WithAxis(trans->position(), 0, x));
 }
 
 void CustomExtensions::SetY(engine::Transform* trans, float y) {
-    Vector3 p = trans->position();
-    trans->position({p.x, y, p.z});
+    trans->position(WithAxis(trans->position(), 1, y));
 }
 
 void CustomExtensions::SetZ(engine::Transform* trans, float z) {
-    Vector3 p = trans->position();
-    trans->position({p.x, p.y, z});
+    trans->position(WithAxis(trans->position(), 2, z));
 }
 
 void CustomExtensions::SetLocalX(engine::Transform* trans, float x) {
-    Vector3 p = trans->localPosition();
-    trans->localPosition({x, p.y, p.z});
+    trans->localPosition(WithAxis(trans->localPosition(), 0, x));
 }
 
 void CustomExtensions::SetLocalY(engine::Transform* trans, float y) {
-    Vector3 p = trans->localPosition();
-    trans->localPosition({p.x, y, p.z});
+    trans->localPosition(WithAxis(trans->localPosition(), 1, y));
 }
 
 void CustomExtensions::SetLocalZ(engine::Transform* trans, float z) {
-    Vector3 p = trans->localPosition();
-    trans->localPosition({p.x, p.y, z});
+    trans->localPosition(WithAxis(trans->localPosition(), 2, z));
 }
 
 void CustomExtensions::LookAtXZ(engine::Transform* trans, Vector3 target) {

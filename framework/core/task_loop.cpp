@@ -22,6 +22,17 @@ bool RunGuarded(const char* kind, const F& run) {
 }
 
 template <class T>
+void AddPending(std::mutex& lock, std::vector<T>& pending, std::atomic<size_t>& count, T item, const char* kind) {
+    if (!item) {
+        Log::e("TaskLoop: a missing {0} was not posted", kind);
+        return;
+    }
+    std::lock_guard guard(lock);
+    pending.push_back(std::move(item));
+    count.store(pending.size(), std::memory_order_release);
+}
+
+template <class T>
 void TakePending(std::mutex& lock, std::vector<T>& pending, std::atomic<size_t>& count,
                  std::vector<T>& active) {
     if (count.load(std::memory_order_acquire) == 0) return;
@@ -35,23 +46,11 @@ void TakePending(std::mutex& lock, std::vector<T>& pending, std::atomic<size_t>&
 }  // namespace
 
 void TaskLoop::PostTask(std::shared_ptr<IThreadTask> task) {
-    if (!task) {
-        Log::e("TaskLoop: a missing task was not posted");
-        return;
-    }
-    std::lock_guard guard(m_Lock);
-    m_AddTaskList.push_back(std::move(task));
-    m_PendingTasks.store(m_AddTaskList.size(), std::memory_order_release);
+    AddPending(m_Lock, m_AddTaskList, m_PendingTasks, std::move(task), "task");
 }
 
 void TaskLoop::PostAction(std::function<void()> action) {
-    if (!action) {
-        Log::e("TaskLoop: a missing action was not posted");
-        return;
-    }
-    std::lock_guard guard(m_Lock);
-    m_AddActionList.push_back(std::move(action));
-    m_PendingActions.store(m_AddActionList.size(), std::memory_order_release);
+    AddPending(m_Lock, m_AddActionList, m_PendingActions, std::move(action), "action");
 }
 
 bool TaskLoop::OnceLoop() {
