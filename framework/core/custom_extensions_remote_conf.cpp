@@ -31,9 +31,11 @@ struct RemoteConfFetch : std::enable_shared_from_this<RemoteConfFetch> {
 
     void OnAnswer(const engine::UrlResponse& response) {
         if (!response.completed) {
-            if (attemptsLeft-- > 0) {
-                Timer::S()->Post2UnStop(Run<int>([self = shared_from_this()](int) { self->Send(); }),
-                                        request.retrySecondsDelay);
+            // No timer once the application quits: the fetch then ends with this failure.
+            Timer* timer = attemptsLeft-- > 0 ? Timer::S() : nullptr;
+            if (timer) {
+                timer->Post2UnStop(Run<int>([self = shared_from_this()](int) { self->Send(); }),
+                                   request.retrySecondsDelay);
                 return;
             }
             // The failure goes on to the reply handler's report too, as both lines say.
