@@ -30,6 +30,9 @@ class Texture : public Asset {
     // The pixel at column x, row y from the top; {0, 0, 0, 0} outside the image or without pixels.
     Color32 GetPixel32(int x, int y) const;
 
+  protected:
+    std::vector<uint8_t>& mutablePixels() { return pixels_; }
+
   private:
     int width_;
     int height_;

@@ -260,23 +260,34 @@ Worker& TheWorker() {
     return worker;
 }
 
+std::string PercentEncode(std::string_view text, bool keepSlashes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                     c == '.' || c == '_' || c == '~' || (keepSlashes && c == '/');
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string UrlFetch::FileUrl(std::string_view path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (unsigned char c : path) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
-                     c == '-' || c == '.' || c == '_' || c == '~';
-        if (plain) {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += kHex[c >> 4];
-            url += kHex[c & 15];
-        }
-    }
-    return url;
+    return "file://" + PercentEncode(path, true);
+}
+
+std::string UrlFetch::EscapePathSegment(std::string_view segment) {
+    // Dots are unreserved, but a segment that is only dots would climb the path.
+    if (segment == ".") return "%2E";
+    if (segment == "..") return "%2E%2E";
+    return PercentEncode(segment, false);
 }
 
 void UrlFetch::Send(UrlRequest request, Callback done) {

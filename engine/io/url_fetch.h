@@ -66,6 +66,9 @@ class UrlFetch {
     // The "file://" address of a local path, every character that would change the address's
     // meaning ("#", "?", "%", spaces, ...) percent-encoded.
     static std::string FileUrl(std::string_view path);
+    // One segment of an address's path, every character but the unreserved ones (letters, digits,
+    // "-", ".", "_", "~") percent-encoded, so that "/", "?", "#" and ".." inside it stay data.
+    static std::string EscapePathSegment(std::string_view segment);
 };
 
 // A fetch its owner polls. It becomes done (on the main thread, in a later frame) when the answer
