@@ -38,7 +38,7 @@ class RenderTexture;
 class Texture2D;
 class Toggle;
 class ToggleGroup;
-class UICamera;
+class Camera;
 enum class ForceMode;
 }  // namespace engine
 
@@ -324,19 +324,17 @@ class CustomExtensions {
 
     // Positions between a scene camera and a user-interface camera. Those taking a target place it
     // at the point and then set its local z to 0.
-    static void ScreenPosition2UIPosition(const engine::UICamera* sceneCamera,
-                                          const engine::UICamera* uiCamera, engine::Vector3 screenPos,
-                                          engine::Transform* target);
-    static void ScenePosition2UIPosition(const engine::UICamera* sceneCamera,
-                                         const engine::UICamera* uiCamera, engine::Vector3 scenePos,
-                                         engine::Transform* target);
-    static engine::Vector3 UIPosToScenePos(const engine::UICamera* sceneCamera,
-                                           const engine::UICamera* uiCamera, engine::Vector3 uiPos);
-    static engine::Vector3 UIScreenToWorldPoint(const engine::UICamera* sceneCamera,
-                                                const engine::UICamera* uiCamera, engine::Vector3 uiPos,
+    static void ScreenPosition2UIPosition(const engine::Camera* sceneCamera, const engine::Camera* uiCamera,
+                                          engine::Vector3 screenPos, engine::Transform* target);
+    static void ScenePosition2UIPosition(const engine::Camera* sceneCamera, const engine::Camera* uiCamera,
+                                         engine::Vector3 scenePos, engine::Transform* target);
+    static engine::Vector3 UIPosToScenePos(const engine::Camera* sceneCamera, const engine::Camera* uiCamera,
+                                           engine::Vector3 uiPos);
+    static engine::Vector3 UIScreenToWorldPoint(const engine::Camera* sceneCamera,
+                                                const engine::Camera* uiCamera, engine::Vector3 uiPos,
                                                 engine::Vector3 scenePos);
-    static engine::Vector3 ScenePosToUIPos(const engine::UICamera* sceneCamera,
-                                           const engine::UICamera* uiCamera, engine::Vector3 scenePos);
+    static engine::Vector3 ScenePosToUIPos(const engine::Camera* sceneCamera, const engine::Camera* uiCamera,
+                                           engine::Vector3 scenePos);
 
     // Screen.
     static float Pixel2DP(float pixel);

@@ -9,11 +9,11 @@
 #include "engine/io/application.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/toggle.h"
-#include "engine/ui/ui_camera.h"
 #include "framework/core/custom_extensions.h"
 
 namespace Velorn {
@@ -187,38 +187,38 @@ void CustomExtensions::SetRigidBodiesAngularDrag(engine::GameObject* go, float a
     ForEachBody(go, [angularDrag](engine::Rigidbody* body) { body->angularDrag = angularDrag; });
 }
 
-void CustomExtensions::ScreenPosition2UIPosition(const engine::UICamera* sceneCamera,
-                                                 const engine::UICamera* uiCamera, Vector3 screenPos,
+void CustomExtensions::ScreenPosition2UIPosition(const engine::Camera* sceneCamera,
+                                                 const engine::Camera* uiCamera, Vector3 screenPos,
                                                  engine::Transform* target) {
     Vector3 viewport = sceneCamera->ScreenToViewportPoint(screenPos);
     target->position(uiCamera->ViewportToWorldPoint(viewport));
     SetLocalZ(target, 0);
 }
 
-void CustomExtensions::ScenePosition2UIPosition(const engine::UICamera* sceneCamera,
-                                                const engine::UICamera* uiCamera, Vector3 scenePos,
+void CustomExtensions::ScenePosition2UIPosition(const engine::Camera* sceneCamera,
+                                                const engine::Camera* uiCamera, Vector3 scenePos,
                                                 engine::Transform* target) {
     Vector3 viewport = sceneCamera->WorldToViewportPoint(scenePos);
     target->position(uiCamera->ViewportToWorldPoint(viewport));
     SetLocalZ(target, 0);
 }
 
-Vector3 CustomExtensions::UIPosToScenePos(const engine::UICamera* sceneCamera,
-                                          const engine::UICamera* uiCamera, Vector3 uiPos) {
+Vector3 CustomExtensions::UIPosToScenePos(const engine::Camera* sceneCamera, const engine::Camera* uiCamera,
+                                          Vector3 uiPos) {
     Vector3 world = sceneCamera->ViewportToWorldPoint(uiCamera->WorldToViewportPoint(uiPos));
     return {world.x, world.y, 0};
 }
 
-Vector3 CustomExtensions::UIScreenToWorldPoint(const engine::UICamera* sceneCamera,
-                                               const engine::UICamera* uiCamera, Vector3 uiPos,
+Vector3 CustomExtensions::UIScreenToWorldPoint(const engine::Camera* sceneCamera,
+                                               const engine::Camera* uiCamera, Vector3 uiPos,
                                                Vector3 scenePos) {
     Vector3 screen = uiCamera->WorldToScreenPoint(uiPos);
     float depth = std::fabs(scenePos.z - sceneCamera->transform()->position().z);
     return sceneCamera->ScreenToWorldPoint({screen.x, screen.y, depth});
 }
 
-Vector3 CustomExtensions::ScenePosToUIPos(const engine::UICamera* sceneCamera,
-                                          const engine::UICamera* uiCamera, Vector3 scenePos) {
+Vector3 CustomExtensions::ScenePosToUIPos(const engine::Camera* sceneCamera, const engine::Camera* uiCamera,
+                                          Vector3 scenePos) {
     Vector3 screen = sceneCamera->WorldToScreenPoint(scenePos);
     float depth = std::fabs(scenePos.z - sceneCamera->transform()->position().z);
     return uiCamera->ScreenToWorldPoint({screen.x, screen.y, depth});

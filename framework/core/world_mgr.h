@@ -3,7 +3,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
-#include "engine/ui/ui_camera.h"
+#include "engine/render/camera.h"
 #include "framework/core/singleton.h"
 
 namespace Velorn {
@@ -11,10 +11,10 @@ namespace Velorn {
 class WorldRoot : public engine::Component {
   public:
     // Set by the scene's builder.
-    engine::Ref<engine::UICamera> m_WorldCamera;
+    engine::Ref<engine::Camera> m_WorldCamera;
     engine::Ref<engine::Transform> m_EnvironmentRoot;
 
-    engine::UICamera* worldCamera() const { return m_WorldCamera.get(); }
+    engine::Camera* worldCamera() const { return m_WorldCamera.get(); }
     engine::Transform* environmentRoot() const { return m_EnvironmentRoot.get(); }
 };
 

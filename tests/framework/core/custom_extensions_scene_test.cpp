@@ -175,7 +175,8 @@ TEST_F(WorldTest, BodyHelpersReachActiveBodiesAndKeepStayKinematicOnes) {
 
 TEST_F(WorldTest, PositionsMoveBetweenTheSceneCameraAndTheUICamera) {
     engine::Screen::SetResolution(800, 400);
-    auto* sceneCamera = GameObject::Create("SceneCamera")->AddComponent<engine::UICamera>();
+    auto* sceneCamera = GameObject::Create("SceneCamera")->AddComponent<engine::Camera>();
+    sceneCamera->orthographic = true;
     sceneCamera->transform()->position({100, 0, -10});
     sceneCamera->orthographicSize = 5;
     auto* uiCamera = GameObject::Create("UICamera")->AddComponent<engine::UICamera>();

@@ -9,7 +9,7 @@ using Velorn::WorldRoot;
 
 TEST_F(WorldTest, WorldMgrFindsTheScenesRootWithItsCameraAndEnvironment) {
     auto* scene = engine::GameObject::Create("Scene");
-    auto* camera = engine::GameObject::Create("Camera", scene)->AddComponent<engine::UICamera>();
+    auto* camera = engine::GameObject::Create("Camera", scene)->AddComponent<engine::Camera>();
     auto* environment = engine::GameObject::Create("Environment", scene);
     auto* root = engine::GameObject::Create("World", scene)->AddComponent<WorldRoot>();
     root->m_WorldCamera = camera;
