@@ -11,6 +11,7 @@
 #include "engine/io/application.h"
 #include "framework/core/log.h"
 #include "framework/core/string_format.h"
+#include "framework/resources/download_task_check.h"
 #include "framework/resources/http_web_request.h"
 
 namespace Velorn {
@@ -42,18 +43,9 @@ bool HttpDownloaderMgr::AddDownloadTask(const std::string& uri, const std::strin
         Log::e("HttpDownloaderMgr is busy!");
         return false;
     }
-    if (uri.empty()) {
-        Log::e("uri is empty");
+    if (!DownloadTaskCheck::IsComplete(uri, localPath, static_cast<bool>(onError),
+                                       static_cast<bool>(onFinshed)))
         return false;
-    }
-    if (localPath.empty()) {
-        Log::e("LocalPath is empty");
-        return false;
-    }
-    if (!onError || !onFinshed) {
-        Log::e("onError & onFinshed should not be null!");
-        return false;
-    }
     m_Tasks.push_back({uri, localPath, onProgress, onError, onFinshed, onBegin});
     ++m_TaskCount;
     return true;

@@ -46,6 +46,11 @@ struct HttpWebResponse::Transfer {
     bool endDelivered = false;
     char errorText[CURL_ERROR_SIZE] = {};
 
+    // Wakes the client thread wherever it waits: in curl's poll, or for the caller's next read.
+    void WakeAll() {
+        if (multi) curl_multi_wakeup(multi);
+        changed.notify_all();
+    }
     // Runs a caller's callback without the lock, unless the request was aborted; Abort waits for
     // a callback that is running.
     void Call(std::unique_lock<std::mutex>& held, const std::function<void()>& callback) {
@@ -312,8 +317,7 @@ void HttpWebResponse::Close() {
     Transfer& t = *m_Transfer;
     std::lock_guard held(t.lock);
     t.closed = true;
-    if (t.multi) curl_multi_wakeup(t.multi);
-    t.changed.notify_all();
+    t.WakeAll();
 }
 
 HttpWebRequest::HttpWebRequest(std::string url)
@@ -375,8 +379,7 @@ void HttpWebRequest::Abort() {
     Transfer& t = *m_Transfer;
     std::unique_lock held(t.lock);
     t.aborted = true;
-    if (t.multi) curl_multi_wakeup(t.multi);
-    t.changed.notify_all();
+    t.WakeAll();
     if (t.clientThread != std::this_thread::get_id()) t.changed.wait(held, [&] { return !t.inCallback; });
 }
 

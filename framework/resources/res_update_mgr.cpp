@@ -19,6 +19,13 @@ void ResUpdateMgr::ForEachHandler(F&& visit) const {
         visit(*wrap->handler());
 }
 
+template <class T>
+T ResUpdateMgr::Sum(T (ResPackageHandler::*value)() const) const {
+    T sum{};
+    ForEachHandler([&](ResPackageHandler& h) { sum += (h.*value)(); });
+    return sum;
+}
+
 void ResUpdateMgr::AddPackage(std::shared_ptr<ResPackage> package, const PackageListener& listener) {
     if (!package) return;
     const std::string& folder = package->relativePath();
@@ -113,28 +120,21 @@ ResPackageHandler* ResUpdateMgr::currentUpdateHandler() const {
 }
 
 float ResUpdateMgr::needUpdateFileSize() const {
-    float sum = 0;
-    ForEachHandler([&](ResPackageHandler& h) { sum += h.needUpdateFileSize(); });
-    return sum;
+    return Sum(&ResPackageHandler::needUpdateFileSize);
 }
 
 float ResUpdateMgr::alreadyUpdateFileSize() const {
-    float sum = 0;
-    ForEachHandler([&](ResPackageHandler& h) { sum += h.alreadyUpdateFileSize(); });
     WWWDownloader* downloader = WWWDownloader::S();
-    return sum + (downloader ? static_cast<float>(downloader->alreadyDownloadSize()) : 0.0f);
+    return Sum(&ResPackageHandler::alreadyUpdateFileSize) +
+           (downloader ? static_cast<float>(downloader->alreadyDownloadSize()) : 0.0f);
 }
 
 int ResUpdateMgr::needUpdateFileCount() const {
-    int sum = 0;
-    ForEachHandler([&](ResPackageHandler& h) { sum += h.needUpdateFileCount(); });
-    return sum;
+    return Sum(&ResPackageHandler::needUpdateFileCount);
 }
 
 int ResUpdateMgr::alreadyUpdateFileCount() const {
-    int sum = 0;
-    ForEachHandler([&](ResPackageHandler& h) { sum += h.alreadyUpdateFileCount(); });
-    return sum;
+    return Sum(&ResPackageHandler::alreadyUpdateFileCount);
 }
 
 }  // namespace Velorn

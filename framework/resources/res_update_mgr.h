@@ -67,6 +67,8 @@ class ResUpdateMgr : public TSingleton<ResUpdateMgr> {
     void FinishUpdate();
     template <class F>
     void ForEachHandler(F&& visit) const;
+    template <class T>
+    T Sum(T (ResPackageHandler::*value)() const) const;
 
     std::unique_ptr<std::vector<std::unique_ptr<ResPackageWrap>>> m_UpdatePackageList;
     Run<bool> m_OnCheckUpdateListener;
