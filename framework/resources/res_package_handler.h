@@ -4,7 +4,8 @@
 // times), records every finished unit, and moves the new table into the persistent resource folder.
 // A downloaded unit is used only when its size and md5 are those its table states, and a unit whose
 // name could leave the resource folder is never downloaded. While it holds a loader it is working.
-// Made by the hot update's manager; main thread only.
+// Held by a shared pointer (its callbacks hold it weakly), made by the hot update's manager; main
+// thread only.
 #pragma once
 #include <memory>
 #include <optional>

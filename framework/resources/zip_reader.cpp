@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/exceptions.h"
@@ -39,7 +40,15 @@ std::string ErrorText(int code) {
     return text;
 }
 
+// Opening an archive or an entry reads entry times through mktime, whose time-zone state glibc
+// guards with a lock of its own that ThreadSanitizer cannot see: opens happen one at a time.
+std::mutex& OpenLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 Archive OpenFile(const std::string& path) {
+    std::lock_guard held(OpenLock());
     int code = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!archive) Fail("Cannot open the zip archive " + path + ": " + ErrorText(code));
@@ -47,6 +56,7 @@ Archive OpenFile(const std::string& path) {
 }
 
 Archive OpenData(std::string_view data) {
+    std::lock_guard held(OpenLock());
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(data.data(), data.size(), 0, &error);
@@ -59,6 +69,11 @@ Archive OpenData(std::string_view data) {
     }
     zip_error_fini(&error);
     return Archive(archive);
+}
+
+zip_file_t* OpenEntry(zip_t* archive, zip_uint64_t index) {
+    std::lock_guard held(OpenLock());
+    return zip_fopen_index(archive, index, 0);
 }
 
 struct EntryInfo {
@@ -158,7 +173,7 @@ class Writer {
 
 void ExtractEntry(zip_t* archive, zip_uint64_t index, const EntryInfo& entry, const fs::path& folder,
                   const std::string& fileName, const ZipReader::Progress& progress) {
-    zip_file_t* file = zip_fopen_index(archive, index, 0);
+    zip_file_t* file = OpenEntry(archive, index);
     if (!file) Fail("Cannot read the zip entry " + entry.name + ": " + zip_strerror(archive));
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(file, zip_fclose);
     Writer writer(folder, fileName);
@@ -234,7 +249,7 @@ std::string ZipReader::ReadEntry(std::string_view zipData, int64_t index, uint64
     if (st.size > maxBytes)
         Fail("Zip entry declares " + std::to_string(st.size) + " bytes, more than the limit of " +
              std::to_string(maxBytes));
-    zip_file_t* file = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0);
+    zip_file_t* file = OpenEntry(archive.get(), static_cast<zip_uint64_t>(index));
     if (!file) Fail(std::string("Cannot read the zip entry: ") + zip_strerror(archive.get()));
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(file, zip_fclose);
     std::string content(static_cast<size_t>(st.size), '\0');

@@ -174,6 +174,24 @@ TEST_F(HotUpdateTest, NewAndChangedUnitsAreDownloadedAndTheNewTableGoesIntoUse) 
     EXPECT_FLOAT_EQ(ResUpdateMgr::S()->alreadyUpdateFileSize(), 14.0f);
 }
 
+TEST_F(HotUpdateTest, PackagesAreUpdatedOneAfterAnotherInRegistrationOrder) {
+    Serve("", "ui", {{"ui/a.ab", "a", 1}});
+    Serve("", "fx", {{"fx/b.ab", "b", 1}});
+    Register("ui");
+    Register("fx");
+    ASSERT_EQ(Check(), std::optional<bool>(true));
+    std::optional<bool> done;
+    ResUpdateMgr::S()->StartUpdate(Velorn::Run<bool>([&](bool ok) { done = ok; }));
+    ASSERT_NE(ResUpdateMgr::S()->currentUpdateHandler(), nullptr);
+    EXPECT_EQ(ResUpdateMgr::S()->currentUpdateHandler()->package()->packageName(), "ui");
+    ASSERT_TRUE(StepUntil([&] { return !events.empty(); }));
+    EXPECT_EQ(ResUpdateMgr::S()->currentUpdateHandler()->package()->packageName(), "fx");
+    ASSERT_TRUE(StepUntil([&] { return done.has_value(); }));
+    EXPECT_EQ(done, std::optional<bool>(true));
+    EXPECT_EQ(events, (std::vector<std::string>{"ui:1", "fx:1"}));
+    EXPECT_EQ(ResUpdateMgr::S()->currentUpdateHandler(), nullptr);
+}
+
 TEST_F(HotUpdateTest, ASecondCheckRecomputesTheNeedInsteadOfAddingToIt) {
     Serve("", "ui", {{"ui/a.ab", "aaaa", 1}, {"ui/b.ab", "bb", 1}});
     Register("ui");
