@@ -13,6 +13,12 @@ void PopupMenuBase::Awake() {
     Pull(false);
 }
 
+void PopupMenuBase::OnDestroy() {
+    // The controller button may live on after the menu.
+    if (engine::Button* button = m_ControllerButton.get())
+        button->onClick -= engine::Bind(this, &PopupMenuBase::OnClickSelf);
+}
+
 void PopupMenuBase::OnClickSelf() {
     if (m_CurrentState == eState::kPop)
         Pull(true);

@@ -39,6 +39,7 @@ class PopupMenuBase : public engine::Component {
     virtual void OnMenuMoved(bool popped, float duration) {}
     // Wires the controller button and closes the menu.
     void Awake() override;
+    void OnDestroy() override;
     void OnClickSelf();
 
     int m_ButtonCount = 0;

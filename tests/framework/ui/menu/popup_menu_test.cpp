@@ -170,3 +170,12 @@ TEST_F(PopupMenuTest, AMenuWithoutSpeedMovesAtOnce) {
     EXPECT_NEAR(Y(Child(menu, "Third")), 65, 1e-3f);
     EXPECT_TRUE(std::isfinite(menu->m_DirImage->transform()->localEulerAngles().z));
 }
+
+TEST_F(PopupMenuTest, ADestroyedMenuLeavesNothingOnItsControllerButton) {
+    PopupMenu* menu = MakeMenu<PopupMenu>(canvas);
+    Button* controller = menu->m_ControllerButton.get();
+    EXPECT_EQ(controller->onClick.size(), 1u);
+    Object::Destroy(menu);
+    Step();
+    EXPECT_EQ(controller->onClick.size(), 0u);
+}
