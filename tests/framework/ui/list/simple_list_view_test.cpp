@@ -244,6 +244,18 @@ TEST_F(TappingTest, AClickOnAnItemIsReportedWithItsIndexAndOneInTheSpacingIsNot)
     EXPECT_EQ(view->leftTopCorner(), Vector2(375 - 150, 667 + 175));
 }
 
+TEST_F(TappingTest, OnAScaledCanvasAClickIsMeasuredInCanvasUnits) {
+    canvas->scaleFactor(2);
+    Step();
+    auto* view = MakeList<ClickRecordingListView>({300, 350}, {300, 100}, Layout::Vertical);
+    view->SetDataCount(10);
+    Step();
+    // Item 1's centre lies 150 canvas units below the view's top edge, 175 above the centre: 300
+    // and 350 screen pixels.
+    Tap({375, 667 + 350 - 300});
+    EXPECT_EQ(view->clicks, std::vector<int>{1});
+}
+
 TEST_F(SimpleListViewTest, ASnapRoundsToTheNearestItemTweensThereInAQuarterSecondAndTellsTheIndexAtOnce) {
     auto* view = MakeList<USimpleListView>({300, 100}, {300, 100}, Layout::Horizontal);
     std::vector<int> told;
