@@ -7,6 +7,9 @@ void RegisterFrameworkUITemplates() {
     RegisterMaskPanelTemplate();
     RegisterColorFadeTransitionTemplate();
     RegisterSwitchAnimShaderAnimTemplate();
+    RegisterHighlightMaskPanelTemplate();
+    RegisterExitPanelTemplate();
+    RegisterCrossExtensionPanelTemplate();
 }
 
 }  // namespace Velorn

@@ -11,5 +11,8 @@ void RegisterUIRootTemplate();
 void RegisterMaskPanelTemplate();
 void RegisterColorFadeTransitionTemplate();
 void RegisterSwitchAnimShaderAnimTemplate();
+void RegisterHighlightMaskPanelTemplate();
+void RegisterExitPanelTemplate();
+void RegisterCrossExtensionPanelTemplate();
 
 }  // namespace Velorn
