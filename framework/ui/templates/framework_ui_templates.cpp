@@ -7,6 +7,9 @@ void RegisterFrameworkUITemplates() {
     RegisterMaskPanelTemplate();
     RegisterColorFadeTransitionTemplate();
     RegisterSwitchAnimShaderAnimTemplate();
+    RegisterFloatMessagePanelTemplate();
+    RegisterMyFloatMessagePanelTemplate();
+    RegisterMsgBoxPanelTemplate();
 }
 
 }  // namespace Velorn

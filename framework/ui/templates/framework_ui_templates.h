@@ -11,5 +11,8 @@ void RegisterUIRootTemplate();
 void RegisterMaskPanelTemplate();
 void RegisterColorFadeTransitionTemplate();
 void RegisterSwitchAnimShaderAnimTemplate();
+void RegisterFloatMessagePanelTemplate();
+void RegisterMyFloatMessagePanelTemplate();
+void RegisterMsgBoxPanelTemplate();
 
 }  // namespace Velorn
