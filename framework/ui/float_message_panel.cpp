@@ -7,6 +7,7 @@
 #include "framework/core/game_object_pool_mgr.h"
 #include "framework/core/singleton.h"
 #include "framework/ui/float_message_item.h"
+#include "framework/ui/ui_helper.h"
 #include "framework/ui/ui_pool_strategy.h"
 
 namespace Velorn {
@@ -67,7 +68,9 @@ void FloatMessagePanel::ShowMsg(const std::shared_ptr<FloatMsg>& msgVo, bool che
     item->SetActive(true);
     ++m_AnimItemCount;
     if (auto* floatItem = item->GetComponent<FloatMessageItem>()) floatItem->SetFloatMsg(msgVo.get());
-    item->transform()->SetParent(m_Root.get(), true);
+    // As it sat in the pool (its template's size and scale): carried over with its world scale, a
+    // copy that waited outside the canvas would come in blown up by the canvas's inverse scale.
+    if (engine::Transform* root = m_Root.get()) UIHelper::AttachUI(item, root->gameObject());
     item->transform()->localPosition(m_StartPos);
     Animate(item);
     m_LastSendTime = engine::Time::realtimeSinceStartup();

@@ -107,18 +107,20 @@ void OnClick(Velorn::AbstractPanel* owner, const char* button, std::function<voi
             engine::Delegate<void()>::Guarded(owner, std::move(action));
 }
 
-template <class Id>
-void OpenClosingOnBack(Id id, Velorn::PanelType type) {
-    Velorn::UIMgr::S()->OpenPanel(id, type, Velorn::UIMgr::PanelCallback([](Velorn::AbstractPanel* p) {
-                                      if (auto* panel = dynamic_cast<TestPanel*>(p))
-                                          panel->closeOnBack = true;
+// With `masked`, the mask panel darkens what lies below the panel.
+void OpenClosingOnBack(TestUI id, Velorn::PanelType type, bool masked = false) {
+    Velorn::UIMgr::S()->OpenPanel(id, type, Velorn::UIMgr::PanelCallback([masked](Velorn::AbstractPanel* p) {
+                                      auto* panel = dynamic_cast<TestPanel*>(p);
+                                      if (!panel) return;
+                                      panel->closeOnBack = true;
+                                      if (masked) panel->OpenDependPanel(Velorn::EngineUI::MaskPanel, -1);
                                   }));
 }
 }  // namespace
 
 void TestDialogPanel::OnUIInit() {
     TestPanel::OnUIInit();
-    OnClick(this, "Next", [] { Velorn::UIMgr::S()->OpenPanel(TestUI::PanelA); });
+    OnClick(this, "Next", [] { OpenClosingOnBack(TestUI::PanelA, Velorn::PanelType::Auto); });
     OnClick(this, "Close", [this] { CloseSelfPanel(); });
 }
 
@@ -126,7 +128,7 @@ void TestMenuPanel::OnUIInit() {
     TestPanel::OnUIInit();
     using Velorn::MsgBox;
     using Velorn::MsgBoxUIStyle;
-    OnClick(this, "Dialog", [] { OpenClosingOnBack(TestUI::DialogPanel, Velorn::PanelType::Auto); });
+    OnClick(this, "Dialog", [] { OpenClosingOnBack(TestUI::DialogPanel, Velorn::PanelType::Auto, true); });
     OnClick(this, "Cover", [] { OpenClosingOnBack(TestUI::CoverPanel, Velorn::PanelType::Top); });
     OnClick(this, "Toast", [] { Velorn::FloatMessage::S()->ShowMsg("Saved"); });
     OnClick(this, "MessageBox", [] {
@@ -155,6 +157,8 @@ P* PanelRoot(engine::GameObject* root, PanelHideMask mask = PanelHideMask::None)
 }
 
 constexpr engine::Color kButtonColor{0.3f, 0.4f, 0.6f, 1.0f};
+constexpr engine::Color kCardColor{0.18f, 0.2f, 0.26f, 1.0f};
+constexpr engine::Color kPageColor{0.12f, 0.3f, 0.25f, 1.0f};
 
 engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, const std::string& label,
                            engine::Vector2 center) {
@@ -182,7 +186,14 @@ struct TestPanelEntry {
 std::vector<TestPanelEntry> Entries() {
     return {
         {TestUI::PanelA, "Test/PanelA", true, 0,
-         [](engine::GameObject* r) { TitledPanel<TestPanel>(r, "PanelA"); }},
+         [](engine::GameObject* r) {
+             // A page over the whole screen.
+             Velorn::UITemplates::StretchedNode("Backdrop", r)
+                 ->gameObject()
+                 ->AddComponent<engine::Image>()
+                 ->color = kPageColor;
+             TitledPanel<TestPanel>(r, "PanelA");
+         }},
         {TestUI::PanelB, "Test/PanelB", true, 0, [](engine::GameObject* r) { PanelRoot<TestPanel>(r); }},
         {TestUI::PanelC, "Test/PanelC", true, 0, [](engine::GameObject* r) { PanelRoot<TestPanel>(r); }},
         {TestUI::CachedPanel, "Test/CachedPanel", true, 1,
@@ -218,9 +229,12 @@ std::vector<TestPanelEntry> Entries() {
         {TestUI::DialogPanel, "Test/DialogPanel", true, 0,
          [](engine::GameObject* r) {
              PanelRoot<TestDialogPanel>(r);
-             auto* title =
-                 Velorn::UITemplates::StretchedNode("Title", r)->gameObject()->AddComponent<engine::Text>();
-             title->text = "Dialog";
+             engine::GameObject* card =
+                 Velorn::UITemplates::CenteredNode("Card", r, {440, 480}, {0, -100})->gameObject();
+             Velorn::UITemplates::Plate(card, kCardColor);
+             engine::GameObject* title =
+                 Velorn::UITemplates::CenteredNode("Title", r, {400, 80}, {0, 60})->gameObject();
+             Velorn::UITemplates::LabelText(title, "Dialog", 40, engine::Color::white());
              MakeButton("Next", r, "Next", {0, -100});
              MakeButton("Close", r, "Close", {0, -250});
          }},

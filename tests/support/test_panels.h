@@ -15,7 +15,7 @@
 namespace testing_support {
 
 enum class TestUI : int {
-    PanelA = 1,          // singleton, not cached
+    PanelA = 1,          // singleton, not cached; a page over the whole screen
     PanelB = 2,          // singleton, not cached
     PanelC = 3,          // singleton, not cached
     CachedPanel = 4,     // singleton, cache count 1
@@ -113,13 +113,14 @@ class TestAnimPanel : public Velorn::AbstractAnimPanel {
     using AbstractAnimPanel::m_OnShowBeginListener;
 };
 
-// The dialog's "Next" opens PanelA, "Close" closes the dialog.
+// The dialog's "Next" opens PanelA, which then closes on the back key; "Close" closes the dialog.
 class TestDialogPanel : public TestPanel {
   protected:
     void OnUIInit() override;
 };
 
-// The menu's buttons: "Dialog" and "Cover" open those panels, which then close on the back key;
+// The menu's buttons: "Dialog" (over the mask panel) and "Cover" open those panels, which then close
+// on the back key;
 // "Toast" shows the toast "Saved"; "Message box" shows a modal question whose "Yes" toasts "Left";
 // "Two boxes" shows two boxes in one frame.
 class TestMenuPanel : public TestPanel {

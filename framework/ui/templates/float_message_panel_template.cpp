@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kFloatMessagePanelPath = "UI/Panels/Common/FloatMessagePanel1";
 constexpr engine::Vector2 kMessageSize{600, 90};
 // Transparent: each message fades its strip in.
-constexpr engine::Color kStripColor{0.1f, 0.1f, 0.12f, 0.0f};
+constexpr engine::Color kStripColor{0.22f, 0.23f, 0.27f, 0.0f};
 constexpr int kFontSize = 32;
 constexpr engine::Vector3 kStartPos{0, -80, 0};
 constexpr engine::Vector3 kEndPos{0, 170, 0};

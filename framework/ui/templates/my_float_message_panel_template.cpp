@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kMyFloatMessagePanelPath =
     "UI/Panels/GamePanels/MyFloatMessagePanel/MyFloatMessagePanel";
 constexpr engine::Vector2 kMessageSize{600, 90};
-constexpr engine::Color kStripColor{0.1f, 0.1f, 0.12f, 0.85f};
+constexpr engine::Color kStripColor{0.22f, 0.23f, 0.27f, 0.9f};
 constexpr engine::Vector2 kStartPos{0, -80};
 constexpr engine::Vector3 kEndPos{0, 170, 0};
 

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/core/game_object_pool_mgr.h"
 #include "framework/ui/float_message.h"
@@ -167,6 +168,10 @@ TEST_F(FloatMessageTest, AToastFadesInRisesFadesOutAndThePanelClosesInTheFrameAf
     auto* strip = item->GetComponent<engine::Image>();
     engine::Text* text = item->GetComponent<FloatMessageItem>()->m_Text.get();
     EXPECT_EQ(text->text, "hello");
+    // At the template's size inside the canvas, whatever the pool's root outside it.
+    auto* rect = engine::AsRectTransform(item);
+    EXPECT_EQ(rect->sizeDelta(), (engine::Vector2{600, 90}));
+    EXPECT_EQ(item->transform()->localScale(), (engine::Vector3{1, 1, 1}));
     StepFrames(2);
     EXPECT_FLOAT_EQ(strip->color.a, 1.0f) << "the strip has faded in within 0.05 s";
     StepSeconds(1.0f - 3 * kFrame);
