@@ -231,6 +231,25 @@ TEST_F(FloatMessageTest, ASecondMessageBeforeTheFirstActivationIsNeitherLostNorG
     EXPECT_EQ(PoolRoots(), 1);
 }
 
+TEST_F(FloatMessageTest, AMessageThePoolCannotServeIsDroppedAndLeavesTheLastStartAlone) {
+    StepSeconds(0.5f);
+    Show("1");
+    Step();
+    // No more copies than the five made up front.
+    Toast()->gameObjectPool()->maxCreateCount(5);
+    for (const char* text : {"2", "3", "4", "5"}) {
+        StepSeconds(0.15f);
+        Show(text);
+    }
+    StepSeconds(0.15f);
+    float lastStart = Toast()->lastSendTime();
+    Show("6");
+    EXPECT_EQ(Floating(Toast()).size(), 5u);
+    EXPECT_EQ(Toast()->lastSendTime(), lastStart);
+    EXPECT_EQ(Toast()->waitingCount(), 0u) << "dropped, not kept";
+    EXPECT_EQ(Toast()->animItemCount(), 5);
+}
+
 TEST_F(FloatMessageTest, OpenedWithATextItShowsItAndWithAnythingElseNothing) {
     StepSeconds(0.5f);
     Mgr()->OpenPanel(EngineUI::FloatMessagePanel, engine::ObjectArray{std::string("from the open")});
