@@ -21,15 +21,19 @@ namespace {
 constexpr int kIdleFrameRate = 60;
 }  // namespace
 
-void Boot(const Options& options) {
+StartContent GameContent() {
+    return {Halvane::Game::RegisterGameContent, Halvane::Game::FirstSceneName()};
+}
+
+void Boot(const Options& options, const StartContent& content) {
     engine::Debug::SetConsoleLevel(engine::Debug::ParseConsoleLevel(options.logLevel));
     if (!options.dataDir.empty()) engine::Application::persistentDataPath(options.dataDir);
     if (!options.assetsDir.empty()) engine::Application::dataPath(options.assetsDir);
     StartWallClock(options);
     engine::FrameModules::Install();
-    Halvane::Game::RegisterGameContent();
+    if (content.registerContent) content.registerContent();
     RegisterDemoScene();
-    engine::SceneManager::LoadScene(options.demo ? DemoSceneName() : Halvane::Game::FirstSceneName());
+    engine::SceneManager::LoadScene(options.demo ? DemoSceneName() : content.firstScene);
 }
 
 void StartWallClock(const Options& options) {

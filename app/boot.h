@@ -1,12 +1,23 @@
 // Start and stop of the program, shared by every front end.
 #pragma once
+#include <functional>
+#include <string>
+
 #include "app/options.h"
 
 namespace app {
 
-// Applies the command line (folders, log level, clock), registers the game's content and asks for
-// the first scene; the first frame builds it.
-void Boot(const Options& options);
+// What a start registers and the scene it asks for first (unless --demo asks for the demo).
+struct StartContent {
+    std::function<void()> registerContent;
+    std::string firstScene;
+};
+// The game's.
+StartContent GameContent();
+
+// Applies the command line (folders, log level, clock), registers the content and asks for the
+// first scene; the first frame builds it.
+void Boot(const Options& options, const StartContent& content = GameContent());
 // The wall clock: the system's, or a virtual one that runs with the frame clocks from a local start
 // time: --start-time when given, a fixed time for a script (so that it prints the same on every
 // run), the real time with --fast. Local time keeps the machine's offset at the start.

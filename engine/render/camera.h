@@ -23,6 +23,10 @@ class Camera : public Component {
     float depth = 0;
     // The part of the screen it draws into; clamped to the screen when used.
     Rect rect{0, 0, 1, 1};
+    // The layers it shows: bit n for layer n (all by default).
+    int cullingMask = ~0;
+
+    bool DrawsLayer(int layer) const { return layer < 0 || layer > 31 || ((cullingMask >> layer) & 1) != 0; }
 
     // The viewport rect in pixels, and its size.
     Rect pixelRect() const;

@@ -76,7 +76,9 @@ struct Walk {
             bool masks = mask && mask->isActiveAndEnabled();
             if (Graphic* g = rt->graphicRole()) {
                 ++depth;
-                bool hidden = masks && !mask->showMaskGraphic && !dynamic_cast<RectMask2D*>(mask);
+                // A camera that does not show the object's layer leaves it out (an overlay draws all).
+                bool hidden = (masks && !mask->showMaskGraphic && !dynamic_cast<RectMask2D*>(mask)) ||
+                              (camera && !camera->DrawsLayer(go->layer));
                 if (!hidden) items.push_back({g, camera, clip, layer, order, depth});
             }
             if (masks) clip = clip.Cut(Bounds(rt));
@@ -100,12 +102,7 @@ std::vector<int> HierarchyPath(const GameObject* go) {
 
 }  // namespace
 
-RgbaImage CanvasRenderer::Render(float scale) {
-    if (!(scale > 0)) scale = 1;
-    int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::width()) * scale)));
-    int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::height()) * scale)));
-    RgbaImage picture(width, height);
-
+std::vector<Canvas*> CanvasRenderer::RootsInDrawOrder() {
     std::vector<Canvas*> roots;
     for (Canvas* c : Canvas::enabledCanvases()) {
         if (c->isRootCanvas() && c->gameObject()->activeInHierarchy()) roots.push_back(c);
@@ -113,6 +110,16 @@ RgbaImage CanvasRenderer::Render(float scale) {
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
         return HierarchyPath(a->gameObject()) < HierarchyPath(b->gameObject());
     });
+    return roots;
+}
+
+RgbaImage CanvasRenderer::Render(float scale) {
+    if (!(scale > 0)) scale = 1;
+    int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::width()) * scale)));
+    int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::height()) * scale)));
+    RgbaImage picture(width, height);
+
+    std::vector<Canvas*> roots = RootsInDrawOrder();
     Walk walk;
     walk.map = {scale, static_cast<float>(Screen::height())};
     // Depths go on across root canvases: of two at one sorting order the later one is on top.

@@ -4,14 +4,20 @@
 // what a tap reaches first. Images and texts are painted with their colour, their material's main
 // colour and their canvas groups' alpha, clipped to the rectangles of the masks above them.
 #pragma once
+#include <vector>
+
 #include "engine/render/rgba_image.h"
 
 namespace engine {
+
+class Canvas;
 
 class CanvasRenderer {
   public:
     // The screen at `scale` picture pixels a screen pixel, over black.
     static RgbaImage Render(float scale = 1.0f);
+    // The root canvases that show, in the order the picture walks them (hierarchy order).
+    static std::vector<Canvas*> RootsInDrawOrder();
 };
 
 }  // namespace engine

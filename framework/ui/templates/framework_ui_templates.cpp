@@ -10,6 +10,9 @@ void RegisterFrameworkUITemplates() {
     RegisterHighlightMaskPanelTemplate();
     RegisterExitPanelTemplate();
     RegisterCrossExtensionPanelTemplate();
+    RegisterFloatMessagePanelTemplate();
+    RegisterMyFloatMessagePanelTemplate();
+    RegisterMsgBoxPanelTemplate();
 }
 
 }  // namespace Velorn

@@ -14,5 +14,8 @@ void RegisterSwitchAnimShaderAnimTemplate();
 void RegisterHighlightMaskPanelTemplate();
 void RegisterExitPanelTemplate();
 void RegisterCrossExtensionPanelTemplate();
+void RegisterFloatMessagePanelTemplate();
+void RegisterMyFloatMessagePanelTemplate();
+void RegisterMsgBoxPanelTemplate();
 
 }  // namespace Velorn
