@@ -30,7 +30,8 @@ struct Affine2 {
         float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return Affine2{ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }
-    // How many picture pixels one unit along the source's y axis spans.
+    // How many picture pixels one unit along the source's x (or y) axis spans.
+    float ScaleX() const { return std::sqrt(a * a + b * b); }
     float ScaleY() const { return std::sqrt(c * c + d * d); }
 };
 
@@ -44,15 +45,18 @@ struct PixelRect {
 };
 
 // Where a graphic is painted: the picture, the map from the graphic's own space to the picture's
-// pixels, the clip of the masks above it, and the alpha of its canvas groups.
+// pixels, the clip of the masks above it, and the alpha of its canvas groups. A plain context
+// paints the graphic's own picture alone, in white, for a mesh whose vertices carry the colours.
 struct PaintContext {
     RgbaImage& image;
     Affine2 toPicture;
     PixelRect clip;
     float alpha = 1;
+    bool plain = false;
 
     // A graphic's colour as drawn: times its material's main colour and the groups' alpha.
     Color Tint(Color base, const Material* material) const {
+        if (plain) return Color::white();
         if (material) {
             Color m = material->color();
             base = {base.r * m.r, base.g * m.g, base.b * m.b, base.a * m.a};

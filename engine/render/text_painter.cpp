@@ -47,10 +47,9 @@ void TextPainter::Paint(const Text& text, const PaintContext& context) {
     if (!font.available()) return;
     float pixelsPerUnit = context.toPicture.ScaleY();
     if (!(pixelsPerUnit > 0)) return;
-    Rect r = rt->rect();
     size_t shown =
         text.maxVisibleCharacters < 0 ? layout.chars.size() : static_cast<size_t>(text.maxVisibleCharacters);
-    float top = r.yMax() - (r.height - layout.height()) * AnchorFractionY(text.alignment);
+    float top = text.LayoutTop(layout);
     std::vector<PlacedGlyph> placed;
     for (const TextLayout::Line& line : layout.lines) {
         float lineTop = top;
@@ -71,18 +70,14 @@ void TextPainter::Paint(const Text& text, const PaintContext& context) {
         }
         // The measured width is the line's room; a font that needs more is narrowed into it.
         float squeeze = natural > line.range.width && natural > 0 ? line.range.width / natural : 1.0f;
-        float pen = r.xMin() + (r.width - natural * squeeze) * AnchorFractionX(text.alignment);
+        float pen = text.LineStart(natural * squeeze);
         float baseline = lineTop - (line.height - TextMetrics::LineHeight(line.fontSize)) / 2 -
                          kBaseline * static_cast<float>(line.fontSize);
         for (size_t i = line.range.begin; i < line.range.end && i < shown; ++i) {
             const PlacedGlyph& p = placed[i - line.range.begin];
             const StyledChar& ch = layout.chars[i];
             if (p.glyph && p.glyph->width > 0 && p.glyph->height > 0) {
-                Color base = text.color;
-                if (ch.style.color)
-                    base = {ch.style.color->r, ch.style.color->g, ch.style.color->b,
-                            ch.style.color->a * text.color.a};
-                Color tint = context.Tint(base, text.material.get());
+                Color tint = context.Tint(text.CharColor(ch), text.material.get());
                 float q = p.unitsPerPixel;
                 float slant = ch.style.italic ? kSlant : 0.0f;
                 float glyphTop = static_cast<float>(p.glyph->top) * q;
