@@ -21,24 +21,18 @@ constexpr float kMaxBufferSide = 4096;
 // The colour of a plainly painted picture (blended over clear, so its colours are premultiplied)
 // at texture coordinates (u, v), straight alpha; clear outside the picture.
 Color SamplePlain(const RgbaImage& picture, float u, float v) {
-    float fx = u * static_cast<float>(picture.width()) - 0.5f;
-    float fy = (1 - v) * static_cast<float>(picture.height()) - 0.5f;
-    int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-    float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
     float r = 0, g = 0, b = 0, a = 0;
-    auto add = [&](int x, int y, float w) {
-        x = std::clamp(x, 0, picture.width() - 1);
-        y = std::clamp(y, 0, picture.height() - 1);
-        Color c = picture.At(x, y).ToColor();
-        r += c.r * w;
-        g += c.g * w;
-        b += c.b * w;
-        a += c.a * w;
-    };
-    add(x0, y0, (1 - tx) * (1 - ty));
-    add(x0 + 1, y0, tx * (1 - ty));
-    add(x0, y0 + 1, (1 - tx) * ty);
-    add(x0 + 1, y0 + 1, tx * ty);
+    BilinearTaps(
+        u * static_cast<float>(picture.width()), (1 - v) * static_cast<float>(picture.height()),
+        [&](int x, int y, float w) {
+            Color c =
+                picture.At(std::clamp(x, 0, picture.width() - 1), std::clamp(y, 0, picture.height() - 1))
+                    .ToColor();
+            r += c.r * w;
+            g += c.g * w;
+            b += c.b * w;
+            a += c.a * w;
+        });
     if (a <= 0) return Color::clear();
     return {r / a, g / a, b / a, a};
 }

@@ -35,6 +35,19 @@ struct Affine2 {
     float ScaleY() const { return std::sqrt(c * c + d * d); }
 };
 
+// The four pixels around a point of a pixel grid (pixel centres at +0.5) with their bilinear
+// weights, which add up to 1: calls tap(x, y, weight) for each.
+template <class Tap>
+void BilinearTaps(float x, float y, Tap&& tap) {
+    float fx = x - 0.5f, fy = y - 0.5f;
+    int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+    tap(x0, y0, (1 - tx) * (1 - ty));
+    tap(x0 + 1, y0, tx * (1 - ty));
+    tap(x0, y0 + 1, (1 - tx) * ty);
+    tap(x0 + 1, y0 + 1, tx * ty);
+}
+
 // Pixels [x0, x1) x [y0, y1).
 struct PixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

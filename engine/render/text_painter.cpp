@@ -16,17 +16,15 @@ constexpr float kBaseline = 0.95f;
 constexpr float kSlant = 0.2f;
 
 float CoverageAt(const Glyph& g, Vector2 p) {
-    float fx = p.x - 0.5f, fy = p.y - 0.5f;
-    int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-    float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
-    auto at = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= g.width || y >= g.height) return 0.0f;
-        return static_cast<float>(g.coverage[static_cast<size_t>(y) * static_cast<size_t>(g.width) +
-                                             static_cast<size_t>(x)]) /
-               255.0f;
-    };
-    return at(x0, y0) * (1 - tx) * (1 - ty) + at(x0 + 1, y0) * tx * (1 - ty) +
-           at(x0, y0 + 1) * (1 - tx) * ty + at(x0 + 1, y0 + 1) * tx * ty;
+    float coverage = 0;
+    BilinearTaps(p.x, p.y, [&](int x, int y, float w) {
+        if (x < 0 || y < 0 || x >= g.width || y >= g.height) return;
+        coverage +=
+            static_cast<float>(
+                g.coverage[static_cast<size_t>(y) * static_cast<size_t>(g.width) + static_cast<size_t>(x)]) /
+            255.0f * w;
+    });
+    return coverage;
 }
 
 struct PlacedGlyph {

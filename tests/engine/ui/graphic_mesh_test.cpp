@@ -41,13 +41,7 @@ std::vector<Vector2> Positions(const std::vector<UIVertex>& stream) {
     return out;
 }
 
-std::vector<UIVertex> StreamOf(const Graphic& g) {
-    VertexHelper vh;
-    g.BuildMesh(vh);
-    std::vector<UIVertex> stream;
-    vh.GetUIVertexStream(stream);
-    return stream;
-}
+using ui_test::MeshStream;
 
 class GraphicMeshTest : public WorldTest {
   protected:
@@ -64,7 +58,7 @@ class GraphicMeshTest : public WorldTest {
 TEST_F(GraphicMeshTest, AGraphicsOwnMeshIsAQuadWhoseStreamRunsBottomLeftTopLeftTopRightAndBack) {
     Image* image = ui_test::MakeImage("Quad", canvas->gameObject(), {100, 50});
     image->color = Color(1, 0, 0, 0.5f);
-    std::vector<UIVertex> stream = StreamOf(*image);
+    std::vector<UIVertex> stream = MeshStream(*image);
     EXPECT_EQ(Positions(stream),
               (std::vector<Vector2>{{-50, -25}, {-50, 25}, {50, 25}, {50, 25}, {50, -25}, {-50, -25}}));
     std::vector<Vector2> uvs;
@@ -81,7 +75,7 @@ TEST_F(GraphicMeshTest, ModifiersChangeTheMeshInComponentOrder) {
     doubleWidth->scaleX = 2;
     image->gameObject()->AddComponent<Shift>()->by = {10, 0, 0};
     // Doubled, then moved: a modifier sees what the one before it made.
-    EXPECT_EQ(Positions(StreamOf(*image)).front(), (Vector2{-90, -25}));
+    EXPECT_EQ(Positions(MeshStream(*image)).front(), (Vector2{-90, -25}));
     EXPECT_TRUE(image->HasMeshModifier());
     EXPECT_FALSE(ui_test::MakeImage("Plain", canvas->gameObject(), {10, 10})->HasMeshModifier());
 }
@@ -108,7 +102,7 @@ TEST_F(GraphicMeshTest, ATextHasAQuadPerRevealedCharacterThatIsNotASpaceInItsOwn
     text->fontSize = 20;
     text->color = Color(0, 0, 1, 0.5f);
     text->text = "ab <color=#FF0000>c</color>\nd";
-    std::vector<UIVertex> stream = StreamOf(*text);
+    std::vector<UIVertex> stream = MeshStream(*text);
     ASSERT_EQ(stream.size(), 4u * 6u);
     EXPECT_EQ(stream[0].color, (Color32{0, 0, 255, 128}));
     EXPECT_EQ(stream[12].color, (Color32{255, 0, 0, 128})) << "a colour tag keeps the text's alpha";
@@ -121,7 +115,7 @@ TEST_F(GraphicMeshTest, ATextHasAQuadPerRevealedCharacterThatIsNotASpaceInItsOwn
     EXPECT_NEAR(stream[0].uv0.x, 0.0f, 1e-4f);
 
     text->maxVisibleCharacters = 2;
-    EXPECT_EQ(StreamOf(*text).size(), 2u * 6u);
+    EXPECT_EQ(MeshStream(*text).size(), 2u * 6u);
 }
 
 TEST_F(GraphicMeshTest, TheCanvasUpdateBuildsTheMeshOfMarkedGraphicsOnly) {

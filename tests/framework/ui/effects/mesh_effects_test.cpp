@@ -21,13 +21,7 @@ using namespace Velorn;
 
 namespace {
 
-std::vector<UIVertex> StreamOf(const Graphic& g) {
-    VertexHelper vh;
-    g.BuildMesh(vh);
-    std::vector<UIVertex> stream;
-    vh.GetUIVertexStream(stream);
-    return stream;
-}
+using ui_test::MeshStream;
 
 class MeshEffectsTest : public testing_support::WorldTest {
   protected:
@@ -49,7 +43,7 @@ TEST_F(MeshEffectsTest, UIMeshModifyPinsTheQuadsCornersAndKeepsTheirTextureCoord
     image->color = Color::red();
     auto* modify = image->gameObject()->AddComponent<UIMeshModify>();
     modify->m_BindPos = {{-10, -10, 0}, {0, 40, 0}, {70, 30, 0}};
-    std::vector<UIVertex> plain = StreamOf(*image);
+    std::vector<UIVertex> plain = MeshStream(*image);
     EXPECT_EQ(plain.size(), 6u) << "three positions leave the quad as it is";
     EXPECT_EQ(plain[0].position, (Vector3{-50, -30, 0}));
 
@@ -73,7 +67,7 @@ TEST_F(MeshEffectsTest, UIMeshModifyLeavesAMeshSmallerThanAQuadAsItIs) {
         ui_test::MakeRect("Empty", canvas->gameObject(), {100, 40})->gameObject()->AddComponent<Text>();
     auto* modify = text->gameObject()->AddComponent<UIMeshModify>();
     modify->m_BindPos = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
-    EXPECT_TRUE(StreamOf(*text).empty());
+    EXPECT_TRUE(MeshStream(*text).empty());
 }
 
 TEST_F(MeshEffectsTest, GradientShadesFromBottomToTopAcrossTheWholeMesh) {
@@ -81,11 +75,11 @@ TEST_F(MeshEffectsTest, GradientShadesFromBottomToTopAcrossTheWholeMesh) {
     auto* gradient = image->gameObject()->AddComponent<Gradient>();
     gradient->topColor = kTop;
     gradient->bottomColor = kBottom;
-    for (const UIVertex& v : StreamOf(*image))
+    for (const UIVertex& v : MeshStream(*image))
         EXPECT_EQ(v.color, v.position.y > 0 ? kTop : kBottom);
 
     gradient->enabled(false);
-    EXPECT_EQ(StreamOf(*image)[0].color, (Color32{255, 255, 255, 255})) << "only while enabled";
+    EXPECT_EQ(MeshStream(*image)[0].color, (Color32{255, 255, 255, 255})) << "only while enabled";
 }
 
 TEST_F(MeshEffectsTest, GradientOnATextOfSeveralLinesShadesByTheHeightInTheWholeText) {
@@ -96,7 +90,7 @@ TEST_F(MeshEffectsTest, GradientOnATextOfSeveralLinesShadesByTheHeightInTheWhole
     auto* gradient = text->gameObject()->AddComponent<Gradient>();
     gradient->topColor = {200, 200, 200, 255};
     gradient->bottomColor = {0, 0, 0, 255};
-    std::vector<UIVertex> stream = StreamOf(*text);
+    std::vector<UIVertex> stream = MeshStream(*text);
     ASSERT_EQ(stream.size(), 24u);
     // Stream vertex 0 of "a" is its bottom left: half way down the text, so half way in colour,
     // where shading by line would have given the bottom colour.
@@ -108,7 +102,7 @@ TEST_F(MeshEffectsTest, GradientOnATextOfSeveralLinesShadesByTheHeightInTheWhole
 TEST_F(MeshEffectsTest, GradientLeavesAFlatMeshAlone) {
     Image* image = Quad({100, 0});
     image->gameObject()->AddComponent<Gradient>();
-    for (const UIVertex& v : StreamOf(*image))
+    for (const UIVertex& v : MeshStream(*image))
         EXPECT_EQ(v.color, (Color32{255, 255, 255, 255}));
 }
 
@@ -118,7 +112,7 @@ TEST_F(MeshEffectsTest, TestMeshEffectSubdividesTheQuadIntoAGridAndRebuildsEvery
     effect->m_CountX = 2;
     effect->m_CountY = 3;
     effect->Y = 4;
-    std::vector<UIVertex> stream = StreamOf(*image);
+    std::vector<UIVertex> stream = MeshStream(*image);
     ASSERT_EQ(stream.size(), 2u * 3u * 6u);
     EXPECT_EQ(effect->apex, (Vector3{0, 4, 0}));
     // The first cell: (0, 0), (0, 1), (1, 1), then (1, 1), (1, 0), (0, 0).
