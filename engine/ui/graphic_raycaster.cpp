@@ -63,10 +63,11 @@ void Walk(GameObject* go, Vector3 local, Frame frame, Query& q) {
         if (Canvas* c = rt->canvasRole()) {
             frame.owner = c;
             frame.raycaster = nullptr;
-            if (!q.onlyCanvas || q.onlyCanvas == c) {
-                if (auto* r = c->GetComponent<GraphicRaycaster>(); r && r->isActiveAndEnabled())
-                    frame.raycaster = r;
-            }
+            // The event system asks the enabled raycasters; a raycaster asked directly answers for
+            // its own canvas whether it is enabled or not.
+            if (auto* r = c->GetComponent<GraphicRaycaster>();
+                r && (q.onlyCanvas ? q.onlyCanvas == c : r->isActiveAndEnabled()))
+                frame.raycaster = r;
             frame.sortingOrder = c->sortingOrder();
             frame.sortingLayer = c->sortingLayerID;
         }
@@ -152,7 +153,7 @@ UICamera* GraphicRaycaster::eventCamera() const {
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* c = canvas();
-    if (!c || !c->isActiveAndEnabled() || !isActiveAndEnabled()) return;
+    if (!c || !c->isActiveAndEnabled() || IsDestroyed()) return;
     // The depth of a graphic counts over its root canvas's whole tree, nested canvases included.
     std::vector<RaycastResult> mine;
     Query q;
