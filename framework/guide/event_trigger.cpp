@@ -1,8 +1,5 @@
 #include "framework/guide/event_trigger.h"
 
-#include <exception>
-
-#include "framework/core/log.h"
 #include "framework/guide/guide_param.h"
 
 namespace Velorn {
@@ -10,12 +7,7 @@ namespace Velorn {
 void EventTrigger::SetParam(const engine::ObjectArray& param) {
     m_TypeName = GuideParam::Text(param, 0);
     m_EnumName = GuideParam::Text(param, 1);
-    try {
-        m_EventID = GuideParam::EnumMember(param, 0, 1);
-    } catch (const std::exception& e) {
-        Log::e(e);
-        m_EventID = -1;
-    }
+    m_EventID = GuideParam::EnumMemberOrNone(param);
 }
 
 void EventTrigger::Start(const GuideTriggerListener& listener) {

@@ -1,30 +1,19 @@
 #include "framework/guide/guide_hand_command.h"
 
-#include <exception>
 #include <string>
 
 #include "engine/ui/rect_transform.h"
 #include "framework/core/engine_event_id.h"
 #include "framework/core/event_system.h"
-#include "framework/core/log.h"
 #include "framework/guide/guide_param.h"
 #include "framework/ui/ui_mgr.h"
 
 namespace Velorn {
 
 void GuideHandCommand::SetParam(const engine::ObjectArray& pv) {
-    if (pv.empty()) {
-        Log::w("GuideHandCommand Init With Invalid Param.");
-        return;
-    }
-    m_Finder = GuideParam::Finder(pv, 0);
-    try {
-        if (pv.size() > 1) m_NeedClose = GuideParam::LenientBool(pv, 1);
-        if (pv.size() > 2) m_Offset = GuideParam::Vector(pv, 2);
+    GuideParam::ReadHand(pv, m_Finder, m_NeedClose, m_Offset, [&] {
         if (pv.size() > 3) m_Flip = GuideParam::StrictBool(pv, 3);
-    } catch (const std::exception& e) {
-        Log::e(e);
-    }
+    });
 }
 
 void GuideHandCommand::OnStart() {

@@ -24,6 +24,7 @@
 #include "framework/guide/ui_node_visible_trigger.h"
 #include "framework/resources/data_record.h"
 #include "framework/tables/td_guide_step_table.h"
+#include "framework/ui/ui_id.h"
 #include "framework/ui/ui_node_finder.h"
 
 namespace Velorn {
@@ -61,11 +62,14 @@ void GuideMgr::OnSingletonInit() {
     RegisterRuntimeParam<UINodeFinder>();
     RegisterRuntimeParam<MonoFuncCall>();
 
-    // The framework's event keys that an EventTrigger cell may name; the game adds its own.
+    // The framework's event keys and panels that EventTrigger and OpenPanelCommand cells may name;
+    // the game adds its own.
     GuideEnumRegistry::Register("Velorn.EngineEventID", EngineEventID::EngineEventIDMin,
                                 EngineEventID::OnRewardAdsSuccess);
     GuideEnumRegistry::Register("Velorn.SDKEventID", SDKEventID::SDKEventIDMin,
                                 SDKEventID::OnRefreshTavrinData);
+    GuideEnumRegistry::Register("Velorn.EngineUI", EngineUI::Engine, EngineUI::RatePanel);
+    GuideEnumRegistry::Register("Velorn.SDKUI", SDKUI::MIN, SDKUI::VideoADPanel);
 }
 
 std::string GuideMgr::GetGuideKey(int guideID) {

@@ -1,7 +1,10 @@
 #include "framework/guide/guide_param.h"
 
+#include <exception>
+
 #include "engine/core/exceptions.h"
 #include "framework/core/helper.h"
+#include "framework/core/log.h"
 #include "framework/core/text_case.h"
 #include "framework/guide/guide_enum_registry.h"
 #include "framework/guide/i_runtime_param.h"
@@ -43,6 +46,31 @@ float GuideParam::Float(const engine::ObjectArray& pv, size_t index) {
 
 int GuideParam::EnumMember(const engine::ObjectArray& pv, size_t typeIndex, size_t memberIndex) {
     return GuideEnumRegistry::ValueOf(Text(pv, typeIndex), Text(pv, memberIndex));
+}
+
+int GuideParam::EnumMemberOrNone(const engine::ObjectArray& pv) {
+    try {
+        return EnumMember(pv, 0, 1);
+    } catch (const std::exception& e) {
+        Log::e(e);
+        return -1;
+    }
+}
+
+void GuideParam::ReadHand(const engine::ObjectArray& pv, std::shared_ptr<IUINodeFinder>& finder,
+                          bool& needClose, engine::Vector3& offset, const std::function<void()>& rest) {
+    if (pv.empty()) {
+        Log::w("GuideHandCommand Init With Invalid Param.");
+        return;
+    }
+    finder = Finder(pv, 0);
+    try {
+        if (pv.size() > 1) needClose = LenientBool(pv, 1);
+        if (pv.size() > 2) offset = Vector(pv, 2);
+        if (rest) rest();
+    } catch (const std::exception& e) {
+        Log::e(e);
+    }
 }
 
 }  // namespace Velorn

@@ -1,6 +1,7 @@
 // GuideParam: how the guide's commands and triggers read the elements of their parameter arrays
 // (texts from the cell, or runtime parameters from the common values).
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,14 @@ class GuideParam {
     // The value of the member named by the element at memberIndex in the enumeration named by the
     // element at typeIndex (a registered one); ArgumentException otherwise.
     static int EnumMember(const engine::ObjectArray& pv, size_t typeIndex, size_t memberIndex);
+    // [enumeration full name, member name]: the member's value, or -1 after logging why there is none.
+    static int EnumMemberOrNone(const engine::ObjectArray& pv);
+
+    // What the pointing-hand commands read first: [finder, needClose (lenient), offset (vector)],
+    // then `rest` reads the elements after them. An empty array only warns. A failing conversion
+    // is logged with its exception; what was read before it stays.
+    static void ReadHand(const engine::ObjectArray& pv, std::shared_ptr<IUINodeFinder>& finder,
+                         bool& needClose, engine::Vector3& offset, const std::function<void()>& rest);
 };
 
 }  // namespace Velorn

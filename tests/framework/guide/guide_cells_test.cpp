@@ -2,8 +2,11 @@
 // made by name, and the three factories with the names registered in them.
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <typeindex>
 
+#include "framework/core/engine_event_id.h"
+#include "framework/core/sdk_event_id.h"
 #include "framework/guide/button_command.h"
 #include "framework/guide/button_hack_command.h"
 #include "framework/guide/delay_command.h"
@@ -11,6 +14,7 @@
 #include "framework/guide/event_pause_command.h"
 #include "framework/guide/event_trigger.h"
 #include "framework/guide/guide_config_param_process.h"
+#include "framework/guide/guide_enum_registry.h"
 #include "framework/guide/guide_factories.h"
 #include "framework/guide/guide_hand_command.h"
 #include "framework/guide/guide_mgr.h"
@@ -22,6 +26,7 @@
 #include "framework/guide/play_audio_command.h"
 #include "framework/guide/top_panel_trigger.h"
 #include "framework/guide/ui_node_visible_trigger.h"
+#include "framework/ui/ui_id.h"
 #include "framework/ui/ui_node_finder.h"
 #include "guide_fixture.h"
 
@@ -205,4 +210,17 @@ TEST_F(GuideCellsTest, AClassThatCannotBeMadeOrIsNoCommandMakesNothing) {
     EXPECT_EQ(log().Count("Already Add Creator for :NoDefault"), 0u);
     GuideMgr::RegisterGuideCommand<NotACommand>();
     EXPECT_EQ(log().Count("Already Add Creator for :NotACommand"), 1u);
+}
+
+TEST_F(GuideCellsTest, CellsMayNameTheFrameworksEventsAndPanels) {
+    const std::tuple<const char*, const char*, int> named[] = {
+        {"Velorn.EngineEventID", "OnPanelUpdate", static_cast<int>(EngineEventID::OnPanelUpdate)},
+        {"Velorn.SDKEventID", "OnRefreshTavrinData", static_cast<int>(SDKEventID::OnRefreshTavrinData)},
+        {"Velorn.EngineUI", "GuideHandPanel", static_cast<int>(EngineUI::GuideHandPanel)},
+        {"Velorn.SDKUI", "VideoADPanel", static_cast<int>(SDKUI::VideoADPanel)},
+    };
+    for (const auto& [type, member, value] : named) {
+        SCOPED_TRACE(member);
+        EXPECT_EQ(GuideEnumRegistry::ValueOf(type, member), value);
+    }
 }

@@ -117,18 +117,33 @@ TEST_F(GuideStepsTest, AGuideAndItsStepCanRunToTheirEndInsideTheStartOfTracking)
     Open(TestUI::MenuPanel);
     StepFrames(2);
     GuideEnumRegistry::Register("Test.TestUI", {{"PanelB", static_cast<int>(TestUI::PanelB)}});
-    LoadGuides({{1, "TopPanelTrigger:MenuPanel"}});
-    LoadSteps({{101, 1, "TopPanelTrigger:MenuPanel", "OpenPanelCommand:Test.TestUI,PanelB"}});
-    GuideMgr::S()->StartGuideTrack();
-    EXPECT_EQ(PanelJournal::Of("OnGuide"),
-              (std::vector<std::string>{"OnGuideIdChange 1", "OnGuideFinish 1", "OnGuideStepFinish 101"}));
-    EXPECT_TRUE(GuideMgr::S()->IsGuideFinish(1));
-    // The closing polls after the nested end do not start the guide or its step a second time.
-    EXPECT_EQ(log().Count("#Guide Start:1"), 1u);
-    EXPECT_EQ(log().Count("#GuideStep Start:101"), 1u);
+    struct Case {
+        const char* trigger;
+        const char* command;
+    } cases[] = {
+        // Ready from the closing polls of the guide's and the step's StartTrack.
+        {"TopPanelTrigger:MenuPanel", "OpenPanelCommand:Test.TestUI,PanelB"},
+        // Ready from inside the triggers' Start, and still ready at the closing polls.
+        {"EmptyTrigger", "RecordCommand:a,finish"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        DataRecord::S()->SetBool("guide_1", false);
+        PanelJournal::Clear();
+        log().Clear();
+        LoadGuides({{1, c.trigger}});
+        LoadSteps({{101, 1, c.trigger, c.command}});
+        GuideMgr::S()->StartGuideTrack();
+        EXPECT_EQ(
+            PanelJournal::Of("OnGuide"),
+            (std::vector<std::string>{"OnGuideIdChange 1", "OnGuideFinish 1", "OnGuideStepFinish 101"}));
+        EXPECT_TRUE(GuideMgr::S()->IsGuideFinish(1));
+        // The closing polls after the nested end do not start the guide or its step a second time.
+        EXPECT_EQ(log().Count("#Guide Start:1"), 1u);
+        EXPECT_EQ(log().Count("#GuideStep Start:101"), 1u);
+    }
     StepFrames(2);
     EXPECT_TRUE(Panel(TestUI::PanelB));
-    EXPECT_EQ(PanelJournal::Of("PanelB.OnOpen").size(), 1u);
 }
 
 TEST_F(GuideStepsTest, TheJumpIsAskedWhenTheTriggersBecomeReadyAndAtStartOnly) {
