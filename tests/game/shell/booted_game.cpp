@@ -1,5 +1,7 @@
 #include "booted_game.h"
 
+#include <thread>
+
 #include "engine/core/background_work.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/frame_loop.h"

@@ -1,6 +1,6 @@
 // A fresh world that starts the game from its first scene, as the program does, on frames that wait
 // for the table reader (so that every run takes the same frames), with a log of the frame in which
-// each line was written.
+// each line of the main thread was written.
 #pragma once
 #include <map>
 #include <memory>
@@ -34,7 +34,6 @@ class BootedGameTest : public RecordTest {
 
   private:
     int listener_ = -1;
-    // Lines come from reader threads too.
     mutable std::mutex framesLock_;
     std::multimap<std::string, int> frames_;
 };
