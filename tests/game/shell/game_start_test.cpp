@@ -3,6 +3,7 @@
 #include "booted_game.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/io/file_io.h"
 #include "engine/io/player_prefs.h"
 #include "framework/ui/audio/audio_mgr.h"
 #include "framework/ui/audio/sound_button.h"
@@ -155,6 +156,28 @@ TEST_F(GameStartTest, TheNextStartLoadsTheSavedRecordAndSendsNewDeviceOnlyOnce) 
     EXPECT_TRUE(log().Contains("事件埋点：new_device"));
     EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(), "new_device"), 0)
         << "once per install";
+}
+
+TEST_F(GameStartTest, ACloudLevelTextPulledBeforeTheRecordExistsIsKeptAndTakenOverWhenTheRecordLoads) {
+    const std::string shipped =
+        engine::FileIo::ReadAll(std::string(WENDRIX_ASSETS_DIR) + "/config/levels.txt").value();
+    Boot();
+    GameMgr* mgr = GameMgr::S();
+    mgr->SetCloudLevelData(shipped);
+    EXPECT_TRUE(mgr->isCloudLevelPullSuccess);
+    EXPECT_EQ(mgr->cloudLevelPullSuccessData, shipped);
+    EXPECT_EQ(GameDataMgr::S()->GetPlayerInfoData(), nullptr);
+    mgr->OnStartProcessFinish();
+    mgr->OnLogoPanelFinish();
+    PlayerInfoData* record = GameDataMgr::S()->GetPlayerInfoData();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->tdLevelCloudSaveData, shipped) << "the record's load step took the kept text over";
+
+    // Once the record exists, a text pulled later goes into it at once.
+    record->ResetDataDirty();
+    mgr->SetCloudLevelData("later");
+    EXPECT_EQ(record->tdLevelCloudSaveData, "later");
+    EXPECT_TRUE(record->GetIsDataDirty());
 }
 
 TEST_F(GameStartTest, TheSignInSeamRunsAfterTheModulesAndTheColourModule) {
