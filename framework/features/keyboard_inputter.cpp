@@ -1,40 +1,52 @@
 #include "framework/features/keyboard_inputter.h"
 
 namespace Velorn {
+namespace {
 
-KeyboardInputter::KeyCodeMonitor::KeyCodeMonitor(engine::KeyCode code, const Run<>& begin, const Run<>& end,
-                                                 const Run<>& processing)
-    : m_BeginDelegate(begin), m_EndDelegate(end), m_PrecessingDelegate(processing), m_KeyCode(code) {}
+void CallIfSet(const Run<>& callback) {
+    if (callback) callback();
+}
+
+}  // namespace
 
 void KeyboardInputter::KeyCodeMonitor::LateUpdate() {
-    // The held state, not the press edge: a tap that begins and ends within one frame is never seen.
     if (engine::Input::GetKey(m_KeyCode)) {
         if (!m_IsPrecessing) {
             m_IsPrecessing = true;
-            if (m_BeginDelegate) m_BeginDelegate();
-        } else if (m_PrecessingDelegate) {
-            m_PrecessingDelegate();
+            CallIfSet(m_BeginDelegate);
+        } else {
+            CallIfSet(m_PrecessingDelegate);
         }
     } else if (m_IsPrecessing) {
         m_IsPrecessing = false;
-        if (m_EndDelegate) m_EndDelegate();
+        CallIfSet(m_EndDelegate);
     }
+}
+
+void KeyboardInputter::RegisterKeyCodeMonitor(engine::KeyCode code, const Run<>& begin, const Run<>& end,
+                                              const Run<>& press) {
+    AddKeyCodeMonitor(code, begin, end, press);
 }
 
 void KeyboardInputter::AddKeyCodeMonitor(engine::KeyCode code, const Run<>& begin, const Run<>& end,
                                          const Run<>& processing) {
-    if (!m_MonitorList) m_MonitorList = std::make_shared<std::deque<KeyCodeMonitor>>();
-    m_MonitorList->emplace_back(code, begin, end, processing);
+    if (!m_MonitorList) m_MonitorList = std::make_shared<MonitorList>();
+    m_MonitorList->push_back(std::make_shared<KeyCodeMonitor>(code, begin, end, processing));
+}
+
+void KeyboardInputter::Release() {
+    m_MonitorList.reset();
 }
 
 void KeyboardInputter::LateUpdate() {
     if (!m_IsEnable || !m_MonitorList) return;
-    // Monitors added by a callback wait for the next frame; a callback that releases the list ends
-    // the walk.
-    std::shared_ptr<std::deque<KeyCodeMonitor>> walking = m_MonitorList;
-    for (size_t i = walking->size(); i-- > 0;) {
-        if (m_MonitorList != walking) return;
-        (*walking)[i].LateUpdate();
+    // The list and each monitor are held for the walk, so a callback that releases the list or
+    // adds a monitor never pulls them away mid-step.
+    std::shared_ptr<MonitorList> list = m_MonitorList;
+    for (size_t i = list->size(); i-- > 0;) {
+        if (list != m_MonitorList) return;
+        std::shared_ptr<KeyCodeMonitor> monitor = (*list)[i];
+        monitor->LateUpdate();
     }
 }
 

@@ -1,33 +1,25 @@
-// KeyboardInputter: watches keyboard keys for its owner and turns each key's held state into three
-// callbacks: when a press begins, on every later frame the key stays held, and when it is released.
-// A plain object; its owner polls it once per frame (LateUpdate). Main thread only.
+// KeyboardInputter: watches keyboard keys for its owner, which polls it once a frame. Each monitor
+// calls its begin callback on the first frame its key is held, its processing callback on every
+// later held frame and its end callback on the first frame the key is no longer held; the monitor
+// registered last runs first. Disabling freezes every monitor where it is. Main thread only.
 #pragma once
-#include <deque>
 #include <memory>
+#include <vector>
 
-#include "engine/input/input.h"
-#include "framework/core/run.h"
+#include "framework/features/i_inputter.h"
 
 namespace Velorn {
 
-class IInputter {
-  public:
-    virtual ~IInputter() = default;
-    virtual bool isEnabled() const = 0;
-    virtual void isEnabled(bool value) = 0;
-    virtual void RegisterKeyCodeMonitor(engine::KeyCode code, const Run<>& begin, const Run<>& end,
-                                        const Run<>& press) = 0;
-    virtual void Release() = 0;
-    virtual void LateUpdate() = 0;
-};
-
 class KeyboardInputter : public IInputter {
   public:
-    // One watched key. A callback left empty is skipped; the state changes all the same.
     class KeyCodeMonitor {
       public:
-        KeyCodeMonitor(engine::KeyCode code, const Run<>& begin, const Run<>& end, const Run<>& processing);
+        KeyCodeMonitor(engine::KeyCode code, const Run<>& begin, const Run<>& end, const Run<>& processing)
+            : m_BeginDelegate(begin), m_EndDelegate(end), m_PrecessingDelegate(processing), m_KeyCode(code) {}
+
         void LateUpdate();
+        bool isPrecessing() const { return m_IsPrecessing; }
+        engine::KeyCode keyCode() const { return m_KeyCode; }
 
       private:
         Run<> m_BeginDelegate;
@@ -36,25 +28,27 @@ class KeyboardInputter : public IInputter {
         bool m_IsPrecessing = false;
         engine::KeyCode m_KeyCode;
     };
+    using MonitorList = std::vector<std::shared_ptr<KeyCodeMonitor>>;
 
     bool isEnabled() const override { return m_IsEnable; }
-    // Disabled, every monitor keeps its state: a key released meanwhile ends at the next polled frame.
     void isEnabled(bool value) override { m_IsEnable = value; }
+    // The same as AddKeyCodeMonitor. Null callbacks are skipped.
     void RegisterKeyCodeMonitor(engine::KeyCode code, const Run<>& begin, const Run<>& end,
-                                const Run<>& press) override {
-        AddKeyCodeMonitor(code, begin, end, press);
-    }
-    // The same key registered twice gives two independent monitors.
+                                const Run<>& press) override;
+    // Appends a monitor; the same key registered twice gives two independent monitors.
     void AddKeyCodeMonitor(engine::KeyCode code, const Run<>& begin, const Run<>& end,
                            const Run<>& processing);
     // Drops every monitor; the next registration starts a new list.
-    void Release() override { m_MonitorList.reset(); }
-    // Every monitor's step, the last registered first.
+    void Release() override;
+    // Steps every monitor, the last registered first; nothing while disabled. A callback may
+    // register or release: a released list is not stepped further, a monitor added is stepped
+    // from the next frame on.
     void LateUpdate() override;
 
+    const MonitorList* monitors() const { return m_MonitorList.get(); }
+
   private:
-    // Shared with a running walk; a deque keeps the running monitor in place when one is added.
-    std::shared_ptr<std::deque<KeyCodeMonitor>> m_MonitorList;
+    std::shared_ptr<MonitorList> m_MonitorList;
     bool m_IsEnable = true;
 };
 

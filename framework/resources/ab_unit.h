@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/string_format.h"
+
 namespace Velorn {
 
 struct ABUnit {
@@ -21,6 +23,17 @@ struct ABUnit {
            std::optional<std::string> md5Text, int32_t size, int64_t time)
         : abName(std::move(name)), md5(std::move(md5Text)), buildTime(time), fileSize(size) {
         if (depends && !depends->empty()) abDepends = depends;
+    }
+
+    // "ABName:name<md5>-<buildTime>-<sizeB>", then " #:dependency" for each dependency.
+    std::string ToString() const {
+        std::string text =
+            Format("ABName:{0}<{1}>-<{2}>-<{3}B>", abName, md5.value_or(""), buildTime, fileSize);
+        if (abDepends) {
+            for (const std::string& depend : *abDepends)
+                text += Format(" #:{0}", depend);
+        }
+        return text;
     }
 };
 

@@ -399,15 +399,8 @@ void AssetDataPackage::Dump() const {
     std::string text = Format("#DUMP AssetDataGroup :{0}\n", m_Key);
     text += " #DUMP AssetBundleNameArray BEGIN\n";
     if (m_ABUnitArray) {
-        for (const ABUnit& u : *m_ABUnitArray) {
-            text +=
-                Format("ABName:{0}<{1}>-<{2}>-<{3}B>", u.abName, u.md5.value_or(""), u.buildTime, u.fileSize);
-            if (u.abDepends) {
-                for (auto& d : *u.abDepends)
-                    text += Format(" #:{0}", d);
-            }
-            text += "\n";
-        }
+        for (const ABUnit& u : *m_ABUnitArray)
+            text += u.ToString() + "\n";
     }
     text += " #DUMP AssetBundleNameArray END\n";
     text += " #DUMP AssetBundleNameArray BEGIN\n";

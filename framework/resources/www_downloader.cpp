@@ -6,6 +6,7 @@
 #include "engine/core/exceptions.h"
 #include "engine/io/file_io.h"
 #include "framework/core/log.h"
+#include "framework/resources/download_task_check.h"
 
 namespace Velorn {
 
@@ -21,18 +22,9 @@ bool WWWDownloader::AddDownloadTask(const std::string& uri, const std::string& l
         Log::e("WWWDownloader is busy.");
         return false;
     }
-    if (uri.empty()) {
-        Log::e("uri is empty");
+    if (!DownloadTaskCheck::IsComplete(uri, localPath, static_cast<bool>(onError),
+                                       static_cast<bool>(onFinshed)))
         return false;
-    }
-    if (localPath.empty()) {
-        Log::e("LocalPath is empty");
-        return false;
-    }
-    if (!onError || !onFinshed) {
-        Log::e("onError & onFinshed should not be null!");
-        return false;
-    }
     Clear();
     m_OnProgress = onProgress;
     m_OnError = onError;

@@ -2,6 +2,7 @@
 
 #include "framework/core/event_system.h"
 #include "game/shell/event_id.h"
+#include "game/woodblock/woodenblock_matrix_data.h"
 
 namespace Halvane::Game {
 
@@ -10,6 +11,11 @@ void GameDataMgr::Init() {
     Velorn::EventSystem::S()->Register(EventID::OnAddCoinNum,
                                        Velorn::OnEvent(this, &GameDataMgr::OnAddCoinNum));
     if (PlayerInfoData* record = GetPlayerInfoData()) record->Init();
+    // Asked at each load and save of the board, so the board always meets the record now loaded.
+    WoodenblockMatrixData::S()->recordSource = []() -> WoodenblockRecord* {
+        PlayerInfoData* record = GameDataMgr::S()->GetPlayerInfoData();
+        return record ? record->woodenblockRecord() : nullptr;
+    };
 }
 
 PlayerInfoData* GameDataMgr::GetPlayerInfoData() const {

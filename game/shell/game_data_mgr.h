@@ -1,5 +1,6 @@
 // GameDataMgr: the entry point to the saved player record for the whole game. Init (once, at the
-// gameplay start) loads or creates the record; before it there is no record.
+// gameplay start) loads or creates the record and points the wooden-block board model at it;
+// before it there is no record.
 #pragma once
 #include <functional>
 #include <memory>

@@ -76,11 +76,8 @@ void PlayerInfoData::CheckAndInit() {
 void PlayerInfoData::InitAllMatrixGroup() {
     if (!woodenblockMatrixGroups) woodenblockMatrixGroups.emplace();
     for (int x = 0; x < kBoardSize; ++x) {
-        for (int y = 0; y < kBoardSize; ++y) {
-            WoodenblockMatrixGroup cell;
-            cell.Init(MatrixGroupState::Null, x, y);
-            woodenblockMatrixGroups->push_back(cell);
-        }
+        for (int y = 0; y < kBoardSize; ++y)
+            woodenblockMatrixGroups->push_back(WoodenblockMatrixGroup::Make(MatrixGroupState::Null, x, y));
     }
     SetDataDirty();
 }
@@ -318,6 +315,16 @@ void PlayerInfoData::SetList() {
     SetDataDirty();
 }
 
+WoodenblockCellList& PlayerInfoData::WoodenblockRecordView::woodenblockMatrixGroups() {
+    if (!m_Record.woodenblockMatrixGroups) m_Record.woodenblockMatrixGroups.emplace();
+    return *m_Record.woodenblockMatrixGroups;
+}
+
+WoodenblockPuzzleSlotList& PlayerInfoData::WoodenblockRecordView::puzzleDatas() {
+    if (!m_Record.puzzleDatas) m_Record.puzzleDatas.emplace();
+    return *m_Record.puzzleDatas;
+}
+
 // ------------------------------------------------------------------ saved form
 
 namespace {
@@ -327,30 +334,59 @@ nlohmann::json OrNull(const std::optional<T>& value) {
     return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
 }
 
-void ReadText(const nlohmann::json& j, const char* key, std::optional<std::string>& field) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
-    field = it->get<std::string>();
+template <class T>
+nlohmann::json OrNull(const std::shared_ptr<T>& value) {
+    return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
 }
 
-nlohmann::json SlotsJson(const std::vector<PlayerInfoData::PieceSlot>& slots) {
+template <class T>
+std::shared_ptr<T> SharedOrNull(const nlohmann::json& j) {
+    return j.is_null() ? nullptr : std::make_shared<T>(j.get<T>());
+}
+
+// Hands the value under `key` to `read` unless it is missing or null: the field then keeps its
+// constructor value.
+template <class Read>
+void IfPresent(const nlohmann::json& j, const char* key, Read read) {
+    auto it = j.find(key);
+    if (it != j.end() && !it->is_null()) read(*it);
+}
+
+void ReadText(const nlohmann::json& j, const char* key, std::optional<std::string>& field) {
+    IfPresent(j, key, [&](const nlohmann::json& value) { field = value.get<std::string>(); });
+}
+
+// A null entry stays null, in memory and in the file.
+nlohmann::json CellsJson(const WoodenblockCellList& cells) {
     nlohmann::json out = nlohmann::json::array();
-    for (const auto& slot : slots)
-        out.push_back(OrNull(slot));
+    for (const WoodenblockCell& cell : cells)
+        out.push_back(OrNull(cell));
     return out;
 }
 
-void ReadSlots(const nlohmann::json& j, std::optional<std::vector<PlayerInfoData::PieceSlot>>& field) {
-    auto it = j.find("puzzleDatas");
-    if (it == j.end() || it->is_null()) return;
-    std::vector<PlayerInfoData::PieceSlot> slots;
-    for (const auto& slot : it->get_ref<const nlohmann::json::array_t&>()) {
+WoodenblockCellList ReadCells(const nlohmann::json& j) {
+    WoodenblockCellList cells;
+    for (const nlohmann::json& cell : j.get_ref<const nlohmann::json::array_t&>())
+        cells.push_back(SharedOrNull<WoodenblockMatrixGroup>(cell));
+    return cells;
+}
+
+nlohmann::json SlotsJson(const WoodenblockPuzzleSlotList& slots) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& slot : slots)
+        out.push_back(slot ? CellsJson(*slot) : nlohmann::json(nullptr));
+    return out;
+}
+
+WoodenblockPuzzleSlotList ReadSlots(const nlohmann::json& j) {
+    WoodenblockPuzzleSlotList slots;
+    for (const nlohmann::json& slot : j.get_ref<const nlohmann::json::array_t&>()) {
         if (slot.is_null())
             slots.emplace_back();
         else
-            slots.emplace_back(slot.get<std::vector<WoodenblockMatrixGroup>>());
+            slots.emplace_back(ReadCells(slot));
     }
-    field = std::move(slots);
+    return slots;
 }
 
 }  // namespace
@@ -370,9 +406,9 @@ void to_json(nlohmann::json& j, const PlayerInfoData& d) {
     j["levelEnterDic"] = d.levelEnterDic;
     j["levelPassDic"] = d.levelPassDic;
     j["UserIsPassSmallGameList"] = d.UserIsPassSmallGameList;
-    j["treasureChestData"] =
-        d.treasureChestData ? nlohmann::json(*d.treasureChestData) : nlohmann::json(nullptr);
-    j["woodenblockMatrixGroups"] = OrNull(d.woodenblockMatrixGroups);
+    j["treasureChestData"] = OrNull(d.treasureChestData);
+    j["woodenblockMatrixGroups"] =
+        d.woodenblockMatrixGroups ? CellsJson(*d.woodenblockMatrixGroups) : nlohmann::json(nullptr);
     j["puzzleDatas"] = d.puzzleDatas ? SlotsJson(*d.puzzleDatas) : nlohmann::json(nullptr);
     j["sandCount"] = d.sandCount;
     j["curScore"] = d.curScore;
@@ -402,11 +438,12 @@ void from_json(const nlohmann::json& j, PlayerInfoData& d) {
     ReadField(j, "levelEnterDic", d.levelEnterDic);
     ReadField(j, "levelPassDic", d.levelPassDic);
     ReadField(j, "UserIsPassSmallGameList", d.UserIsPassSmallGameList);
-    if (auto it = j.find("treasureChestData"); it != j.end() && !it->is_null())
-        d.treasureChestData = std::make_shared<TreasureChestData>(it->get<TreasureChestData>());
-    if (auto it = j.find("woodenblockMatrixGroups"); it != j.end() && !it->is_null())
-        d.woodenblockMatrixGroups = it->get<std::vector<WoodenblockMatrixGroup>>();
-    ReadSlots(j, d.puzzleDatas);
+    IfPresent(j, "treasureChestData", [&](const nlohmann::json& value) {
+        d.treasureChestData = SharedOrNull<TreasureChestData>(value);
+    });
+    IfPresent(j, "woodenblockMatrixGroups",
+              [&](const nlohmann::json& value) { d.woodenblockMatrixGroups = ReadCells(value); });
+    IfPresent(j, "puzzleDatas", [&](const nlohmann::json& value) { d.puzzleDatas = ReadSlots(value); });
     ReadField(j, "sandCount", d.sandCount);
     ReadField(j, "curScore", d.curScore);
     ReadField(j, "bastScore", d.bastScore);

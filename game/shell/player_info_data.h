@@ -14,7 +14,7 @@
 
 #include "framework/core/data_dirty_handler.h"
 #include "game/woodblock/treasure_chest_data.h"
-#include "game/woodblock/woodenblock_matrix_group.h"
+#include "game/woodblock/woodenblock_record.h"
 
 namespace Halvane::Game {
 
@@ -24,7 +24,11 @@ class PlayerInfoData : public Velorn::DataDirtyHandler {
   public:
     // The chat levels cycle 1 .. kMaxLevel .. 1.
     static constexpr int kMaxLevel = 128;
-    using PieceSlot = std::optional<std::vector<WoodenblockMatrixGroup>>;
+
+    PlayerInfoData() = default;
+    // The board model's view of the record keeps the record's address.
+    PlayerInfoData(const PlayerInfoData&) = delete;
+    PlayerInfoData& operator=(const PlayerInfoData&) = delete;
 
     // Coins as text, the saved form of the coin value; none in files of older versions.
     std::optional<std::string> coinNumStr;
@@ -44,9 +48,10 @@ class PlayerInfoData : public Velorn::DataDirtyHandler {
     std::map<std::string, int> levelPassDic;
     std::map<std::string, int> UserIsPassSmallGameList;
     std::shared_ptr<TreasureChestData> treasureChestData;
-    // x-major: the cell (x, y) is at x * 10 + y.
-    std::optional<std::vector<WoodenblockMatrixGroup>> woodenblockMatrixGroups;
-    std::optional<std::vector<PieceSlot>> puzzleDatas;
+    // x-major: the cell (x, y) is at x * 10 + y. The wooden-block board holds these very cell
+    // objects once it has loaded or saved, so a change on the board is in the next saved file.
+    std::optional<WoodenblockCellList> woodenblockMatrixGroups;
+    std::optional<WoodenblockPuzzleSlotList> puzzleDatas;
     int sandCount = 0;
     int curScore = 0;
     int bastScore = 0;
@@ -124,10 +129,32 @@ class PlayerInfoData : public Velorn::DataDirtyHandler {
     // Callers change the board or piece lists in place.
     void SetList();
 
+    // What the wooden-block board model reads and writes of this record.
+    WoodenblockRecord* woodenblockRecord() { return &m_WoodenblockRecord; }
+
   private:
+    // The record's fields under the board model's names (a field and a method cannot share one).
+    class WoodenblockRecordView final : public WoodenblockRecord {
+      public:
+        explicit WoodenblockRecordView(PlayerInfoData& record) : m_Record(record) {}
+        // A list the record does not hold yet is created empty.
+        WoodenblockCellList& woodenblockMatrixGroups() override;
+        WoodenblockPuzzleSlotList& puzzleDatas() override;
+        int curScore() const override { return m_Record.curScore; }
+        int bastScore() const override { return m_Record.bastScore; }
+        void SetCurScore(int score) override { m_Record.SetCurScore(score); }
+        void SetBastScore(int score) override { m_Record.SetBastScore(score); }
+        void SetList() override { m_Record.SetList(); }
+
+      private:
+        PlayerInfoData& m_Record;
+    };
+
     void SetCoinText();
     static int CountIn(const std::map<std::string, int>& map, const std::string& key);
     static void Increase(std::map<std::string, int>& map, const std::string& key, int count);
+
+    WoodenblockRecordView m_WoodenblockRecord{*this};
 };
 
 void to_json(nlohmann::json& j, const PlayerInfoData& data);

@@ -4,6 +4,7 @@
 #include "framework/core/app_config.h"
 #include "framework/core/log.h"
 #include "framework/core/random_helper.h"
+#include "framework/features/sign_system.h"
 #include "framework/resources/res_mgr.h"
 #include "game/shell/ab_test_module.h"
 #include "game/shell/color_module.h"
@@ -60,7 +61,7 @@ void InitModuleNode::OnBegin() {
         mgr->AddCom<GuideModule>();
     }
     ColorModule::S()->Init();
-    if (s_InitSignSystem) s_InitSignSystem();
+    Velorn::SignSystem::S()->InitSignSystem();
     isFinish(true);
 }
 

@@ -3,8 +3,6 @@
 // modules, the log-in (nothing to do yet) and the A/B test values. Each logs "ExecuteNode:" and its
 // type name as it runs.
 #pragma once
-#include <functional>
-
 #include "framework/core/start_process.h"
 
 namespace Halvane::Game {
@@ -28,9 +26,6 @@ class LoadTableNode : public Velorn::ExecuteNode {
 
 class InitModuleNode : public Velorn::ExecuteNode {
   public:
-    // The sign-in days' start (SignSystem.S.InitSignSystem); the start-up fills it.
-    static inline std::function<void()> s_InitSignSystem;
-
     void OnBegin() override;
 };
 

@@ -2,8 +2,6 @@
 
 #include "framework/core/json_fields.h"
 
-namespace Halvane::Game {
-
 void to_json(nlohmann::json& j, const WoodenblockMatrixGroup& cell) {
     j = {{"x", cell.x}, {"y", cell.y}, {"MyMatrixGroupState", static_cast<int>(cell.MyMatrixGroupState())}};
 }
@@ -15,5 +13,3 @@ void from_json(const nlohmann::json& j, WoodenblockMatrixGroup& cell) {
     Velorn::ReadField(j, "MyMatrixGroupState", state);
     cell.MyMatrixGroupState(static_cast<MatrixGroupState>(state));
 }
-
-}  // namespace Halvane::Game

@@ -1,104 +1,102 @@
 #include "framework/features/keyboard_inputter.h"
 
-#include "engine/input/input.h"
 #include "support/world_fixture.h"
-
-using engine::Input;
-using engine::KeyCode;
-using Velorn::KeyboardInputter;
-using Callback = Velorn::Run<>;
 
 namespace {
 
+using namespace Velorn;
+using engine::Input;
+using engine::KeyCode;
+
+// Polls the inputter once after every frame, as its owner's late update does, and keeps a journal
+// of every callback with the frame it came in.
 class KeyboardInputterTest : public testing_support::WorldTest {
   protected:
-    // One frame with the inputter polled after it, as its owner's late update does.
-    void Frame() {
-        Step();
-        inputter.LateUpdate();
+    void Frame(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            Step();
+            ++m_Frame;
+            inputter.LateUpdate();
+        }
     }
-    Callback Note(const std::string& what) {
-        return Callback([this, what] { calls.push_back(what); });
+    Velorn::Run<> Note(const std::string& what) {
+        return [this, what] { journal.push_back(what + "@" + std::to_string(m_Frame)); };
     }
 
     KeyboardInputter inputter;
-    std::vector<std::string> calls;
+    std::vector<std::string> journal;
+
+  private:
+    int m_Frame = 0;
 };
 
-TEST_F(KeyboardInputterTest, BeginOnTheFirstHeldFrameProcessingWhileHeldEndOnTheFirstFrameAfter) {
-    inputter.RegisterKeyCodeMonitor(KeyCode::F1, Note("begin"), Note("end"), Note("press"));
-    Input::SimulateKeyDown(KeyCode::F1);
-    Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"begin"}));
-    Frame();
-    Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"begin", "press", "press"}));
-    Input::SimulateKeyUp(KeyCode::F1);
-    Frame();
-    Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"begin", "press", "press", "end"}));
+TEST_F(KeyboardInputterTest, APressBeginsGoesOnWhileHeldAndEndsOnTheFirstFrameReleased) {
+    inputter.RegisterKeyCodeMonitor(KeyCode::A, Note("begin"), Note("end"), Note("held"));
+    Input::SimulateKeyDown(KeyCode::A);
+    Frame(3);
+    Input::SimulateKeyUp(KeyCode::A);
+    Frame(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"begin@1", "held@2", "held@3", "end@4"}));
 }
 
-TEST_F(KeyboardInputterTest, AMonitorWithOnlyAnEndCallbackFiresOncePerRelease) {
-    inputter.RegisterKeyCodeMonitor(KeyCode::F2, nullptr, Note("end"), nullptr);
+TEST_F(KeyboardInputterTest, AnEndOnlyMonitorFiresOncePerRelease) {
+    inputter.RegisterKeyCodeMonitor(KeyCode::F1, nullptr, Note("F1"), nullptr);
     for (int press = 0; press < 2; ++press) {
-        Input::SimulateKeyPress(KeyCode::F2);
-        Frame();
-        EXPECT_EQ(calls.size(), static_cast<size_t>(press)) << "not while the key is down";
-        Frame();
-        EXPECT_EQ(calls.size(), static_cast<size_t>(press + 1));
-        Frame();
+        Input::SimulateKeyPress(KeyCode::F1);
+        Frame(3);
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"end", "end"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"F1@2", "F1@5"}));
 }
 
 TEST_F(KeyboardInputterTest, TheMonitorRegisteredLaterRunsFirstAndTheSameKeyTwiceGivesTwoMonitors) {
-    inputter.RegisterKeyCodeMonitor(KeyCode::F3, Note("first"), nullptr, nullptr);
-    inputter.RegisterKeyCodeMonitor(KeyCode::F3, Note("second"), nullptr, nullptr);
-    Input::SimulateKeyDown(KeyCode::F3);
+    inputter.RegisterKeyCodeMonitor(KeyCode::B, Note("first"), nullptr, nullptr);
+    inputter.RegisterKeyCodeMonitor(KeyCode::B, Note("second"), nullptr, nullptr);
+    Input::SimulateKeyDown(KeyCode::B);
     Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"second", "first"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"second@1", "first@1"}));
 }
 
-TEST_F(KeyboardInputterTest, AfterReleaseNothingIsPolledUntilANewMonitorIsRegistered) {
-    inputter.RegisterKeyCodeMonitor(KeyCode::F4, Note("old"), nullptr, nullptr);
+TEST_F(KeyboardInputterTest, AfterReleaseNothingIsPolledUntilANewRegistration) {
+    inputter.RegisterKeyCodeMonitor(KeyCode::C, Note("old"), nullptr, nullptr);
     inputter.Release();
-    Input::SimulateKeyDown(KeyCode::F4);
+    EXPECT_EQ(inputter.monitors(), nullptr);
+    Input::SimulateKeyDown(KeyCode::C);
     Frame();
-    EXPECT_TRUE(calls.empty());
-    inputter.RegisterKeyCodeMonitor(KeyCode::F4, Note("new"), nullptr, nullptr);
+    EXPECT_TRUE(journal.empty());
+    inputter.RegisterKeyCodeMonitor(KeyCode::C, Note("new"), nullptr, nullptr);
     Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"new"}));
+    EXPECT_EQ(journal, std::vector<std::string>{"new@2"});
+    EXPECT_EQ(inputter.monitors()->size(), 1u);
 }
 
-TEST_F(KeyboardInputterTest, DisablingFreezesTheMonitorsAndAReleaseMeanwhileEndsAfterReEnabling) {
-    inputter.RegisterKeyCodeMonitor(KeyCode::F1, Note("begin"), Note("end"), Note("press"));
-    Input::SimulateKeyDown(KeyCode::F1);
+TEST_F(KeyboardInputterTest, DisablingFreezesEveryMonitorWhereItIs) {
+    inputter.RegisterKeyCodeMonitor(KeyCode::D, Note("beginD"), Note("endD"), Note("heldD"));
+    inputter.RegisterKeyCodeMonitor(KeyCode::E, Note("beginE"), Note("endE"), Note("heldE"));
+    Input::SimulateKeyDown(KeyCode::D);
+    Input::SimulateKeyDown(KeyCode::E);
     Frame();
     inputter.isEnabled(false);
-    Input::SimulateKeyUp(KeyCode::F1);
-    Frame();
-    Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"begin"}));
+    Input::SimulateKeyUp(KeyCode::D);
+    Frame(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"beginE@1", "beginD@1"}));
     inputter.isEnabled(true);
     Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"begin", "end"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"beginE@1", "beginD@1", "heldE@5", "endD@5"}));
 }
 
-TEST_F(KeyboardInputterTest, ACallbackThatReleasesTheListEndsTheWalk) {
-    inputter.RegisterKeyCodeMonitor(KeyCode::F1, Note("first"), nullptr, nullptr);
-    inputter.RegisterKeyCodeMonitor(KeyCode::F1, Callback([this] {
-                                        calls.push_back("releasing");
-                                        inputter.Release();
-                                        inputter.RegisterKeyCodeMonitor(KeyCode::F1, Note("added"), nullptr,
-                                                                        nullptr);
-                                    }),
-                                    nullptr, nullptr);
-    Input::SimulateKeyDown(KeyCode::F1);
-    Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"releasing"}));
-    Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"releasing", "added"}));
+TEST_F(KeyboardInputterTest, ACallbackThatReleasesTheInputterEndsThePollOfTheOldList) {
+    inputter.RegisterKeyCodeMonitor(KeyCode::F, Note("older"), nullptr, nullptr);
+    inputter.RegisterKeyCodeMonitor(
+        KeyCode::F,
+        [this] {
+            journal.push_back("release");
+            inputter.Release();
+            inputter.RegisterKeyCodeMonitor(KeyCode::F, Note("added"), nullptr, nullptr);
+        },
+        nullptr, nullptr);
+    Input::SimulateKeyDown(KeyCode::F);
+    Frame(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"release", "added@2"}));
 }
 
 }  // namespace

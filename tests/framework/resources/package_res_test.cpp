@@ -1,5 +1,3 @@
-#include <zip.h>
-
 #include <filesystem>
 
 #include "fake_res.h"
@@ -17,22 +15,6 @@
 using namespace Velorn;
 
 namespace {
-
-// A package under the shipped asset folder holding text entries.
-void ShipPackage(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(archive, nullptr);
-    std::vector<std::string> keep;
-    keep.reserve(entries.size());
-    for (auto& [name, text] : entries) {
-        keep.push_back(text);
-        zip_source_t* source = zip_source_buffer(archive, keep.back().data(), keep.back().size(), 0);
-        zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
-    }
-    ASSERT_EQ(zip_close(archive), 0);
-}
 
 // Asset names are written lower-case by the build, since the unit lookup compares them exactly.
 class PackageResTest : public testing_support::ShippedFolderTest {

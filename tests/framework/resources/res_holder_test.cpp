@@ -1,6 +1,10 @@
 #include "framework/resources/res_holder.h"
 
+#include "engine/assets/asset.h"
+#include "fake_res.h"
 #include "framework/resources/render_texture_config.h"
+#include "framework/resources/res_mgr.h"
+#include "framework/resources/shader_finder.h"
 #include "support/world_fixture.h"
 
 using namespace Velorn;
@@ -46,4 +50,28 @@ TEST_F(ResHolderTest, RenderTargetComesFromThePoolWithTheRecordsSettings) {
     engine::RenderTexture::ReleaseTemporary(target);
     EXPECT_EQ(engine::RenderTexture::temporaryInUse(), 0);
     EXPECT_EQ(config.Allocate(), target);
+}
+
+TEST_F(ResHolderTest, ShadersAreFoundByNameOrByTheResourceThatHoldsThem) {
+    auto cached = std::make_shared<engine::Shader>("Cached");
+    ResHolder::S()->AddShader(cached);
+    EXPECT_EQ(ShaderFinder::FindShader("Cached"), cached);
+
+    testing_support::FakeRes::Register();
+    IResPtr holder = ResMgr::S()->GetRes("Fake:shader.file", true);
+    holder->asset(std::make_shared<engine::Shader>("FromFile"));
+    EXPECT_EQ(ShaderFinder::FindShaderByFileName("Fake:shader.file"), holder->asset());
+    EXPECT_TRUE(log().Messages(engine::LogType::Error).empty());
+
+    IResPtr old = ResMgr::S()->GetRes("Fake:old.file", true);
+    old->asset(std::make_shared<engine::Shader>("Old", false));
+    EXPECT_EQ(ShaderFinder::FindShaderByFileName("Fake:old.file"), old->asset());
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Shader Not Support:Fake:old.file"));
+
+    IResPtr notShader = ResMgr::S()->GetRes("Fake:text.file", true);
+    notShader->asset(std::make_shared<engine::TextAsset>("text", "x"));
+    EXPECT_EQ(ShaderFinder::FindShaderByFileName("Fake:text.file"), nullptr);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Not Find Shader:Fake:text.file"));
+    EXPECT_EQ(ShaderFinder::FindShaderByFileName("Fake:none"), nullptr);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Not Find Shader:Fake:none"));
 }

@@ -2,6 +2,8 @@
 // the fixture lives, with helpers to put shipped and downloaded files in place.
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/world_fixture.h"
 
@@ -18,6 +20,9 @@ class ShippedFolderTest : public WorldTest {
     // Writes <persistent>/Res/<relative>, a downloaded copy.
     void Download(const std::string& relative, const std::string& bytes);
     static void WriteFile(const std::string& path, const std::string& bytes);
+    // An asset package (a zip archive) of text entries at `path`, folders made as needed.
+    static void ShipPackage(const std::string& path,
+                            const std::vector<std::pair<std::string, std::string>>& entries);
 
   private:
     std::string shippedDir_;

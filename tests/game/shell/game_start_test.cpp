@@ -5,6 +5,10 @@
 #include "engine/core/time.h"
 #include "engine/io/file_io.h"
 #include "engine/io/player_prefs.h"
+#include "framework/core/engine_event_id.h"
+#include "framework/core/event_system.h"
+#include "framework/core/start_process.h"
+#include "framework/features/sign_system.h"
 #include "framework/ui/audio/audio_mgr.h"
 #include "framework/ui/audio/sound_button.h"
 #include "framework/ui/ui_mgr.h"
@@ -14,7 +18,6 @@
 #include "game/shell/gameplay_mgr.h"
 #include "game/shell/logo_panel.h"
 #include "game/shell/player_info_data.h"
-#include "game/shell/start_nodes.h"
 #include "game/shell/time_update_mgr.h"
 #include "game/shell/ui_id.h"
 
@@ -180,16 +183,12 @@ TEST_F(GameStartTest, ACloudLevelTextPulledBeforeTheRecordExistsIsKeptAndTakenOv
     EXPECT_TRUE(record->GetIsDataDirty());
 }
 
-TEST_F(GameStartTest, TheSignInSeamRunsAfterTheModulesAndTheColourModule) {
-    std::vector<std::string> seen;
-    InitModuleNode::s_InitSignSystem = [&] {
-        GameMgr* mgr = GameMgr::Existing();
-        seen.push_back(mgr && mgr->GetModule("GuideModule") ? "modules there" : "modules missing");
-        seen.push_back(log().Contains("Init ColorModule.") ? "colours there" : "colours missing");
-    };
+TEST_F(GameStartTest, TheModuleNodeStartsTheSignInDaysOnDateChanges) {
     BootToFirstPanel();
-    InitModuleNode::s_InitSignSystem = nullptr;
-    EXPECT_EQ(seen, (std::vector<std::string>{"modules there", "colours there"}));
+    // The start-up registered the sign-in days already: the same listener is refused a second time.
+    EXPECT_FALSE(Velorn::EventSystem::S()->Register(
+        Velorn::EngineEventID::OnDateUpdate,
+        Velorn::OnEvent(Velorn::SignSystem::S(), &Velorn::SignSystem::OnPassDayEvent)));
 }
 
 }  // namespace

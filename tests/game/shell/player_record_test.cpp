@@ -48,10 +48,11 @@ TEST_F(PlayerRecordTest, ANewInstallStartsAtLevelOneWithFiveHintsAnEmptyBoardAnd
     ASSERT_TRUE(r.woodenblockMatrixGroups);
     ASSERT_EQ(r.woodenblockMatrixGroups->size(), 100u);
     // x-major: the cell (x, y) is at x * 10 + y.
-    const WoodenblockMatrixGroup& cell = (*r.woodenblockMatrixGroups)[37];
-    EXPECT_EQ(cell.x, 3);
-    EXPECT_EQ(cell.y, 7);
-    EXPECT_EQ(cell.MyMatrixGroupState(), MatrixGroupState::Null);
+    const WoodenblockCell& cell = (*r.woodenblockMatrixGroups)[37];
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->x, 3);
+    EXPECT_EQ(cell->y, 7);
+    EXPECT_EQ(cell->MyMatrixGroupState(), MatrixGroupState::Null);
     ASSERT_TRUE(r.puzzleDatas);
     EXPECT_EQ(r.puzzleDatas->size(), 3u);
     for (const auto& slot : *r.puzzleDatas)
@@ -111,7 +112,8 @@ TEST_F(PlayerRecordTest, AnOlderFileKeepsTheConstructorValuesOfWhatItLacksAndGet
     EXPECT_EQ(again.puzzleDatas->size(), 4u);
     // An existing board is kept whatever its size.
     ASSERT_EQ(again.woodenblockMatrixGroups->size(), 1u);
-    EXPECT_EQ((*again.woodenblockMatrixGroups)[0].MyMatrixGroupState(), MatrixGroupState::Block);
+    ASSERT_TRUE((*again.woodenblockMatrixGroups)[0]);
+    EXPECT_EQ((*again.woodenblockMatrixGroups)[0]->MyMatrixGroupState(), MatrixGroupState::Block);
 }
 
 // Files of older versions lack the coin text or the last play time: they load, start and save.

@@ -42,11 +42,12 @@ class RecordKillTest : public testing_support::RecordTest {
         out = pipeFds[0];
         return pid;
     }
-    static bool WaitReady(int out) {
-        char buffer[16];
-        ssize_t n = read(out, buffer, sizeof buffer);
-        close(out);
-        return n > 0;
+    // Reads one line the child wrote ("ready" at start, "saved" after each whole save).
+    static bool ReadLine(int out) {
+        char c = 0;
+        while (read(out, &c, 1) == 1)
+            if (c == '\n') return true;
+        return false;
     }
 };
 
@@ -62,10 +63,16 @@ TEST_F(RecordKillTest, EveryFileLeftByAKilledWriterLoadsAsAWholeRecord) {
         int out = -1;
         pid_t child = StartChild(out);
         ASSERT_GT(child, 0);
-        ASSERT_TRUE(WaitReady(out));
+        ASSERT_TRUE(ReadLine(out));
+        // Let a few saves finish first (so that the record moves on however slow the machine is),
+        // then kill at a random moment, most likely inside the next write.
+        int saves = std::uniform_int_distribution<int>(0, 2)(random);
+        for (int i = 0; i < saves; ++i)
+            ASSERT_TRUE(ReadLine(out));
         std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(random)));
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
         kill(child, SIGKILL);
+        close(out);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));

@@ -1,5 +1,6 @@
 // Test helper: saves the player record in a loop until it is killed. Every save holds one
 // generation n in all of its counters, so a reader can tell a whole record from a mixed one.
+// It writes "ready" once loaded and "saved" after each save.
 // Usage: record_save_loop DATA_DIR
 #include <cstdio>
 #include <string>
@@ -27,5 +28,7 @@ int main(int argc, char** argv) {
         for (int key = 0; key < 2000; ++key)
             record->levelEnterDic[std::to_string(key)] = n;
         mgr->Save();
+        std::printf("saved\n");
+        std::fflush(stdout);
     }
 }
