@@ -4,7 +4,10 @@
 #include "engine/core/scene.h"
 #include "framework/ui/framework_ui_types.h"
 #include "framework/ui/templates/framework_ui_templates.h"
+#include "game/levels/placeholder_level_panels.h"
 #include "game/shell/app_loader.h"
+#include "game/shell/logo_panel.h"
+#include "game/shell/purchase_module.h"
 #include "game/tables/game_table_classes.h"
 
 namespace Halvane::Game {
@@ -16,8 +19,11 @@ const std::string& FirstSceneName() {
 
 void RegisterGameContent() {
     RegisterGameTableClasses();
+    PurchaseModule::RegisterType();
     Velorn::RegisterFrameworkUITemplates();
     Velorn::RegisterFrameworkUITypes();
+    RegisterLogoPanelTemplate();
+    RegisterPlaceholderLevelPanels();
     engine::SceneManager::RegisterScene(FirstSceneName(), [](engine::Scene&) {
         engine::GameObject::Create("AppLoader")->AddComponent<AppLoader>();
     });
