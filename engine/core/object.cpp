@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_revision.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,7 @@ Object::~Object() {
     ++s.generation;
     t.freeSlots.push_back(slot_);
     --t.live;
+    SceneRevision::Advance();
 }
 
 void Object::Destroy(Object* object) {

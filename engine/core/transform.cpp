@@ -102,6 +102,7 @@ void Transform::OnParentChanged(Transform* oldParent, bool worldPositionStays) {
     } else {
         localScale_ = worldScale;
     }
+    SceneRevision::Advance();
     OnTransformChanged();
 }
 
@@ -109,6 +110,7 @@ void Transform::CopyFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    SceneRevision::Advance();
     OnTransformChanged();
 }
 
