@@ -1,9 +1,11 @@
-// EventSystem::Send to N listeners against a loop of direct std::function calls over the same N.
+// EventSystem::Send to N listeners against a loop of direct std::function calls over the same N;
+// the ratios of each pair are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <vector>
 
+#include "bench/best_times.h"
 #include "engine/core/delegate.h"
 #include "framework/core/event_system.h"
 
@@ -57,4 +59,11 @@ void BM_DirectFunctionCalls(benchmark::State& state) {
 
 BENCHMARK(BM_EventSystemSend)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_DirectFunctionCalls)->Arg(1)->Arg(10)->Arg(100);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    bench_support::BestTimes best = bench_support::RunBest(argc, argv);
+    for (const char* n : {"1", "10", "100"})
+        bench_support::PrintRatio(best, std::string("BM_EventSystemSend/") + n,
+                                  std::string("BM_DirectFunctionCalls/") + n);
+    return 0;
+}
