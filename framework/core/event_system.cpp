@@ -10,11 +10,6 @@ EventSystem::EventSystem() {
     m_AllListenerMap.Reserve(50);
 }
 
-const engine::ObjectArray& EventSystem::s_EmptyParam() {
-    static const engine::ObjectArray empty;
-    return empty;
-}
-
 bool EventSystem::Register(int key, const OnEvent& listener) {
     return RegisterNamed(key, listener, std::to_string(key));
 }

@@ -49,11 +49,13 @@ class EventSystem : public TSingleton<EventSystem>, public PooledRecord<EventSys
     // Forgets every key and listener (the pool calls it when the instance is given back).
     void OnCacheReset() override;
 
-    // The one shared empty payload.
-    static const engine::ObjectArray& s_EmptyParam();
+    // The one shared empty payload (made before any code runs, so that reaching it costs no check).
+    static const engine::ObjectArray& s_EmptyParam() { return s_Empty; }
     static std::shared_ptr<EventSystem> Allocate() { return AllocateRecord(); }
 
   private:
+    static inline const engine::ObjectArray s_Empty{};
+
     // One key's listeners in registration order, walked by position, so that a send costs one load
     // per listener. Each delegate has its own allocation: a listener registered during a send may
     // grow the list, and the delegate being called must not move. A listener removed while the key
