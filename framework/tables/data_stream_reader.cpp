@@ -12,7 +12,18 @@ bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
 }
 
+struct SpareBuffers {
+    std::vector<DataStreamReader::FieldType> fieldTypes;
+    std::vector<int> columnIds;
+};
+thread_local SpareBuffers t_spare;
+
 }  // namespace
+
+DataStreamReader::~DataStreamReader() {
+    if (m_FieldTypes.capacity() > t_spare.fieldTypes.capacity()) t_spare.fieldTypes.swap(m_FieldTypes);
+    if (m_ColumnIds.capacity() > t_spare.columnIds.capacity()) t_spare.columnIds.swap(m_ColumnIds);
+}
 
 DataStreamReader::FieldType DataStreamReader::ParseFieldType(std::string_view typeName) {
     if (typeName == "int") return FieldType::Int;
@@ -23,6 +34,9 @@ DataStreamReader::FieldType DataStreamReader::ParseFieldType(std::string_view ty
 }
 
 DataStreamReader::DataStreamReader(std::optional<std::string> data) {
+    m_FieldTypes.swap(t_spare.fieldTypes);
+    m_FieldTypes.clear();
+    m_ColumnIds.swap(t_spare.columnIds);
     if (!data) return;
     m_TxtReader.ParseData(std::move(data), 0, FIELDNAME_ROW);
     m_Col = m_TxtReader.GetCols();
@@ -111,9 +125,10 @@ std::vector<int> DataStreamReader::GetFieldIndex(
     return index;
 }
 
-std::vector<int> DataStreamReader::GetFieldIndex(std::span<const std::string_view> names) const {
+std::span<const int> DataStreamReader::ColumnIds(std::span<const std::string_view> names) {
     Require();
-    std::vector<int> index(static_cast<size_t>(m_Col), -1);
+    std::vector<int>& index = m_ColumnIds;
+    index.assign(static_cast<size_t>(m_Col), -1);
     for (size_t i = 0; i < index.size(); ++i) {
         const std::string_view column = (*m_SchemeNames)[i];
         for (size_t id = 0; id < names.size(); ++id) {

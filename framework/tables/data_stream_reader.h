@@ -28,6 +28,7 @@ class DataStreamReader {
     // names or types line shorter than line 0 throws IndexOutOfRangeException; a text of one or two
     // lines (no names line) throws NullReferenceException.
     explicit DataStreamReader(std::optional<std::string> data);
+    ~DataStreamReader();
     DataStreamReader(const DataStreamReader&) = delete;
     DataStreamReader& operator=(const DataStreamReader&) = delete;
 
@@ -39,8 +40,9 @@ class DataStreamReader {
     // Per file column: the id the map gives the column's name, or -1.
     std::vector<int> GetFieldIndex(const std::map<std::string, int, std::less<>>& nameToId) const;
     // The same with the ids given as positions: the position of the first of `names` that is the
-    // column's name, or -1. Cheaper for a short list, where comparing names beats walking a tree.
-    std::vector<int> GetFieldIndex(std::span<const std::string_view> names) const;
+    // column's name, or -1. Cheaper for a short list, where comparing names beats walking a tree;
+    // the answer lives in the reader and holds until the next call.
+    std::span<const int> ColumnIds(std::span<const std::string_view> names);
 
     // The cursor's position while the row goes on; -1 (and the cursor on the next line) at its end.
     int MoreFieldOnRow() {
@@ -121,7 +123,10 @@ class DataStreamReader {
     TxtReader m_TxtReader;
     std::optional<TxtReader::LineData> m_SchemeNames;
     int m_Col = 0;
+    // These two pass from a reader to the next one made on the same thread (like the text
+    // reader's buffers), so that a run of small tables does not allocate them afresh for each.
     std::vector<FieldType> m_FieldTypes;
+    std::vector<int> m_ColumnIds;
     // Per position: the first column that carries the same name (resolved once per file); empty
     // while every name is the only one of its kind, so that each position reads its own column.
     std::vector<int> m_ColOfName;

@@ -92,7 +92,7 @@ class TDRow {
 
     // Fills the row from the reader's current row, consuming every field of it: the row is cut
     // once and each column that the row class knows gets its cell, in the file's column order.
-    void ReadRow(DataStreamReader& reader, const std::vector<int>& fieldIndex) {
+    void ReadRow(DataStreamReader& reader, std::span<const int> fieldIndex) {
         std::span<const TDColumn<Row>> columns = Row::Columns();
         const std::optional<TxtReader::LineData> cells = reader.RowCells();
         for (int pos = 0; pos < reader.columnCount(); ++pos) {

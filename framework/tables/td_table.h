@@ -19,6 +19,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -102,7 +103,7 @@ class TDTable {
     static void ReadRows(TableBytes bytes, Content& content) {
         DataStreamReader reader(std::move(bytes));
         const int rows = reader.GetRowCount();
-        const std::vector<int> fieldIndex = reader.GetFieldIndex(Row::ColumnNames());
+        const std::span<const int> fieldIndex = reader.ColumnIds(Row::ColumnNames());
         ReserveRows(content, rows, reader.sharedText());
         for (int i = 0; i < rows; ++i) {
             RowPtr row = NewRow(content);
