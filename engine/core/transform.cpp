@@ -30,7 +30,10 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 v = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
+    // Most transforms are unturned: turning by the identity would only cost time.
+    Vector3 scaled = Vector3::Scale(localScale_, local);
+    Vector3 v =
+        (localRotation_ == Quaternion::identity() ? scaled : localRotation_ * scaled) + localPosition_;
     Transform* p = parent();
     return p ? p->TransformPoint(v) : v;
 }

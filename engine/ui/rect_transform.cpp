@@ -4,10 +4,6 @@
 
 namespace engine {
 
-RectTransform* AsRectTransform(Transform* t) {
-    return t && t->isRect() ? static_cast<RectTransform*>(t) : nullptr;
-}
-
 RectTransform* AsRectTransform(GameObject* go) {
     return go ? AsRectTransform(go->transform()) : nullptr;
 }

@@ -92,7 +92,9 @@ class RectTransform : public Transform {
 };
 
 // The object's rect transform, or nullptr when it has a plain transform.
-RectTransform* AsRectTransform(Transform* t);
+inline RectTransform* AsRectTransform(Transform* t) {
+    return t && t->isRect() ? static_cast<RectTransform*>(t) : nullptr;
+}
 RectTransform* AsRectTransform(GameObject* go);
 
 }  // namespace engine
