@@ -1,6 +1,9 @@
 #include "app/boot.h"
 
+#include <optional>
+
 #include "app/demo_scene.h"
+#include "app/frame_pacer.h"
 
 #include "engine/core/date_time.h"
 #include "engine/core/debug_log.h"
@@ -13,25 +16,46 @@
 
 namespace app {
 
+namespace {
+// Real-clock frames a second when the game sets no target frame rate.
+constexpr int kIdleFrameRate = 60;
+}  // namespace
+
 void Boot(const Options& options) {
     engine::Debug::SetConsoleLevel(engine::Debug::ParseConsoleLevel(options.logLevel));
     if (!options.dataDir.empty()) engine::Application::persistentDataPath(options.dataDir);
     if (!options.assetsDir.empty()) engine::Application::dataPath(options.assetsDir);
-    // --fast runs on the virtual clock; the wall clock then starts at the real time and follows it.
-    if (options.fast)
-        engine::WallClock::UseVirtualClock(engine::WallClock::UtcNow(),
-                                           engine::WallClock::UtcOffset(engine::WallClock::UtcNow()));
+    StartWallClock(options);
     engine::FrameModules::Install();
     Halvane::Game::RegisterGameContent();
     RegisterDemoScene();
     engine::SceneManager::LoadScene(options.demo ? DemoSceneName() : Halvane::Game::FirstSceneName());
 }
 
-void RunFrame(const Options& options) {
-    if (options.fast)
-        engine::Engine::Step(1.0f / 60.0f);
+void StartWallClock(const Options& options) {
+    engine::WallClock::UseSystemClock();
+    std::optional<engine::DateTime> start = options.startTime;
+    if (!start && !options.script.empty()) start = engine::DateTime(2026, 1, 1, 9, 0, 0);
+    engine::DateTime utc;
+    if (start)
+        utc = engine::DateTime(start->Ticks(), engine::DateTimeKind::Local).ToUniversalTime();
+    else if (options.fast)
+        utc = engine::WallClock::UtcNow();
     else
-        engine::Engine::StepRealtime();
+        return;
+    engine::WallClock::UseVirtualClock(utc, engine::WallClock::UtcOffset(utc));
+}
+
+void RunFrame(const Options& options) {
+    if (options.fast) {
+        engine::Engine::Step(1.0f / 60.0f);
+        return;
+    }
+    // The engine holds real-clock frames to the target frame rate only when one is set; without it
+    // they would run back to back, a whole core spent on waiting for the next command.
+    static FramePacer pacer;
+    if (engine::Application::targetFrameRate() <= 0) pacer.WaitForNextFrame(kIdleFrameRate);
+    engine::Engine::StepRealtime();
 }
 
 void Shutdown() {

@@ -1,6 +1,9 @@
 #include "app/canvas_view.h"
 
+#include "app/tap_probe.h"
+
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/game_object.h"
@@ -24,15 +27,20 @@ using engine::RectTransform;
 
 struct Item {
     std::string line;
-    bool target = false;
-    engine::Vector2 point;
+    // A button or toggle: the widget and the part of it that shows on the screen.
+    GameObject* widget = nullptr;
+    Rect area;
+    std::optional<engine::Vector2> tapPoint;
 };
 
 struct Section {
     std::string name;
+    GameObject* opener = nullptr;
     int sortingOrder = 0;
     int sequence = 0;
     std::vector<Item> items;
+    // Takes taps meant for a widget of a panel below.
+    bool covers = false;
 };
 
 // The object's rectangle on the screen, cut to the screen and to the masks above it; empty when
@@ -103,7 +111,7 @@ void Walk(GameObject* go, engine::UICamera* cam, std::vector<Section>& sections,
     RectTransform* rt = engine::AsRectTransform(go);
     if (rt) {
         if (engine::Canvas* c = rt->canvasRole(); c && (c->overrideSorting || c->isRootCanvas())) {
-            sections.push_back(Section{go->name(), c->sortingOrder(), sequence++, {}});
+            sections.push_back(Section{go->name(), go, c->sortingOrder(), sequence++, {}, false});
             current = sections.size() - 1;
         }
         auto* selectable = go->GetComponent<engine::Selectable>();
@@ -117,17 +125,69 @@ void Walk(GameObject* go, engine::UICamera* cam, std::vector<Section>& sections,
                 if (label.empty()) label = go->name();
                 std::string line = toggle ? std::string(toggle->isOn() ? "[x] " : "[ ] ") + label : label;
                 if (!selectable->IsInteractable()) line += " (disabled)";
-                sections[current].items.push_back({line, true, where.center()});
+                sections[current].items.push_back({line, go, where, {}});
             }
             return;
         }
         if (auto* t = go->GetComponent<engine::Text>(); VisibleText(t, cam)) {
             std::string s = TextOf(t);
-            if (!s.empty()) sections[current].items.push_back({s, false, {}});
+            if (!s.empty()) sections[current].items.push_back({s, nullptr, {}, {}});
         }
     }
     for (size_t i = 0; i < go->childCount(); ++i)
         Walk(go->GetChild(i), cam, sections, current, sequence);
+}
+
+// The section an object is drawn in: that of the nearest object above it that opened one.
+Section* SectionOf(const GameObject* go, std::vector<Section>& sections) {
+    for (; go; go = go->parent()) {
+        for (Section& s : sections) {
+            if (s.opener == go) return &s;
+        }
+    }
+    return nullptr;
+}
+
+// Finds where a tap on the widget reaches it: the middle of its visible part first, then a grid
+// over that part, so that a widget partly covered is still offered. When no point reaches it,
+// answers why (from the middle) and marks the panel that takes the tap instead.
+std::optional<engine::Vector2> FindTapPoint(const Item& item, std::vector<Section>& sections,
+                                            const Section& own, std::string& why) {
+    const Rect& a = item.area;
+    engine::Vector2 middle = a.center();
+    TapReach first = ProbeTap(middle);
+    if (first.clicked == item.widget) return middle;
+    constexpr float kFractions[] = {1.0f / 6, 0.5f, 5.0f / 6};
+    for (float fy : kFractions) {
+        for (float fx : kFractions) {
+            if (fx == 0.5f && fy == 0.5f) continue;
+            engine::Vector2 p{a.x + a.width * fx, a.y + a.height * fy};
+            if (ProbeTap(p).clicked == item.widget) return p;
+        }
+    }
+    if (!first.hit) {
+        why = "a tap there reaches nothing";
+        return std::nullopt;
+    }
+    Section* cover = SectionOf(first.hit, sections);
+    if (cover && cover != &own) {
+        cover->covers = true;
+        why = "covered by " + cover->name;
+    } else {
+        why = "covered by " + first.hit->name();
+    }
+    return std::nullopt;
+}
+
+void FindTapPoints(std::vector<Section>& sections) {
+    for (Section& s : sections) {
+        for (Item& item : s.items) {
+            if (!item.widget) continue;
+            std::string why;
+            item.tapPoint = FindTapPoint(item, sections, s, why);
+            if (!item.tapPoint) item.line = "[-] " + item.line + " (" + why + ")";
+        }
+    }
 }
 
 }  // namespace
@@ -144,6 +204,7 @@ CanvasSnapshot CaptureCanvas() {
         size_t placeholder = sections.size() - 1;
         Walk(root->gameObject(), root->eventCamera(), sections, placeholder, sequence);
     }
+    FindTapPoints(sections);
     std::stable_sort(sections.begin(), sections.end(), [](const Section& a, const Section& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.sequence > b.sequence;
@@ -151,15 +212,15 @@ CanvasSnapshot CaptureCanvas() {
     CanvasSnapshot snap;
     std::ostringstream out;
     for (const Section& s : sections) {
-        if (s.items.empty()) continue;
+        if (s.items.empty() && !s.covers) continue;
         out << "== " << s.name << " ==\n";
+        if (s.items.empty()) out << "(covers the panels below)\n";
         for (const Item& item : s.items) {
-            if (item.target) {
-                snap.targets.push_back({item.line, item.point});
-                out << "[" << snap.targets.size() << "] " << item.line << "\n";
-            } else {
-                out << item.line << "\n";
+            if (item.tapPoint) {
+                snap.targets.push_back({item.line, *item.tapPoint});
+                out << "[" << snap.targets.size() << "] ";
             }
+            out << item.line << "\n";
         }
     }
     snap.text = out.str();

@@ -1,6 +1,8 @@
 // What a person would see on the screen, as text: the visible canvas content grouped by panel (each
 // root canvas or canvas with its own sorting), the top panel first, with its texts and its numbered
-// buttons and toggles in hierarchy order. Taken fresh at each call.
+// buttons and toggles in hierarchy order. Only a widget that a tap would reach (as the UI event
+// system hit-tests it) gets a number; one that is covered or takes no taps shows as "[-]" with the
+// reason, and a panel that covers it shows even when it holds no text. Taken fresh at each call.
 #pragma once
 #include <string>
 #include <vector>

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/io/application.h"
+
 namespace app {
 
 namespace {
@@ -13,8 +15,11 @@ bool Number(const std::string& s, float& out) {
 }
 }  // namespace
 
-const char* CommandHelp() {
-    return "commands: tap N | tap-at X Y | drag X1 Y1 X2 Y2 | back | wait SECONDS | quit\n";
+std::string CommandHelp() {
+    return "commands: tap N | tap-at X Y | drag X1 Y1 X2 Y2 | back | wait SECONDS | shot FILE | quit\n"
+           "  X and Y are pixels of the " +
+           std::to_string(engine::Screen::width()) + " x " + std::to_string(engine::Screen::height()) +
+           " design screen, counted from its bottom left corner\n";
 }
 
 std::optional<Command> ParseCommand(const std::string& line, std::string& error) {
@@ -62,6 +67,17 @@ std::optional<Command> ParseCommand(const std::string& line, std::string& error)
             return std::nullopt;
         }
         c.kind = Command::Kind::Wait;
+    } else if (verb == "shot") {
+        // The rest of the line, so that a file name may hold spaces.
+        size_t at = line.find(verb) + verb.size();
+        size_t begin = line.find_first_not_of(" \t", at);
+        size_t end = line.find_last_not_of(" \t\r");
+        if (words.size() < 2 || begin == std::string::npos) {
+            error = "shot takes the name of a PNG file";
+            return std::nullopt;
+        }
+        c.kind = Command::Kind::Shot;
+        c.path = line.substr(begin, end + 1 - begin);
     } else if (verb == "back" || verb == "quit" || verb == "help") {
         if (words.size() != 1) {
             error = verb + " takes nothing more";

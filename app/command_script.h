@@ -1,9 +1,11 @@
 // The commands of the console and script front ends, one per line:
 //   tap N              tap the button or toggle numbered N in the last view
-//   tap-at X Y         tap the screen point (pixels, origin at the bottom left)
+//   tap-at X Y         tap the screen point (design pixels, 750 x 1334 by default, origin at the
+//                      bottom left)
 //   drag X1 Y1 X2 Y2   press at the first point, move to the second, release
 //   back               the Android back key
 //   wait SECONDS       let time pass
+//   shot FILE          write a PNG picture of the screen to FILE
 //   quit               end the program
 // Blank lines and lines starting with '#' are skipped.
 #pragma once
@@ -13,15 +15,17 @@
 namespace app {
 
 struct Command {
-    enum class Kind { None, Tap, TapAt, Drag, Back, Wait, Quit, Help };
+    enum class Kind { None, Tap, TapAt, Drag, Back, Wait, Quit, Help, Shot };
     Kind kind = Kind::None;
     int index = 0;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     float seconds = 0;
+    std::string path;
 };
 
 // nullopt with `error` set for a line that is not a command; Kind::None for a blank or comment line.
 std::optional<Command> ParseCommand(const std::string& line, std::string& error);
-const char* CommandHelp();
+// The command list, with what tap-at's coordinates are on the current screen.
+std::string CommandHelp();
 
 }  // namespace app

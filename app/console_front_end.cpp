@@ -8,10 +8,12 @@
 #include <thread>
 
 #include "app/command_script.h"
+#include "app/tap_probe.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/io/application.h"
+#include "framework/core/string_format.h"
 
 namespace app {
 
@@ -20,8 +22,9 @@ namespace {
 constexpr int kDragSteps = 8;
 }  // namespace
 
-ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& out, std::function<void()> frame, bool echo, bool prompt)
-    : out_(out), frame_(std::move(frame)), echo_(echo), prompt_(prompt) {}
+ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& out, std::function<void()> frame, bool echo, bool prompt,
+                                 Screenshots shots)
+    : out_(out), frame_(std::move(frame)), echo_(echo), prompt_(prompt), shots_(std::move(shots)) {}
 
 bool ConsoleFrontEnd::stopped() const {
     return quit_ || engine::Application::quitRequested();
@@ -30,12 +33,31 @@ bool ConsoleFrontEnd::stopped() const {
 void ConsoleFrontEnd::Start() {
     Frame();
     if (!printed_) Print();
+    if (!Shoot("start").empty() && prompt_) Prompt();
+}
+
+std::string ConsoleFrontEnd::Shoot(const std::string& what) {
+    std::optional<std::string> error = shots_.TakeNumbered(what);
+    if (!error) return {};
+    Say("? " + *error + "\n");
+    return *error;
 }
 
 void ConsoleFrontEnd::Print() {
     printed_ = true;
-    out_ << (last_.text.empty() ? std::string("(nothing on screen)\n") : last_.text) << "\n";
-    if (prompt_) out_ << "> ";
+    Say((last_.text.empty() ? std::string("(nothing on screen)\n") : last_.text) + "\n");
+    if (prompt_) Prompt();
+}
+
+void ConsoleFrontEnd::Prompt() {
+    out_ << "> ";
+    atPrompt_ = true;
+    out_.flush();
+}
+
+void ConsoleFrontEnd::Say(const std::string& text) {
+    out_ << text;
+    atPrompt_ = false;
     out_.flush();
 }
 
@@ -52,6 +74,13 @@ void ConsoleFrontEnd::Tap(engine::Vector2 point) {
     Frame();
     engine::Input::SimulateTouchUp(0, point);
     Frame();
+}
+
+void ConsoleFrontEnd::TapAt(engine::Vector2 point) {
+    if (!ProbeTap(point).hit)
+        Say("(a tap at " + Velorn::NumberText(point.x) + " " + Velorn::NumberText(point.y) +
+            " reaches nothing)\n");
+    Tap(point);
 }
 
 void ConsoleFrontEnd::Drag(engine::Vector2 from, engine::Vector2 to) {
@@ -72,31 +101,42 @@ void ConsoleFrontEnd::Wait(float seconds) {
         Frame();
 }
 
-bool ConsoleFrontEnd::Execute(const std::string& line) {
-    if (stopped()) return false;
+std::optional<std::string> ConsoleFrontEnd::Execute(const std::string& line) {
+    if (stopped()) return std::nullopt;
+    // The person's Enter ended the prompt's line.
+    atPrompt_ = false;
     std::string error;
     std::optional<Command> c = ParseCommand(line, error);
-    if (c && c->kind == Command::Kind::None) return true;
-    if (echo_) out_ << "> " << line << "\n";
-    if (!c) {
-        out_ << "? " << error << "\n" << CommandHelp();
-        out_.flush();
-        return true;
+    bool blank = c && c->kind == Command::Kind::None;
+    if (echo_ && !blank) Say("> " + line + "\n");
+    if (c) error = Run(*c);
+    if (!error.empty()) {
+        Say("? " + error + "\n");
+        if (!c) Say(CommandHelp());
     }
-    switch (c->kind) {
+    bool changesNothing = !c || c->kind == Command::Kind::None || c->kind == Command::Kind::Help ||
+                          c->kind == Command::Kind::Shot || c->kind == Command::Kind::Quit;
+    if (!changesNothing && !stopped()) {
+        std::string failed = Shoot(line);
+        if (error.empty()) error = failed;
+    }
+    if (prompt_ && !atPrompt_ && !stopped()) Prompt();
+    if (error.empty()) return std::nullopt;
+    return error;
+}
+
+std::string ConsoleFrontEnd::Run(const Command& c) {
+    switch (c.kind) {
         case Command::Kind::Tap:
-            if (c->index > static_cast<int>(last_.targets.size())) {
-                out_ << "? there is no button " << c->index << "\n";
-                out_.flush();
-            } else {
-                Tap(last_.targets[static_cast<size_t>(c->index - 1)].screenPoint);
-            }
+            if (c.index > static_cast<int>(last_.targets.size()))
+                return "there is no button " + std::to_string(c.index);
+            Tap(last_.targets[static_cast<size_t>(c.index - 1)].screenPoint);
             break;
         case Command::Kind::TapAt:
-            Tap({c->x1, c->y1});
+            TapAt({c.x1, c.y1});
             break;
         case Command::Kind::Drag:
-            Drag({c->x1, c->y1}, {c->x2, c->y2});
+            Drag({c.x1, c.y1}, {c.x2, c.y2});
             break;
         case Command::Kind::Back:
             engine::Input::SimulateKeyPress(engine::KeyCode::Escape);
@@ -104,33 +144,44 @@ bool ConsoleFrontEnd::Execute(const std::string& line) {
             Frame();
             break;
         case Command::Kind::Wait:
-            Wait(c->seconds);
+            Wait(c.seconds);
             break;
         case Command::Kind::Help:
-            out_ << CommandHelp();
-            out_.flush();
+            Say(CommandHelp());
             break;
+        case Command::Kind::Shot:
+            return shots_.Take(c.path).value_or("");
         case Command::Kind::Quit:
             quit_ = true;
             break;
         case Command::Kind::None:
             break;
     }
-    return !stopped();
+    return {};
 }
 
-int RunScript(std::istream& in, std::ostream& out) {
+int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const std::string& name,
+              Screenshots shots) {
     ConsoleFrontEnd fe(
-        out, [] { engine::Engine::Step(1.0f / 60.0f); }, true, false);
+        out, [] { engine::Engine::Step(1.0f / 60.0f); }, true, false, std::move(shots));
     fe.Start();
-    for (std::string line; !fe.stopped() && std::getline(in, line);)
-        fe.Execute(line);
-    return 0;
+    int status = 0;
+    int number = 0;
+    for (std::string line; !fe.stopped() && std::getline(in, line);) {
+        ++number;
+        if (std::optional<std::string> error = fe.Execute(line)) {
+            err << "wendrix: " << name << ":" << number << ": " << *error << "\n";
+            status = 1;
+        }
+    }
+    return status;
 }
 
-int RunConsole(std::istream& in, std::ostream& out, std::function<void()> frame) {
-    // The terminal is read on a thread of its own, so that frames go on while nobody types. It may
-    // still wait for a line when the program ends: it is left behind, holding its share of the queue.
+namespace {
+
+// The terminal is read on a thread of its own, so that frames go on while nobody types. It may
+// still wait for a line when the program ends: it is left behind, holding its share of the queue.
+void RunWithFramesWhileIdle(std::istream& in, ConsoleFrontEnd& fe) {
     struct Lines {
         std::mutex mutex;
         std::deque<std::string> lines;
@@ -145,24 +196,34 @@ int RunConsole(std::istream& in, std::ostream& out, std::function<void()> frame)
         shared->lines.push_back("quit");
     });
     reader.detach();
-    ConsoleFrontEnd fe(out, std::move(frame), false, true);
-    out << CommandHelp() << "\n";
-    fe.Start();
     while (!fe.stopped()) {
-        std::string line;
-        bool have = false;
+        std::optional<std::string> line;
         {
             std::lock_guard lock(shared->mutex);
             if (!shared->lines.empty()) {
-                line = shared->lines.front();
+                line = std::move(shared->lines.front());
                 shared->lines.pop_front();
-                have = true;
             }
         }
-        if (have)
-            fe.Execute(line);
+        if (line)
+            fe.Execute(*line);
         else
             fe.Frame();
+    }
+}
+
+}  // namespace
+
+int RunConsole(std::istream& in, std::ostream& out, std::function<void()> frame, bool framesWhileIdle,
+               Screenshots shots) {
+    ConsoleFrontEnd fe(out, std::move(frame), false, true, std::move(shots));
+    out << CommandHelp() << "\n";
+    fe.Start();
+    if (framesWhileIdle) {
+        RunWithFramesWhileIdle(in, fe);
+    } else {
+        for (std::string line; !fe.stopped() && std::getline(in, line);)
+            fe.Execute(line);
     }
     out << "\n";
     return 0;

@@ -1,35 +1,50 @@
 // The console and script front ends: they print what the screen shows (CaptureCanvas) whenever it
 // changes and turn command lines into touches and keys. The script front end runs on the virtual
 // clock, 60 frames a second, so that a script always prints the same; the console runs the frames
-// it is given (the real clock) while it waits for the next line.
+// it is given (the real clock) while it waits for the next line, or with --fast only the frames its
+// commands take. With numbered screenshots, a picture of the screen follows the start and every
+// command that can change it.
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "app/canvas_view.h"
+#include "app/screenshots.h"
 
 namespace app {
+
+struct Command;
 
 class ConsoleFrontEnd {
   public:
     // `frame` runs one frame; `echo` prints each command before its effects (scripts); `prompt`
-    // prints "> " after each view (the terminal).
-    ConsoleFrontEnd(std::ostream& out, std::function<void()> frame, bool echo, bool prompt);
+    // prints "> " whenever the person may type (the terminal).
+    ConsoleFrontEnd(std::ostream& out, std::function<void()> frame, bool echo, bool prompt,
+                    Screenshots shots = {});
 
     // The first frame and the first view.
     void Start();
-    // Runs one command line; false once the program should stop.
-    bool Execute(const std::string& line);
+    // Runs one command line; answers what was wrong when it is not a command or names a button the
+    // view does not show.
+    std::optional<std::string> Execute(const std::string& line);
     // One frame, then the view when it changed.
     void Frame();
     bool stopped() const;
 
   private:
     void Tap(engine::Vector2 point);
+    void TapAt(engine::Vector2 point);
     void Drag(engine::Vector2 from, engine::Vector2 to);
     void Wait(float seconds);
+    // The command's effects; answers what was wrong, or nothing.
+    std::string Run(const Command& command);
     void Print();
+    void Prompt();
+    void Say(const std::string& text);
+    // A numbered picture after `what`; a failure is said and answered.
+    std::string Shoot(const std::string& what);
 
     std::ostream& out_;
     std::function<void()> frame_;
@@ -37,13 +52,20 @@ class ConsoleFrontEnd {
     bool prompt_;
     CanvasSnapshot last_;
     bool printed_ = false;
+    // The last thing written is the prompt.
+    bool atPrompt_ = false;
     bool quit_ = false;
+    Screenshots shots_;
 };
 
-// Runs every line of `in` on the virtual clock; answers the exit status.
-int RunScript(std::istream& in, std::ostream& out);
-// Reads lines of `in` while frames run; ends at "quit", at the end of the input or when the
-// application quits.
-int RunConsole(std::istream& in, std::ostream& out, std::function<void()> frame);
+// Runs every line of `in` on the virtual clock. A line that fails is named on `err` as
+// "wendrix: NAME:LINE: what was wrong", and the status is then 1 (0 when every line ran).
+int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const std::string& name,
+              Screenshots shots = {});
+// Reads lines of `in` and runs them; ends at "quit", at the end of the input or when the
+// application quits. With `framesWhileIdle` frames go on while nobody types (the real clock);
+// otherwise only the commands run frames.
+int RunConsole(std::istream& in, std::ostream& out, std::function<void()> frame, bool framesWhileIdle,
+               Screenshots shots = {});
 
 }  // namespace app

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -8,8 +9,13 @@
 #include "app/console_front_end.h"
 #include "app/options.h"
 #include "engine/io/application.h"
+#include "engine/io/data_folder_lock.h"
+#include "engine/io/file_io.h"
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit then fails with an error the writer reports, instead of
+    // ending the program silently.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::ParseOptions(args, error);
@@ -29,6 +35,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // One program per data folder: two would overwrite each other's saves.
+    std::string lockError;
+    auto dataLock = engine::DataFolderLock::Acquire(
+        options->dataDir.empty() ? engine::Application::persistentDataPath() : options->dataDir, lockError);
+    if (!dataLock) {
+        std::fprintf(stderr, "wendrix: %s\n", lockError.c_str());
+        return 3;
+    }
+    if (!options->screenshotDir.empty() && !engine::FileIo::MakeFolders(options->screenshotDir)) {
+        std::fprintf(stderr, "wendrix: cannot make the screenshot folder '%s'\n",
+                     options->screenshotDir.c_str());
+        return 2;
+    }
+    app::Screenshots shots(options->screenshotDir, options->screenshotScale);
     app::Boot(*options);
     int status = 0;
     if (options->frames) {
@@ -36,9 +56,10 @@ int main(int argc, char** argv) {
         for (int frame = 0; frame < *options->frames && !engine::Application::quitRequested(); ++frame)
             app::RunFrame(*options);
     } else if (script.is_open()) {
-        status = app::RunScript(script, std::cout);
+        status = app::RunScript(script, std::cout, std::cerr, options->script, shots);
     } else {
-        status = app::RunConsole(std::cin, std::cout, [&] { app::RunFrame(*options); });
+        status = app::RunConsole(
+            std::cin, std::cout, [&] { app::RunFrame(*options); }, !options->fast, shots);
     }
     app::Shutdown();
     return status;

@@ -3,14 +3,25 @@
 #include <charconv>
 
 #include "engine/core/debug_log.h"
+#include "framework/core/custom_extensions.h"
 
 namespace app {
+
+namespace {
+// Larger pictures of a 750 x 1334 screen help nobody and take long to draw.
+constexpr float kLargestScreenshotScale = 4.0f;
+}  // namespace
 
 const char* UsageText() {
     return "usage: wendrix [--frames N] [--fast] [--data-dir DIR] [--assets-dir DIR] [--log-level "
            "none|error|warning|info]\n"
-           "               [--script FILE] [--demo]\n"
-           "Without --frames or --script, commands are read from the terminal.\n";
+           "               [--script FILE] [--start-time YYYY-MM-DDTHH:MM:SS] [--demo]\n"
+           "               [--screenshot-dir DIR] [--screenshot-scale S]\n"
+           "Without --frames or --script, commands are read from the terminal.\n"
+           "--start-time sets the local time the clock shows at start; with --script the clock always\n"
+           "runs with the script's frames, from 2026-01-01T09:00:00 unless this says otherwise.\n"
+           "--screenshot-dir writes a PNG of the screen after the start and after every command;\n"
+           "--screenshot-scale sizes those pictures (1: the screen's own 750 x 1334 pixels).\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -40,7 +51,29 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.frames = n;
-        } else if (a == "--data-dir" || a == "--assets-dir" || a == "--log-level" || a == "--script") {
+        } else if (a == "--start-time") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            try {
+                o.startTime = Velorn::CustomExtensions::Parse2DateTime(*v);
+            } catch (const std::exception&) {
+                error =
+                    "--start-time takes a local date and time such as 2026-01-01T09:00:00, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot-scale") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            float scale = 0;
+            auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), scale);
+            if (ec != std::errc() || p != v->data() + v->size() || !(scale > 0) ||
+                scale > kLargestScreenshotScale) {
+                error = "--screenshot-scale takes a number above 0 and at most 4, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.screenshotScale = scale;
+        } else if (a == "--data-dir" || a == "--assets-dir" || a == "--log-level" || a == "--script" ||
+                   a == "--screenshot-dir") {
             const std::string* v = value();
             if (!v) return std::nullopt;
             if (a == "--data-dir")
@@ -49,6 +82,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 o.assetsDir = *v;
             else if (a == "--script")
                 o.script = *v;
+            else if (a == "--screenshot-dir")
+                o.screenshotDir = *v;
             else {
                 bool ok = false;
                 engine::Debug::ParseConsoleLevel(*v, &ok);
@@ -62,6 +97,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown argument '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.frames && !o.screenshotDir.empty()) {
+        error =
+            "--screenshot-dir pictures follow commands: use it with --script or the terminal, not --frames";
+        return std::nullopt;
     }
     return o;
 }

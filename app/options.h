@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/date_time.h"
+
 namespace app {
 
 struct Options {
@@ -14,6 +16,11 @@ struct Options {
     std::string logLevel = "info";
     std::string script;  // commands read from this file instead of the terminal
     bool demo = false;   // the demo scene instead of the game's first scene
+    // A PNG of the screen after the start and every command goes to this folder (console, script).
+    std::string screenshotDir;
+    float screenshotScale = 1.0f;  // picture pixels a screen pixel
+    // The local time the wall clock shows at start; it then runs with the frame clocks.
+    std::optional<engine::DateTime> startTime;
     bool help = false;
 };
 

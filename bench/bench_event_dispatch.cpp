@@ -61,9 +61,8 @@ BENCHMARK(BM_EventSystemSend)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_DirectFunctionCalls)->Arg(1)->Arg(10)->Arg(100);
 
 int main(int argc, char** argv) {
-    bench_support::BestTimes best = bench_support::RunBest(argc, argv);
-    for (const char* n : {"1", "10", "100"})
-        bench_support::PrintRatio(best, std::string("BM_EventSystemSend/") + n,
-                                  std::string("BM_DirectFunctionCalls/") + n);
-    return 0;
+    return bench_support::RunAndPrintRatios(argc, argv,
+                                            {{"BM_EventSystemSend/1", "BM_DirectFunctionCalls/1"},
+                                             {"BM_EventSystemSend/10", "BM_DirectFunctionCalls/10"},
+                                             {"BM_EventSystemSend/100", "BM_DirectFunctionCalls/100"}});
 }

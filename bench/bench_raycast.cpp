@@ -107,8 +107,7 @@ BENCHMARK(BM_PlainRectLoop);
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench_support::BestTimes best = bench_support::RunBest(argc, argv);
-    bench_support::PrintRatio(best, "BM_RaycastAll", "BM_PlainRectLoop");
-    bench_support::PrintRatio(best, "BM_RaycastAllAfterAChange", "BM_PlainRectLoop");
-    return 0;
+    return bench_support::RunAndPrintRatios(
+        argc, argv,
+        {{"BM_RaycastAll", "BM_PlainRectLoop"}, {"BM_RaycastAllAfterAChange", "BM_PlainRectLoop"}});
 }

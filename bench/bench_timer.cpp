@@ -86,4 +86,3 @@ void BM_PriorityQueuePostAndFire(benchmark::State& state) {
 BENCHMARK(BM_TimerPostAndFire)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_EngineFramesOfARound);
 BENCHMARK(BM_PriorityQueuePostAndFire)->Arg(100)->Arg(1000)->Arg(10000);
-BENCHMARK_MAIN();

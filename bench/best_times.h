@@ -5,10 +5,14 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/core/frame_loop.h"
 
 namespace bench_support {
 
@@ -52,6 +56,17 @@ inline void PrintRatio(const BestTimes& best, const std::string& measured, const
     if (a == best.end() || b == best.end() || b->second <= 0) return;
     std::cout << measured << " / " << baseline << " = " << a->second / b->second
               << "x (best CPU time of each)" << std::endl;
+}
+
+// A benchmark's main: runs the benchmarks, prints the ratio of each (measured, baseline) pair, then
+// tears the world down while everything its objects point into still lives, as the shared main does.
+inline int RunAndPrintRatios(int argc, char** argv,
+                             std::initializer_list<std::pair<std::string, std::string>> pairs) {
+    BestTimes best = RunBest(argc, argv);
+    for (const auto& [measured, baseline] : pairs)
+        PrintRatio(best, measured, baseline);
+    engine::Engine::ResetWorld();
+    return 0;
 }
 
 }  // namespace bench_support

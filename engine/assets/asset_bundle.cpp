@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 
 #include "engine/assets/resources.h"
 #include "engine/core/debug_log.h"
@@ -25,7 +26,62 @@ zip_t* Archive(void* p) {
     return static_cast<zip_t*>(p);
 }
 
+// An entry is read piece by piece as its bytes come, never into room for the size it only
+// declares, and one that declares or holds more than the limit is refused.
+constexpr zip_uint64_t kReadPiece = 64u << 10;
+
+void Refuse(const std::string& entry, const std::string& path, const std::string& why) {
+    Debug::LogError("Package entry refused: " + entry + " in " + path + ": " + why);
+}
+
 }  // namespace
+
+std::optional<std::string> AssetBundle::ReadEntry(long long index) const {
+    const std::string& entry = entries_[static_cast<size_t>(index)];
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(Archive(archive_), static_cast<zip_uint64_t>(index), 0, &st) != 0 ||
+        !(st.valid & ZIP_STAT_SIZE)) {
+        Refuse(entry, path_, zip_strerror(Archive(archive_)));
+        return std::nullopt;
+    }
+    if (st.size > kMaxEntrySize) {
+        Refuse(entry, path_,
+               "it declares " + std::to_string(st.size) + " bytes, more than the limit of " +
+                   std::to_string(kMaxEntrySize));
+        return std::nullopt;
+    }
+    zip_file_t* file = zip_fopen_index(Archive(archive_), static_cast<zip_uint64_t>(index), 0);
+    if (!file) {
+        Refuse(entry, path_, zip_strerror(Archive(archive_)));
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::string error;
+    while (error.empty()) {
+        size_t at = bytes.size();
+        // One byte past the declared size is asked for: it shows an entry that holds more.
+        bytes.resize(at + static_cast<size_t>(std::min<zip_uint64_t>(kReadPiece, st.size + 1 - at)));
+        zip_int64_t read = zip_fread(file, bytes.data() + at, bytes.size() - at);
+        if (read < 0) {
+            error = zip_file_strerror(file);
+            break;
+        }
+        bytes.resize(at + static_cast<size_t>(read));
+        if (read == 0) break;
+        if (bytes.size() > st.size)
+            error = "it holds more than the " + std::to_string(st.size) + " bytes it declares";
+    }
+    zip_fclose(file);
+    if (error.empty() && bytes.size() != st.size)
+        error = "it holds " + std::to_string(bytes.size()) + " of the " + std::to_string(st.size) +
+                " bytes it declares";
+    if (!error.empty()) {
+        Refuse(entry, path_, error);
+        return std::nullopt;
+    }
+    return bytes;
+}
 
 AssetBundle::AssetBundle(std::string path, void* archive) : path_(std::move(path)), archive_(archive) {
     name(std::filesystem::path(path_).filename().string());
@@ -92,17 +148,11 @@ AssetPtr AssetBundle::LoadAsset(const std::string& name) {
     if (!archive_) return nullptr;
     long long index = FindEntry(name);
     if (index < 0) return nullptr;
-    zip_stat_t st;
-    if (zip_stat_index(Archive(archive_), static_cast<zip_uint64_t>(index), 0, &st) != 0) return nullptr;
-    zip_file_t* file = zip_fopen_index(Archive(archive_), static_cast<zip_uint64_t>(index), 0);
-    if (!file) return nullptr;
-    std::string bytes(static_cast<size_t>(st.size), '\0');
-    zip_int64_t read = zip_fread(file, bytes.data(), st.size);
-    zip_fclose(file);
-    if (read < 0 || static_cast<zip_uint64_t>(read) != st.size) return nullptr;
+    std::optional<std::string> bytes = ReadEntry(index);
+    if (!bytes) return nullptr;
     std::filesystem::path entry(entries_[static_cast<size_t>(index)]);
     AssetPtr asset =
-        Resources::MakeAsset(entry.stem().string(), entry.extension().string(), std::move(bytes));
+        Resources::MakeAsset(entry.stem().string(), entry.extension().string(), std::move(*bytes));
     if (asset) given_.push_back(asset);
     return asset;
 }

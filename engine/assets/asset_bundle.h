@@ -1,11 +1,14 @@
 // Asset packages: a package file is a zip archive whose entries are assets. An asset is found by
 // its entry path or by its file name without extension, letter case ignored, and becomes an asset
 // of the kind registered for its extension (Resources::MakeAsset). A loaded asset stays shared
-// while anyone holds it; Unload(true) also destroys every asset loaded from the package.
+// while anyone holds it; Unload(true) also destroys every asset loaded from the package. An entry
+// larger than kMaxEntrySize, or whose bytes do not match the size it declares, loads nothing (and
+// is logged as an error).
 // Asynchronous opens and loads complete on the main thread early in the next frame.
 #pragma once
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,8 @@ namespace engine {
 
 class AssetBundle : public Asset, public std::enable_shared_from_this<AssetBundle> {
   public:
+    static constexpr unsigned long long kMaxEntrySize = 64ull << 20;
+
     ~AssetBundle() override;
 
     // nullptr when the file is missing or not a package (logged as an error).
@@ -36,6 +41,8 @@ class AssetBundle : public Asset, public std::enable_shared_from_this<AssetBundl
     AssetBundle(std::string path, void* archive);
     // Index of the entry that `name` designates, or -1.
     long long FindEntry(const std::string& name) const;
+    // The bytes of entry `index`, or nothing (logged) when it is refused or cannot be read.
+    std::optional<std::string> ReadEntry(long long index) const;
 
     std::string path_;
     void* archive_;

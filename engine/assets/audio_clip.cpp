@@ -36,7 +36,9 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string assetName, std::string_
                                                static_cast<float>(static_cast<double>(frames) / frequency),
                                                static_cast<int>(channels), static_cast<int>(frequency));
         }
-        at = body + size + (size & 1);
+        // A chunk that claims more than the file holds ends the walk before any step could wrap.
+        if (size > bytes.size() - body) break;
+        at = body + static_cast<size_t>(size) + static_cast<size_t>(size & 1);
     }
     return nullptr;
 }

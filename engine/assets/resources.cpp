@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/assets/audio_clip.h"
+#include "engine/assets/sprite_file.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
@@ -10,16 +12,29 @@
 namespace engine {
 namespace {
 
+AssetPtr MakeSprite(const std::string& name, std::string bytes) {
+    return SpriteFile::Make(name, bytes);
+}
+
 struct Registry {
     std::map<std::string, std::shared_ptr<PrefabAsset>> templates;
     std::map<std::string, AssetPtr> assets;
-    std::map<std::string, Resources::FileKind> kinds;
+    // The engine's own kinds; other subsystems add theirs with RegisterFileKind.
+    std::map<std::string, Resources::FileKind> kinds{
+        {".wav", [](const std::string& name, std::string bytes) { return AudioClip::Decode(name, bytes); }},
+        // Images of the package are sprites: what images on the canvas show.
+        {".png", MakeSprite},
+        {".jpg", MakeSprite},
+        {".jpeg", MakeSprite},
+    };
     std::map<std::string, std::weak_ptr<Asset>> loaded;
 };
 
+// Never destroyed: its templates and assets are engine objects, which must not outlive the
+// object table that static destruction may already have taken down.
 Registry& Reg() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry();
+    return *r;
 }
 
 // Only plain relative paths reach the file system.

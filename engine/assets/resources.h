@@ -1,8 +1,8 @@
 // Built-in resources: what Load("Config/AppConfig") finds is, in this order, a template registered
 // under that path, an asset registered under that path, or a file of the package's "Resources/" folder with
-// that path and any extension, made into an asset by the kind registered for its extension (text assets by
-// default). A loaded asset is shared: loading the same path again answers the same asset while anyone holds
-// it.
+// that path and any extension, made into an asset by the kind registered for its extension (".wav" files
+// are audio clips, images sprites (see SpriteFile); text assets by default). A loaded asset is shared:
+// loading the same path again answers the same asset while anyone holds it.
 #pragma once
 #include <functional>
 #include <memory>

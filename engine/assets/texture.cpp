@@ -1,35 +1,14 @@
 #include "engine/assets/texture.h"
 
-#include <climits>
-
-// The decoder is compiled here once, for the two formats the program reads, without its file
-// functions (images come from memory).
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_FAILURE_USERMSG
-#define STBI_MAX_DIMENSIONS 8192
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include "engine/assets/image_decoder.h"
 
 namespace engine {
 
 std::shared_ptr<Texture> Texture::Decode(std::string assetName, std::string_view encoded) {
-    if (encoded.empty() || encoded.size() > static_cast<size_t>(INT_MAX)) return nullptr;
-    int width = 0, height = 0, channels = 0;
-    unsigned char* data =
-        stbi_load_from_memory(reinterpret_cast<const unsigned char*>(encoded.data()),
-                              static_cast<int>(encoded.size()), &width, &height, &channels, 4);
-    if (!data) return nullptr;
-    std::vector<uint8_t> rgba(data, data + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    stbi_image_free(data);
-    return std::make_shared<Texture>(std::move(assetName), width, height, std::move(rgba));
+    std::optional<ImageDecoder::Image> image = ImageDecoder::Decode(encoded);
+    if (!image) return nullptr;
+    return std::make_shared<Texture>(std::move(assetName), image->width, image->height,
+                                     std::move(image->rgba));
 }
 
 Color32 Texture::GetPixel32(int x, int y) const {

@@ -19,7 +19,8 @@ class Texture : public Asset {
     Texture(std::string assetName, int width, int height, std::vector<uint8_t> rgba)
         : Asset(std::move(assetName)), width_(width), height_(height), pixels_(std::move(rgba)) {}
 
-    // A PNG or JPEG image; nullptr when the bytes are none of them (or are damaged).
+    // A PNG or JPEG image; nullptr when the bytes are none of them, are damaged, or hold more than
+    // ImageDecoder::kMaxPixels pixels.
     static std::shared_ptr<Texture> Decode(std::string assetName, std::string_view encoded);
 
     int width() const { return width_; }
@@ -28,6 +29,9 @@ class Texture : public Asset {
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     // The pixel at column x, row y from the top; {0, 0, 0, 0} outside the image or without pixels.
     Color32 GetPixel32(int x, int y) const;
+
+  protected:
+    std::vector<uint8_t>& mutablePixels() { return pixels_; }
 
   private:
     int width_;

@@ -112,9 +112,16 @@ int DateTime::DayOfYear() const {
     return CivilOf(ticks_).dayOfYear;
 }
 
+DateTime DateTime::FromTicks(int64_t ticks, DateTimeKind kind) {
+    if (ticks < 0 || ticks > MaxTicks)
+        throw ArgumentOutOfRangeException(
+            "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+    return DateTime(ticks, kind);
+}
+
 DateTime DateTime::AddTicks(int64_t ticks) const {
-    int64_t t = ticks_ + ticks;
-    if (t < 0 || t > MaxTicks)
+    int64_t t = 0;
+    if (__builtin_add_overflow(ticks_, ticks, &t) || t < 0 || t > MaxTicks)
         throw ArgumentOutOfRangeException(
             "The added or subtracted value results in an un-representable DateTime.");
     return DateTime(t, kind_);
@@ -122,7 +129,8 @@ DateTime DateTime::AddTicks(int64_t ticks) const {
 
 DateTime DateTime::AddMilliseconds(double ms) const {
     double rounded = std::round(ms);
-    if (std::fabs(rounded) > 315537897600000.0) throw ArgumentOutOfRangeException("value");
+    // Written so that NaN is refused too.
+    if (!(std::fabs(rounded) <= 315537897600000.0)) throw ArgumentOutOfRangeException("value");
     return AddTicks(static_cast<int64_t>(rounded) * TimeSpan::TicksPerMillisecond);
 }
 

@@ -58,6 +58,9 @@ class DateTime {
     constexpr DateTime() = default;
     constexpr explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
         : ticks_(ticks), kind_(kind) {}
+    // A tick count from outside (a stored or received number): ArgumentOutOfRangeException when it
+    // is not between MinValue's and MaxValue's.
+    static DateTime FromTicks(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
     // Throws ArgumentOutOfRangeException for a date or time that does not exist.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);

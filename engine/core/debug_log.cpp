@@ -58,6 +58,10 @@ void Debug::LogException(const std::exception& e) {
     Write(LogType::Exception, DescribeException(e));
 }
 
+void Debug::LogException(const std::exception_ptr& thrown) {
+    Write(LogType::Exception, DescribeException(thrown));
+}
+
 void Debug::Write(LogType type, std::string_view message, std::string_view stackTrace) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);

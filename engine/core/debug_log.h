@@ -3,6 +3,7 @@
 // above its threshold to standard error.
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ class Debug {
     static void LogWarning(std::string_view message) { Write(LogType::Warning, message); }
     static void LogError(std::string_view message) { Write(LogType::Error, message); }
     static void LogException(const std::exception& e);
+    // Anything thrown, as caught by `catch (...)`.
+    static void LogException(const std::exception_ptr& thrown);
     static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
 
     static int AddListener(Listener listener);

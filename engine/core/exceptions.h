@@ -1,6 +1,7 @@
 // The exception types the code base raises where a failure "throws"; guarded callers catch
 // std::exception and log it, so every type here carries a readable message.
 #pragma once
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +33,7 @@ WENDRIX_EXCEPTION(IndexOutOfRangeException, Exception, "Index was outside the bo
 WENDRIX_EXCEPTION(KeyNotFoundException, Exception, "The given key was not present in the dictionary.");
 WENDRIX_EXCEPTION(FormatException, Exception, "Input string was not in a correct format.");
 WENDRIX_EXCEPTION(OverflowException, Exception, "Arithmetic operation resulted in an overflow.");
+WENDRIX_EXCEPTION(DivideByZeroException, Exception, "Attempted to divide by zero.");
 WENDRIX_EXCEPTION(InvalidCastException, Exception, "Specified cast is not valid.");
 WENDRIX_EXCEPTION(IOException, Exception, "I/O error occurred.");
 WENDRIX_EXCEPTION(FileNotFoundException, IOException, "Unable to find the specified file.");
@@ -41,5 +43,7 @@ WENDRIX_EXCEPTION(TimeoutException, Exception, "The operation has timed out.");
 
 // "TypeName: message" for any exception, the form a log line of an exception takes.
 std::string DescribeException(const std::exception& e);
+// The same for anything thrown, also a value not derived from std::exception (named by its type).
+std::string DescribeException(const std::exception_ptr& thrown);
 
 }  // namespace engine

@@ -37,8 +37,8 @@ void MainThreadQueue::Drain() {
     for (auto& action : batch) {
         try {
             action();
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
+        } catch (...) {
+            Debug::LogException(std::current_exception());
         }
     }
 }

@@ -205,9 +205,96 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+// Integer vectors compute with 32-bit wrap-around, as the engine's integers do; a division by 0
+// gives 0 components.
+namespace IntMath {
+constexpr int Add(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+}
+constexpr int Subtract(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b));
+}
+constexpr int Multiply(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) * static_cast<unsigned>(b));
+}
+constexpr int Divide(int a, int b) {
+    if (b == 0) return 0;
+    return b == -1 ? Subtract(0, a) : a / b;  // the smallest int divided by -1 wraps to itself
+}
+}  // namespace IntMath
+
+// A component of an integer vector chosen by index for writing; an index the vector does not have
+// reads 0 and ignores what is written to it.
+class IntComponent {
+  public:
+    constexpr explicit IntComponent(int* target) : target_(target) {}
+    constexpr operator int() const { return target_ ? *target_ : 0; }
+    constexpr IntComponent& operator=(int value) {
+        if (target_) *target_ = value;
+        return *this;
+    }
+
+  private:
+    int* target_;
+};
+
 struct Vector2Int {
     int x = 0, y = 0;
+    constexpr Vector2Int() = default;
+    constexpr Vector2Int(int x_, int y_) : x(x_), y(y_) {}
+    static constexpr Vector2Int zero() { return {0, 0}; }
+    void Set(int x_, int y_) {
+        x = x_;
+        y = y_;
+    }
+    // 0: x, 1: y; any other index reads 0.
+    constexpr int operator[](int index) const { return index == 0 ? x : index == 1 ? y : 0; }
+    constexpr IntComponent operator[](int index) {
+        return IntComponent(index == 0 ? &x : index == 1 ? &y : nullptr);
+    }
+    constexpr Vector2Int operator+(Vector2Int o) const {
+        return {IntMath::Add(x, o.x), IntMath::Add(y, o.y)};
+    }
+    constexpr Vector2Int operator-(Vector2Int o) const {
+        return {IntMath::Subtract(x, o.x), IntMath::Subtract(y, o.y)};
+    }
+    constexpr Vector2Int operator-() const { return Vector2Int() - *this; }
+    constexpr Vector2Int operator*(int s) const { return {IntMath::Multiply(x, s), IntMath::Multiply(y, s)}; }
+    friend constexpr Vector2Int operator*(int s, Vector2Int v) { return v * s; }
+    constexpr Vector2Int operator/(int s) const { return {IntMath::Divide(x, s), IntMath::Divide(y, s)}; }
     constexpr bool operator==(const Vector2Int&) const = default;
+};
+
+struct Vector3Int {
+    int x = 0, y = 0, z = 0;
+    constexpr Vector3Int() = default;
+    constexpr Vector3Int(int x_, int y_, int z_) : x(x_), y(y_), z(z_) {}
+    static constexpr Vector3Int zero() { return {0, 0, 0}; }
+    void Set(int x_, int y_, int z_) {
+        x = x_;
+        y = y_;
+        z = z_;
+    }
+    // 0: x, 1: y, 2: z; any other index reads 0.
+    constexpr int operator[](int index) const { return index == 0 ? x : index == 1 ? y : index == 2 ? z : 0; }
+    constexpr IntComponent operator[](int index) {
+        return IntComponent(index == 0 ? &x : index == 1 ? &y : index == 2 ? &z : nullptr);
+    }
+    constexpr Vector3Int operator+(Vector3Int o) const {
+        return {IntMath::Add(x, o.x), IntMath::Add(y, o.y), IntMath::Add(z, o.z)};
+    }
+    constexpr Vector3Int operator-(Vector3Int o) const {
+        return {IntMath::Subtract(x, o.x), IntMath::Subtract(y, o.y), IntMath::Subtract(z, o.z)};
+    }
+    constexpr Vector3Int operator-() const { return Vector3Int() - *this; }
+    constexpr Vector3Int operator*(int s) const {
+        return {IntMath::Multiply(x, s), IntMath::Multiply(y, s), IntMath::Multiply(z, s)};
+    }
+    friend constexpr Vector3Int operator*(int s, Vector3Int v) { return v * s; }
+    constexpr Vector3Int operator/(int s) const {
+        return {IntMath::Divide(x, s), IntMath::Divide(y, s), IntMath::Divide(z, s)};
+    }
+    constexpr bool operator==(const Vector3Int&) const = default;
 };
 
 }  // namespace engine

@@ -21,8 +21,9 @@ struct SlotTable {
 };
 
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    // Outlives every object, also those a static cache lets go during static destruction.
+    static SlotTable* table = new SlotTable();
+    return *table;
 }
 
 int g_nextInstanceId = 0;

@@ -76,13 +76,7 @@ bool RoutineScheduler::Resume(Entry& e) {
 void RoutineScheduler::Finish(Entry& e) {
     if (!e.root) return;
     if (e.root.done() && e.root.promise().error) {
-        try {
-            std::rethrow_exception(e.root.promise().error);
-        } catch (const std::exception& ex) {
-            Debug::LogException(ex);
-        } catch (...) {
-            Debug::LogError("routine ended with an unknown exception");
-        }
+        Debug::LogException(e.root.promise().error);
     }
     e.root.destroy();
     e.root = {};
@@ -122,8 +116,8 @@ void RoutineScheduler::Step(Phase phase) {
         bool ready = false;
         try {
             ready = Ready(e, phase);
-        } catch (const std::exception& ex) {
-            Debug::LogException(ex);
+        } catch (...) {
+            Debug::LogException(std::current_exception());
             e.stopRequested = true;
         }
         if (e.stopRequested) {

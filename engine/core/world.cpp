@@ -9,8 +9,12 @@
 namespace engine {
 
 World& World::Get() {
-    static World world;
-    return world;
+    // Never destroyed by a static destructor: scene objects point into other process-wide tables
+    // (handles, registries, singletons) whose destruction order is nobody's to choose. The world
+    // is torn down explicitly while they all live: Engine::Shutdown at the end of the program,
+    // Engine::ResetWorld at the end of the tests and benchmarks.
+    static World* world = new World();
+    return *world;
 }
 
 World::World() {
@@ -23,8 +27,8 @@ void World::Guard(const std::function<void()>& hook) {
     GuardCall(hook);
 }
 
-void World::LogHookException(const std::exception& e) {
-    Debug::LogException(e);
+void World::LogHookException(const std::exception_ptr& thrown) {
+    Debug::LogException(thrown);
 }
 
 // ---------------------------------------------------------------- scenes
@@ -155,11 +159,14 @@ void World::Awaken(Component* c) {
     if (c->IsDestroyed()) return;
     GameObject* go = c->gameObject();
     if (!go->activeInHierarchy()) return;
+    // A hook may destroy the component or its object, even at once: look again through a handle.
+    WeakHandle self = c->handle();
     if (!c->awoken_) {
         c->awoken_ = true;
         GuardCall([c] { c->Awake(); });
+        if (!self.GetAlive()) return;
     }
-    if (!c->IsDestroyed() && c->enabled_ && !c->enabledState_ && go->activeInHierarchy()) {
+    if (c->enabled_ && !c->enabledState_ && go->activeInHierarchy()) {
         c->enabledState_ = true;
         GuardCall([c] { c->OnEnable(); });
     }
@@ -177,23 +184,28 @@ void World::EndConstruction() {
 
 void World::Activate(GameObject* go) {
     if (go->IsDestroyed()) return;
+    WeakHandle self = go->handle();
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         if (!c->IsDestroyed()) Awaken(c);
-        if (!go->activeInHierarchy()) return;  // a hook deactivated the object again
+        // A hook destroyed the object (perhaps freed it) or deactivated it again.
+        if (!self.GetAlive() || !go->activeInHierarchy()) return;
     }
     for (size_t i = 0; i < go->children_.size(); ++i) {
         GameObject* child = go->children_[i].get();
         if (child->activeSelf_) Activate(child);
+        if (!self.GetAlive()) return;
     }
 }
 
 void World::Deactivate(GameObject* go) {
+    WeakHandle self = go->handle();
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         if (c->enabledState_) {
             c->enabledState_ = false;
             GuardCall([c] { c->OnDisable(); });
+            if (!self.Get()) return;  // a hook freed the object
         }
     }
     routines_.StopWhere([go](const Component* owner) {
@@ -203,6 +215,7 @@ void World::Deactivate(GameObject* go) {
     for (size_t i = 0; i < go->children_.size(); ++i) {
         GameObject* child = go->children_[i].get();
         if (child->activeSelf_) Deactivate(child);
+        if (!self.Get()) return;
     }
 }
 
@@ -243,11 +256,14 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::RunDestroyHooks(GameObject* go) {
+    // A hook that destroys the object once more, at once, frees it inside the pass.
+    WeakHandle self = go->handle();
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         if (c->enabledState_) {
             c->enabledState_ = false;
             GuardCall([c] { c->OnDisable(); });
+            if (!self.Get()) return;
         }
     }
     for (size_t i = 0; i < go->components_.size(); ++i) {
@@ -255,10 +271,13 @@ void World::RunDestroyHooks(GameObject* go) {
         if (c->awoken_ && !c->destroyHookDone_) {
             c->destroyHookDone_ = true;
             GuardCall([c] { c->OnDestroy(); });
+            if (!self.Get()) return;
         }
     }
-    for (size_t i = 0; i < go->children_.size(); ++i)
+    for (size_t i = 0; i < go->children_.size(); ++i) {
         RunDestroyHooks(go->children_[i].get());
+        if (!self.Get()) return;
+    }
 }
 
 void World::DestroyObjectNow(GameObject* go) {
@@ -278,6 +297,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->enabledState_) {
         c->enabledState_ = false;
         GuardCall([c] { c->OnDisable(); });
+        if (!self.Get()) return;
     }
     if (c->awoken_ && !c->destroyHookDone_) {
         c->destroyHookDone_ = true;

@@ -61,17 +61,17 @@ class World {
     // empty active scene.
     void Reset();
 
-    // Calls `hook` and logs an exception instead of letting it end the frame.
+    // Calls `hook` and logs whatever it throws instead of letting it end the frame.
     static void Guard(const std::function<void()>& hook);
     template <class F>
     static void GuardCall(F&& f) {
         try {
             f();
-        } catch (const std::exception& e) {
-            LogHookException(e);
+        } catch (...) {
+            LogHookException(std::current_exception());
         }
     }
-    static void LogHookException(const std::exception& e);
+    static void LogHookException(const std::exception_ptr& thrown);
 
   private:
     World();

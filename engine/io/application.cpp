@@ -54,6 +54,8 @@ struct Facts {
     std::atomic<bool> quit{false};
     int screenWidth = 750, screenHeight = 1334;
     int sleepTimeout = Screen::SystemSetting;
+    ScreenOrientation orientation = ScreenOrientation::Portrait;
+    Screen::AutoRotate autorotate;
     std::vector<std::string> openedURLs;
 };
 
@@ -232,7 +234,21 @@ int Screen::sleepTimeout() {
 void Screen::sleepTimeout(int value) {
     State().sleepTimeout = value;
 }
+ScreenOrientation Screen::orientation() {
+    return State().orientation;
+}
+void Screen::orientation(ScreenOrientation value) {
+    State().orientation = value;
+}
+Screen::AutoRotate Screen::autorotate() {
+    return State().autorotate;
+}
+void Screen::autorotate(AutoRotate value) {
+    State().autorotate = value;
+}
 void Screen::Reset() {
+    State().orientation = ScreenOrientation::Portrait;
+    State().autorotate = AutoRotate();
     State().screenWidth = 750;
     State().screenHeight = 1334;
     State().sleepTimeout = SystemSetting;

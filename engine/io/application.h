@@ -101,6 +101,14 @@ class Application {
     static void ResetFacts();
 };
 
+enum class ScreenOrientation {
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
+
 class Screen {
   public:
     static constexpr int NeverSleep = -1;
@@ -111,6 +119,18 @@ class Screen {
     static float dpi();
     static int sleepTimeout();
     static void sleepTimeout(int value);
+    // The orientation asked for, and with AutoRotation the ones the device may turn to.
+    static ScreenOrientation orientation();
+    static void orientation(ScreenOrientation value);
+    struct AutoRotate {
+        bool portrait = true;
+        bool portraitUpsideDown = true;
+        bool landscapeLeft = true;
+        bool landscapeRight = true;
+        bool operator==(const AutoRotate&) const = default;
+    };
+    static AutoRotate autorotate();
+    static void autorotate(AutoRotate value);
     static void Reset();
 };
 

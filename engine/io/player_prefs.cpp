@@ -1,8 +1,11 @@
 #include "engine/io/player_prefs.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <variant>
 
 #include "engine/core/debug_log.h"
@@ -17,6 +20,8 @@ using Value = std::variant<int, float, std::string>;
 struct Store {
     std::recursive_mutex mutex;
     bool loaded = false;
+    // The file exists but could not be read: saving would replace what it holds.
+    bool unreadable = false;
     std::string path;
     std::map<std::string, Value> values;
 };
@@ -26,28 +31,103 @@ Store& TheStore() {
     return store;
 }
 
+// Floats that JSON numbers cannot hold are kept as these texts.
+constexpr const char* kNaN = "NaN";
+constexpr const char* kInfinity = "Infinity";
+constexpr const char* kMinusInfinity = "-Infinity";
+
+nlohmann::json FloatEntry(float f) {
+    if (std::isnan(f)) return kNaN;
+    if (std::isinf(f)) return f > 0 ? kInfinity : kMinusInfinity;
+    return f;
+}
+
+std::optional<int> IntOf(const nlohmann::json& entry) {
+    if (entry.is_number_unsigned()) {
+        auto v = entry.get<uint64_t>();
+        if (v <= static_cast<uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(v);
+    } else if (entry.is_number_integer()) {
+        auto v = entry.get<int64_t>();
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            return static_cast<int>(v);
+    } else if (entry.is_number_float()) {
+        double v = entry.get<double>();
+        if (std::isfinite(v) && v == std::trunc(v) && v >= std::numeric_limits<int>::min() &&
+            v <= std::numeric_limits<int>::max())
+            return static_cast<int>(v);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> FloatOf(const nlohmann::json& entry) {
+    if (entry.is_number()) {
+        double v = entry.get<double>();
+        if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max())
+            return static_cast<float>(v);
+    } else if (entry.is_string()) {
+        const auto& text = entry.get_ref<const std::string&>();
+        if (text == kNaN) return std::numeric_limits<float>::quiet_NaN();
+        if (text == kInfinity) return std::numeric_limits<float>::infinity();
+        if (text == kMinusInfinity) return -std::numeric_limits<float>::infinity();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> StringOf(const nlohmann::json& entry) {
+    if (entry.is_string()) return entry.get<std::string>();
+    return std::nullopt;
+}
+
+// Reads one section of the file; an entry of the wrong kind or out of range is dropped alone.
+template <class Read>
+void ReadSection(Store& s, const nlohmann::json& doc, const char* section, Read read) {
+    auto it = doc.find(section);
+    if (it == doc.end()) return;
+    if (!it->is_object()) {
+        Debug::LogError(std::string("The preferences file ") + s.path + " holds no \"" + section +
+                        "\" object; those preferences are dropped");
+        return;
+    }
+    for (auto& [key, entry] : it->items()) {
+        if (auto value = read(entry))
+            s.values[key] = *value;
+        else
+            Debug::LogError("The preference \"" + key + "\" in " + s.path + " is not a valid " + section +
+                            " value; it is dropped");
+    }
+}
+
 void LoadIfNeeded(Store& s) {
     if (s.loaded) return;
     s.loaded = true;
+    s.unreadable = false;
     s.values.clear();
     s.path = PlayerPrefs::FilePath();
-    auto text = FileIo::ReadAll(s.path);
-    if (!text) return;
+    FileIo::ReadFailure failure = FileIo::ReadFailure::None;
+    std::string error;
+    auto text = FileIo::ReadAll(s.path, &failure, &error);
+    if (!text) {
+        if (failure == FileIo::ReadFailure::Missing) return;
+        // The file holds the player's preferences even if this run cannot see them.
+        s.unreadable = true;
+        Debug::LogError("The preferences file " + s.path + " cannot be read (" + error +
+                        "); starting with empty preferences, which will not be saved over it");
+        return;
+    }
+    nlohmann::json doc;
     try {
-        nlohmann::json doc = nlohmann::json::parse(*text);
-        for (auto& [key, entry] : doc.at("ints").items())
-            s.values[key] = entry.get<int>();
-        for (auto& [key, entry] : doc.at("floats").items())
-            s.values[key] = entry.get<float>();
-        for (auto& [key, entry] : doc.at("strings").items())
-            s.values[key] = entry.get<std::string>();
+        doc = nlohmann::json::parse(*text);
+        if (!doc.is_object()) throw std::runtime_error("not a JSON object");
     } catch (const std::exception& e) {
-        s.values.clear();
         std::string aside = FileIo::MoveAside(s.path);
         Debug::LogError("The preferences file " + s.path + " is damaged (" + e.what() + "); " +
                         (aside.empty() ? "it could not be moved aside" : "moved it to " + aside) +
                         " and starting with empty preferences");
+        return;
     }
+    ReadSection(s, doc, "ints", IntOf);
+    ReadSection(s, doc, "floats", FloatOf);
+    ReadSection(s, doc, "strings", StringOf);
 }
 
 template <class T>
@@ -118,6 +198,11 @@ bool PlayerPrefs::Save() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     LoadIfNeeded(s);
+    if (s.unreadable) {
+        Debug::LogError("Saving the preferences failed: " + s.path +
+                        " could not be read at start, so it is not overwritten");
+        return false;
+    }
     nlohmann::json doc = {{"ints", nlohmann::json::object()},
                           {"floats", nlohmann::json::object()},
                           {"strings", nlohmann::json::object()}};
@@ -125,7 +210,7 @@ bool PlayerPrefs::Save() {
         if (auto* i = std::get_if<int>(&value))
             doc["ints"][key] = *i;
         else if (auto* f = std::get_if<float>(&value))
-            doc["floats"][key] = *f;
+            doc["floats"][key] = FloatEntry(*f);
         else
             doc["strings"][key] = std::get<std::string>(value);
     }

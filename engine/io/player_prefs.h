@@ -1,6 +1,9 @@
 // The preference store: small int, float and string values under text keys, kept in memory and
 // written to "prefs.json" in the persistent data folder by Save (and when the application quits).
-// The file is read on first use; a damaged file is reported, moved aside and the store starts empty.
+// The file is read on first use; a damaged file is reported, moved aside and the store starts empty;
+// a single entry of the wrong kind or out of range is reported and dropped alone. A file that exists
+// but cannot be read is reported and never saved over in that run. Floats that JSON numbers cannot
+// hold (NaN, infinities) are stored as the texts "NaN", "Infinity" and "-Infinity".
 #pragma once
 #include <string>
 
@@ -17,7 +20,8 @@ class PlayerPrefs {
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // False when the file could not be written; the values stay in memory and the next Save retries.
+    // False when the file could not be written (or could not be read at start); the values stay in
+    // memory and the next Save retries.
     static bool Save();
 
     static std::string FilePath();

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -11,6 +13,7 @@
 
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/reset_hooks.h"
+#include "engine/io/secure_address.h"
 
 namespace engine {
 namespace {
@@ -25,7 +28,13 @@ struct Job {
     curl_slist* headerList = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
     bool tooLarge = false;
+    CURL* easy = nullptr;
+    // The address of a redirect the address rule refused.
+    std::string refusedRedirect;
 };
+
+// Connect time-out when the request sets none shorter.
+constexpr long kConnectTimeoutMs = 15000;
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* job = static_cast<Job*>(user);
@@ -61,6 +70,17 @@ int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
     job->control->total.store(total, std::memory_order_relaxed);
     job->control->received.store(now, std::memory_order_relaxed);
     return job->control->abandon.load(std::memory_order_relaxed) ? 1 : 0;
+}
+
+// Runs before every request is sent, the first one and each one a redirect leads to, with the
+// address curl is about to ask.
+int OnBeforeRequest(void* user, char*, char*, int, int) {
+    auto* job = static_cast<Job*>(user);
+    char* url = nullptr;
+    curl_easy_getinfo(job->easy, CURLINFO_EFFECTIVE_URL, &url);
+    if (url && SecureAddress::IsAllowed(url)) return CURL_PREREQFUNC_OK;
+    job->refusedRedirect = url ? url : "";
+    return CURL_PREREQFUNC_ABORT;
 }
 
 class Worker {
@@ -100,9 +120,15 @@ class Worker {
     }
 
     void Add(std::unique_ptr<Job> job) {
+        const UrlRequest& r = job->request;
+        if (!SecureAddress::IsAllowed(r.url)) {
+            job->response.error = "not a secure address: " + r.url;
+            Answer(std::move(job));
+            return;
+        }
         CURL* easy = curl_easy_init();
         Job* raw = job.get();
-        const UrlRequest& r = raw->request;
+        raw->easy = easy;
         curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PRIVATE, raw);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, raw->errorText);
@@ -120,13 +146,19 @@ class Worker {
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // A redirect must not lead where the first address could not have gone.
+        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, OnBeforeRequest);
+        curl_easy_setopt(easy, CURLOPT_PREREQDATA, raw);
         // Certificate and host-name checks are never turned off.
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        long timeout = static_cast<long>(r.timeoutSeconds * 1000);
-        if (timeout <= 0) timeout = 15000;
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeout);
+        long timeout = r.timeoutSeconds > 0 ? std::max(1L, std::lround(r.timeoutSeconds * 1000)) : 0;
+        if (timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         timeout > 0 ? std::min(timeout, kConnectTimeoutMs) : kConnectTimeoutMs);
+        // A slow transfer that keeps making progress goes on; one that stalls fails.
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, std::lround(r.stallSeconds)));
         if (r.method != "GET") {
             curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.data());
@@ -158,13 +190,21 @@ class Worker {
         } else {
             response.completed = false;
             response.body.clear();
-            response.error = job->tooLarge       ? "the response is too large"
-                             : job->errorText[0] ? job->errorText
-                                                 : curl_easy_strerror(code);
+            response.error =
+                job->tooLarge ? "the response is too large"
+                : !job->refusedRedirect.empty()
+                    ? "redirected to an address that is not a secure one: " + job->refusedRedirect
+                : job->errorText[0] ? job->errorText
+                                    : curl_easy_strerror(code);
         }
         curl_easy_cleanup(easy);
         curl_slist_free_all(job->headerList);
         job->headerList = nullptr;
+        job->easy = nullptr;
+        Answer(std::move(job));
+    }
+
+    void Answer(std::unique_ptr<Job> job) {
         std::shared_ptr<Job> shared(std::move(job));
         MainThreadQueue::Post([this, shared] {
             if (shared->generation == generation() && shared->done) shared->done(shared->response);
@@ -220,7 +260,35 @@ Worker& TheWorker() {
     return worker;
 }
 
+std::string PercentEncode(std::string_view text, bool keepSlashes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                     c == '.' || c == '_' || c == '~' || (keepSlashes && c == '/');
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string UrlFetch::FileUrl(std::string_view path) {
+    return "file://" + PercentEncode(path, true);
+}
+
+std::string UrlFetch::EscapePathSegment(std::string_view segment) {
+    // Dots are unreserved, but a segment that is only dots would climb the path.
+    if (segment == ".") return "%2E";
+    if (segment == "..") return "%2E%2E";
+    return PercentEncode(segment, false);
+}
 
 void UrlFetch::Send(UrlRequest request, Callback done) {
     Send(std::move(request), std::move(done), nullptr);

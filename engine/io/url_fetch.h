@@ -1,8 +1,9 @@
 // UrlFetch: HTTP(S) and local-file (file://) requests on one worker thread (libcurl), each answered
-// once on the main thread, early in a later frame, through the main-thread queue. Server
-// certificates and host names are always checked; every request has a time-out; redirects are
-// followed (at most 5, to http or https only); a body larger than 64 MiB fails the request.
-// A test reset drops the answers of requests made before it.
+// once on the main thread, early in a later frame, through the main-thread queue. Only addresses
+// SecureAddress allows are asked, the first one and every one a redirect leads to (at most 5
+// redirects, to http or https only); server certificates and host names are always checked; a
+// request fails when it stalls, and when it outlasts its time-out; a body larger than 64 MiB fails
+// the request. A test reset drops the answers of requests made before it.
 // UrlFetchOperation is the same request as an object that its owner polls each frame (progress,
 // done, answer) instead of being called back, and may abandon.
 #pragma once
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,7 +27,11 @@ struct UrlRequest {
     std::string method = "GET";
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    // The whole request, from connecting to the last byte; 0: no limit.
     double timeoutSeconds = 15;
+    // The request fails when less than one byte a second arrives for this long (the rate is
+    // averaged over the last few seconds, so a stall after a burst is seen that much later).
+    double stallSeconds = 30;
 };
 
 struct UrlResponse {
@@ -56,11 +62,20 @@ class UrlFetch {
         std::atomic<bool> abandon{false};
     };
     static void Send(UrlRequest request, Callback done, std::shared_ptr<Control> control);
+
+    // The "file://" address of a local path, every character that would change the address's
+    // meaning ("#", "?", "%", spaces, ...) percent-encoded.
+    static std::string FileUrl(std::string_view path);
+    // One segment of an address's path, every character but the unreserved ones (letters, digits,
+    // "-", ".", "_", "~") percent-encoded, so that "/", "?", "#" and ".." inside it stay data.
+    static std::string EscapePathSegment(std::string_view segment);
 };
 
 // A fetch its owner polls. It becomes done (on the main thread, in a later frame) when the answer
 // arrived or the request failed; disposing it (or dropping it) abandons a transfer still running,
-// and a disposed operation never becomes done. Main thread only.
+// and a disposed operation never becomes done. It has no time-out of the whole transfer: a
+// download that keeps making progress may take as long as it needs, one that stalls fails.
+// Main thread only.
 class UrlFetchOperation {
   public:
     static std::shared_ptr<UrlFetchOperation> Start(UrlRequest request);

@@ -8,6 +8,8 @@ std::shared_ptr<UrlFetchOperation> UrlFetchOperation::Start(UrlRequest request) 
     std::shared_ptr<UrlFetchOperation> op(new UrlFetchOperation());
     op->m_Url = request.url;
     op->m_Control = std::make_shared<UrlFetch::Control>();
+    // Progress, not the clock, decides: the stall limit ends a transfer that stopped.
+    request.timeoutSeconds = 0;
     std::weak_ptr<UrlFetchOperation> weak = op;
     UrlFetch::Send(
         std::move(request),

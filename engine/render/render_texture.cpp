@@ -22,7 +22,24 @@ Pool& ThePool() {
     return *pool;
 }
 
+std::shared_ptr<RenderTexture>& Active() {
+    static auto* active = [] {
+        auto* a = new std::shared_ptr<RenderTexture>();
+        ResetHooks::AddPersistent([a] { a->reset(); });
+        return a;
+    }();
+    return *active;
+}
+
 }  // namespace
+
+std::shared_ptr<RenderTexture> RenderTexture::active() {
+    return Active();
+}
+
+void RenderTexture::active(std::shared_ptr<RenderTexture> texture) {
+    Active() = std::move(texture);
+}
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth,
                                                            RenderTextureFormat format) {

@@ -29,6 +29,9 @@ class RenderTexture : public Asset {
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
     // Targets handed out and not given back.
     static int temporaryInUse();
+    // The target reads of rendered pixels come from (none: the screen).
+    static std::shared_ptr<RenderTexture> active();
+    static void active(std::shared_ptr<RenderTexture> texture);
 
   private:
     int width_, height_, depth_;

@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/bounds.h"
 #include "engine/core/component.h"
 #include "engine/render/material.h"
 
@@ -13,6 +14,19 @@ class Renderer : public Component {
     std::shared_ptr<Material> material;
     int sortingOrder = 0;
     bool isVisible() const { return enabled() && gameObject()->activeInHierarchy(); }
+    // The space the drawn shape covers in the object's own space, set by whoever gives the
+    // renderer its shape; bounds() is that box carried into the world (the box around its corners).
+    Bounds localBounds;
+    Bounds bounds() const {
+        const Transform* t = transform();
+        Vector3 lo = localBounds.min(), hi = localBounds.max();
+        Bounds world(t->TransformPoint(lo), Vector3());
+        for (int corner = 1; corner < 8; ++corner) {
+            world.Encapsulate(t->TransformPoint(
+                {corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z}));
+        }
+        return world;
+    }
 };
 
 // The particle emitter of an object; its renderer's material belongs to the effect.

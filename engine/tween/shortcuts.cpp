@@ -1,5 +1,6 @@
 #include "engine/tween/shortcuts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rich_text_markup.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_metrics.h"
 
@@ -249,11 +251,14 @@ TweenerPtr FillAmount(Image* image, float to, float duration) {
         [image](float f) { image->fillAmount(f); });
 }
 TweenerPtr TypeText(Text* text, std::string to, float duration) {
-    auto chars = std::make_shared<std::u32string>(TextMetrics::Decode(to));
-    return Tweener::Create(duration, text, nullptr, [text, chars](float e) {
-        auto n =
-            static_cast<size_t>(std::lround(std::clamp(e, 0.0f, 1.0f) * static_cast<float>(chars->size())));
-        text->text = TextMetrics::Encode(std::u32string_view(*chars).substr(0, n));
+    // Tags come along with the characters they style; only visible characters are counted.
+    bool rich = text && text->supportRichText;
+    auto full = std::make_shared<std::string>(std::move(to));
+    size_t count = rich ? RichTextMarkup::VisibleCount(*full) : TextMetrics::Decode(*full).size();
+    return Tweener::Create(duration, text, nullptr, [text, full, count, rich](float e) {
+        auto n = static_cast<size_t>(std::lround(std::clamp(e, 0.0f, 1.0f) * static_cast<float>(count)));
+        text->text = rich ? RichTextMarkup::Prefix(*full, n)
+                          : TextMetrics::Encode(std::u32string_view(TextMetrics::Decode(*full)).substr(0, n));
     });
 }
 

@@ -43,7 +43,7 @@ TweenerPtr Fade(Graphic* g, float alpha, float duration);
 TweenerPtr Fade(CanvasGroup* g, float alpha, float duration);
 TweenerPtr Recolor(Graphic* g, Color to, float duration);
 TweenerPtr FillAmount(Image* image, float to, float duration);
-// Shows `to` a character more at a time, from none to all.
+// Shows `to` a visible character more at a time, from none to all (its tags kept).
 TweenerPtr TypeText(Text* text, std::string to, float duration);
 
 // Value tweens; `target` (optional) ties the tween's life to an object.

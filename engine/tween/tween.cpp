@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/debug_log.h"
+#include "engine/core/exceptions.h"
 #include "engine/tween/tweens.h"
 
 namespace engine::tween {
@@ -84,8 +85,8 @@ void Tween::Call(const TweenCallback& callback) {
     }
     try {
         callback();
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("A tween callback failed: ") + e.what());
+    } catch (...) {
+        Debug::LogError("A tween callback failed: " + engine::DescribeException(std::current_exception()));
     }
 }
 

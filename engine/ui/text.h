@@ -1,12 +1,15 @@
-// Text: a graphic that shows a string in its rectangle, measured with TextMetrics. Its preferred
-// width is that of its longest line unwrapped; its preferred height counts the lines as wrapped
-// at the rectangle's current width. A component of a user-interface object.
+// Text: a graphic that shows a string in its rectangle, measured with TextMetrics. Style tags in the
+// string (see RichTextMarkup) are not shown: its visible characters are measured and wrapped, each
+// at its own size. Its preferred width is that of its longest line unwrapped; its preferred height
+// counts the lines as wrapped at the rectangle's current width. A component of a user-interface
+// object.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_anchor.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine {
 
@@ -19,16 +22,29 @@ class Text : public Graphic {
     std::string font = "Arial";
     int fontSize = 14;
     float lineSpacing = 1.0f;
+    // Whether tags in the text style it; without, they are shown as they stand.
+    bool supportRichText = true;
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    // Only the first so many visible characters show (a typewriter reveal); a negative count shows
+    // all. The layout is that of the whole text, so that nothing moves while more is revealed.
+    int maxVisibleCharacters = -1;
 
     float preferredWidth() const override;
     float preferredHeight() const override;
+    // The height of a line of the text's own font size.
     float lineHeight() const;
-    // The lines as drawn: wrapped at the rectangle's width, and only as many as fit its height when
-    // the vertical overflow truncates.
+    // The visible characters of the whole text (spaces and line breaks included, tags not).
+    int visibleCharacterCount() const;
+    // The text as drawn: wrapped at the rectangle's width, and only as many lines as fit its height
+    // when the vertical overflow truncates.
+    TextLayout layout() const;
+    // The lines as drawn, without their tags and cut after the last character revealed.
     std::vector<std::string> lines() const;
+
+  private:
+    std::vector<StyledChar> Styled() const;
 };
 
 }  // namespace engine

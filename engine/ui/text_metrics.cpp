@@ -80,97 +80,110 @@ float TextMetrics::Width(std::string_view utf8, int fontSize) {
 
 namespace {
 
-// Greedy filling of one paragraph (no line breaks inside) into lines of at most `width`.
-void WrapParagraph(const std::u32string& p, int fontSize, float width, std::vector<std::string>& out) {
+// Greedy filling of one paragraph (text[begin, end), no line breaks inside) into lines of at most
+// `width`.
+void WrapParagraph(std::u32string_view text, std::span<const float> advances, size_t begin, size_t end,
+                   float width, std::vector<TextMetrics::LineRange>& out) {
     constexpr float kSlack = 1e-3f;
-    std::u32string line;
-    float lineWidth = 0;
-    std::u32string spaces;
+    // The line being filled, the spaces waiting after it and where the word being read began.
+    TextMetrics::LineRange line{begin, begin, 0};
+    bool lineEmpty = true;
+    bool firstLine = true;
+    bool spacesWaiting = false;
     float spacesWidth = 0;
-    auto flush = [&] {
-        out.push_back(TextMetrics::Encode(line));
-        line.clear();
-        lineWidth = 0;
+    size_t wordBegin = begin;
+    auto clearSpaces = [&] {
+        spacesWaiting = false;
+        spacesWidth = 0;
     };
-    auto placeWord = [&](const std::u32string& word) {
+    auto flush = [&](size_t next) {
+        out.push_back(line);
+        firstLine = false;
+        line = {next, next, 0};
+        lineEmpty = true;
+    };
+    auto placeWord = [&](size_t wb, size_t we) {
         float w = 0;
-        for (char32_t c : word)
-            w += TextMetrics::Advance(c, fontSize);
-        if (lineWidth + spacesWidth + w <= width + kSlack || (line.empty() && w <= width + kSlack)) {
-            if (!line.empty()) {
-                line += spaces;
-                lineWidth += spacesWidth;
-            }
-            line += word;
-            lineWidth += w;
+        for (size_t i = wb; i < we; ++i)
+            w += advances[i];
+        if (line.width + spacesWidth + w <= width + kSlack || (lineEmpty && w <= width + kSlack)) {
+            if (lineEmpty)
+                line = {wb, we, w};
+            else
+                line = {line.begin, we, line.width + spacesWidth + w};
+            lineEmpty = false;
             return;
         }
-        if (!line.empty()) flush();
+        if (!lineEmpty) flush(wb);
         // The word alone is too long for a line: it breaks between characters.
-        for (char32_t c : word) {
-            float a = TextMetrics::Advance(c, fontSize);
-            if (!line.empty() && lineWidth + a > width + kSlack) flush();
-            line.push_back(c);
-            lineWidth += a;
+        line = {wb, wb, 0};
+        for (size_t i = wb; i < we; ++i) {
+            if (!lineEmpty && line.width + advances[i] > width + kSlack) flush(i);
+            line.end = i + 1;
+            line.width += advances[i];
+            lineEmpty = false;
         }
     };
-    std::u32string word;
-    for (char32_t c : p) {
-        if (c == ' ' || c == '\t') {
-            if (!word.empty()) {
-                placeWord(word);
-                word.clear();
-                spaces.clear();
-                spacesWidth = 0;
+    for (size_t i = begin; i < end; ++i) {
+        char32_t c = text[i];
+        bool space = c == ' ' || c == '\t';
+        bool wide = !space && TextMetrics::IsWide(c);
+        if (space || wide) {
+            if (wordBegin < i) {
+                placeWord(wordBegin, i);
+                clearSpaces();
             }
-            spaces.push_back(c);
-            spacesWidth += TextMetrics::Advance(c, fontSize);
-        } else if (TextMetrics::IsWide(c)) {
-            if (!word.empty()) {
-                placeWord(word);
-                word.clear();
-                spaces.clear();
-                spacesWidth = 0;
-            }
-            placeWord(std::u32string(1, c));
-            spaces.clear();
-            spacesWidth = 0;
-        } else {
-            if (word.empty() && !spaces.empty() && line.empty() && out.empty()) {
-                // Leading spaces of a paragraph are kept.
-                line = spaces;
-                lineWidth = spacesWidth;
-                spaces.clear();
-                spacesWidth = 0;
-            }
-            word.push_back(c);
+            wordBegin = i + 1;
+        }
+        if (space) {
+            spacesWaiting = true;
+            spacesWidth += advances[i];
+        } else if (wide) {
+            placeWord(i, i + 1);
+            clearSpaces();
+        } else if (wordBegin == i && spacesWaiting && lineEmpty && firstLine) {
+            // Leading spaces of a paragraph are kept.
+            line = {begin, i, spacesWidth};
+            lineEmpty = false;
+            clearSpaces();
         }
     }
-    if (!word.empty()) placeWord(word);
-    out.push_back(TextMetrics::Encode(line));
+    if (wordBegin < end) placeWord(wordBegin, end);
+    out.push_back(line);
 }
 
 }  // namespace
 
-std::vector<std::string> TextMetrics::Wrap(std::string_view utf8, int fontSize, float width) {
-    std::vector<std::string> lines;
-    std::u32string all = Decode(utf8);
+std::vector<TextMetrics::LineRange> TextMetrics::WrapRanges(std::u32string_view text,
+                                                            std::span<const float> advances, float width) {
+    std::vector<LineRange> lines;
     size_t start = 0;
     while (true) {
-        size_t end = all.find(U'\n', start);
-        std::u32string p =
-            all.substr(start, end == std::u32string::npos ? std::u32string::npos : end - start);
-        if (!p.empty() && p.back() == U'\r') p.pop_back();
+        size_t end = text.find(U'\n', start);
+        size_t stop = end == std::u32string_view::npos ? text.size() : end;
+        size_t last = stop > start && text[stop - 1] == U'\r' ? stop - 1 : stop;
         if (width < 0) {
-            lines.push_back(Encode(p));
+            float w = 0;
+            for (size_t i = start; i < last; ++i)
+                w += advances[i];
+            lines.push_back({start, last, w});
         } else {
-            std::vector<std::string> part;
-            WrapParagraph(p, fontSize, width, part);
-            lines.insert(lines.end(), part.begin(), part.end());
+            WrapParagraph(text, advances, start, last, width, lines);
         }
-        if (end == std::u32string::npos) break;
+        if (end == std::u32string_view::npos) break;
         start = end + 1;
     }
+    return lines;
+}
+
+std::vector<std::string> TextMetrics::Wrap(std::string_view utf8, int fontSize, float width) {
+    std::u32string all = Decode(utf8);
+    std::vector<float> advances(all.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        advances[i] = Advance(all[i], fontSize);
+    std::vector<std::string> lines;
+    for (const LineRange& r : WrapRanges(all, advances, width))
+        lines.push_back(Encode(std::u32string_view(all).substr(r.begin, r.end - r.begin)));
     return lines;
 }
 

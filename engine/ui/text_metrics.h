@@ -3,6 +3,7 @@
 // lines wrap at spaces (a word longer than the line breaks where it must; wide characters break
 // anywhere). Layout and bubble sizes follow from these rules exactly.
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,18 @@ class TextMetrics {
     // The lines as drawn in `width`; a negative width wraps nothing (only explicit line breaks).
     static std::vector<std::string> Wrap(std::string_view utf8, int fontSize, float width);
     static bool IsWide(char32_t c);
+
+    // One line of a wrapped text: the characters [begin, end) (the spaces where it broke and the line
+    // break ending it lie outside) and their width.
+    struct LineRange {
+        size_t begin = 0;
+        size_t end = 0;
+        float width = 0;
+        bool operator==(const LineRange&) const = default;
+    };
+    // The same wrapping for characters of any advance (`advances[i]` belongs to `text[i]`).
+    static std::vector<LineRange> WrapRanges(std::u32string_view text, std::span<const float> advances,
+                                             float width);
 
     static std::u32string Decode(std::string_view utf8);
     static std::string Encode(std::u32string_view text);

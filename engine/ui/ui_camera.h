@@ -1,28 +1,14 @@
-// UICamera: the orthographic camera that shows screen-space-camera and world-space canvases, and
-// maps between world, viewport (0 to 1 across the screen) and screen (pixels) coordinates. It looks
-// along its object's forward axis; half the visible height is orthographicSize world units.
+// UICamera: the camera that shows screen-space-camera and world-space canvases. It is a camera
+// like any other (the same mappings between world, viewport and screen coordinates), made
+// orthographic: half the visible height is orthographicSize world units.
 #pragma once
-#include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
-class UICamera : public Component {
+class UICamera : public Camera {
   public:
-    float orthographicSize = 5.0f;
-    int depth = 0;
-
-    int pixelWidth() const;
-    int pixelHeight() const;
-    float aspect() const;
-
-    Vector3 WorldToViewportPoint(Vector3 world) const;
-    // z of the result is the distance in front of the camera.
-    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
-    Vector3 WorldToScreenPoint(Vector3 world) const;
-    Vector3 ScreenToWorldPoint(Vector3 screen) const;
-    Vector3 ScreenToViewportPoint(Vector3 screen) const;
-    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    UICamera() { orthographic = true; }
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "framework/core/actor.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/exceptions.h"
 #include "engine/core/game_object.h"
@@ -44,6 +45,17 @@ AbstractMonoCom::~AbstractMonoCom() {
     if (auto* host = static_cast<AbstractActor*>(m_Host.Get())) host->Forget(this);
 }
 
+AbstractActor::WalkScope::WalkScope(AbstractActor& actor) : m_Store(actor.m_Store), m_Actor(&actor) {
+    ++m_Store->walkDepth;
+}
+
+AbstractActor::WalkScope::~WalkScope() {
+    if (--m_Store->walkDepth > 0) return;
+    // Moved out first: a component's destructor may start a walk of its own.
+    auto gone = std::move(m_Store->retired);
+    m_Store->retired.clear();
+}
+
 bool AbstractActor::Attach(ICom* com) {
     const std::type_info& type = typeid(*com);
     for (ICom* c : m_ComponentList) {
@@ -63,6 +75,7 @@ void AbstractActor::Forget(ICom* com) {
         if (m_ComponentList[i] != com) continue;
         m_ComponentList.erase(m_ComponentList.begin() + static_cast<std::ptrdiff_t>(i));
         m_ComsNameList.erase(m_ComsNameList.begin() + static_cast<std::ptrdiff_t>(i));
+        OnComUnlisted(com);
         break;
     }
     m_Awoken.erase(com);
@@ -73,7 +86,7 @@ void AbstractActor::AddCom(std::shared_ptr<AbstractCom> com) {
     if (!com) return;
     ICom* raw = com.get();
     // A refused component is still returned to the caller of the generic form, so it is kept.
-    m_Owned.push_back(std::move(com));
+    m_Store->owned.push_back(std::move(com));
     AddCom(raw);
 }
 
@@ -87,7 +100,9 @@ void AbstractActor::AddCom(ICom* com) {
                          [](AbstractCom* a, AbstractCom* b) { return a->comOrder() < b->comOrder(); });
     }
     OnAddCom(com);
+    if (!walk.ActorAlive()) return;
     if (m_HasAwake) AwakeOne(com);
+    if (!walk.ActorAlive()) return;
     if (m_HasStart) StartOne(com);
 }
 
@@ -103,7 +118,8 @@ void AbstractActor::StartOne(ICom* com) {
 
 ICom* AbstractActor::GetCom(const std::type_info& type) const {
     for (size_t i = m_ComponentList.size(); i-- > 0;) {
-        if (typeid(*m_ComponentList[i]) == type) return m_ComponentList[i];
+        ICom* com = m_ComponentList[i];
+        if (typeid(*com) == type) return com;
     }
     return nullptr;
 }
@@ -114,33 +130,37 @@ void AbstractActor::RemoveCom(ICom* com) {
     size_t index = static_cast<size_t>(std::distance(m_ComponentList.begin(), it.base()) - 1);
     m_ComponentList.erase(m_ComponentList.begin() + static_cast<std::ptrdiff_t>(index));
     m_ComsNameList.erase(m_ComsNameList.begin() + static_cast<std::ptrdiff_t>(index));
+    OnComUnlisted(com);
     // A component may remove itself from inside one of its own hooks: it is freed once no walk
     // over the components runs any more.
     WalkScope walk(*this);
     if (auto* plain = dynamic_cast<AbstractCom*>(com)) {
         std::erase(m_UpdateComList, plain);
-        auto owned =
-            std::find_if(m_Owned.begin(), m_Owned.end(), [plain](auto& p) { return p.get() == plain; });
-        if (owned != m_Owned.end()) {
-            m_Retired.push_back(std::move(*owned));
-            m_Owned.erase(owned);
+        auto& owned = m_Store->owned;
+        auto found = std::find_if(owned.begin(), owned.end(), [plain](auto& p) { return p.get() == plain; });
+        if (found != owned.end()) {
+            m_Store->retired.push_back(std::move(*found));
+            owned.erase(found);
         }
     }
-    if (auto* mono = dynamic_cast<AbstractMonoCom*>(com)) mono->m_Host = engine::WeakHandle();
+    engine::WeakHandle sceneCom;
+    if (auto* mono = dynamic_cast<AbstractMonoCom*>(com)) {
+        mono->m_Host = engine::WeakHandle();
+        sceneCom = mono->handle();
+    }
     m_Awoken.erase(com);
     m_Started.erase(com);
     OnRemoveCom(com);
+    // The hook may have freed the actor's object, and a scene component with it.
+    if (!sceneCom.Empty() && !sceneCom.Get()) return;
     com->DestroyCom();
-}
-
-void AbstractActor::ReleaseRetired() {
-    m_Retired.clear();
 }
 
 void AbstractActor::ProcessAllCom(const std::function<void(ICom*)>& visit) {
     WalkScope walk(*this);
     for (size_t i = m_ComponentList.size(); i-- > 0;) {
         if (i < m_ComponentList.size()) visit(m_ComponentList[i]);
+        if (!walk.ActorAlive()) return;
     }
 }
 
@@ -149,78 +169,83 @@ EventSystem* AbstractActor::eventSystem() {
     return m_EventSystem.get();
 }
 
-void AbstractActor::Awake() {
-    WalkScope walk(*this);
-    for (auto* mono : gameObject()->GetComponents<AbstractMonoCom>())
-        AddCom(static_cast<ICom*>(mono));
-    OnActorAwake();
+bool AbstractActor::CatchUp(const WalkScope& walk, const std::unordered_set<ICom*>& reached,
+                            void (AbstractActor::*step)(ICom*)) {
     for (size_t i = m_ComponentList.size(); i-- > 0;) {
-        if (i < m_ComponentList.size()) AwakeOne(m_ComponentList[i]);
+        if (i < m_ComponentList.size()) (this->*step)(m_ComponentList[i]);
+        if (!walk.ActorAlive()) return false;
     }
-    // Components attached by an awake hook during the pass are awoken too, before anything
-    // starts them, so that none runs without its actor.
+    // Components attached by a hook during the pass are caught up too, before the pass ends, so
+    // that none starts without its actor and none is left unstarted.
     for (bool more = true; more;) {
         more = false;
         for (size_t i = 0; i < m_ComponentList.size(); ++i) {
-            if (!m_Awoken.count(m_ComponentList[i])) {
-                AwakeOne(m_ComponentList[i]);
-                more = true;
-            }
+            if (reached.count(m_ComponentList[i])) continue;
+            (this->*step)(m_ComponentList[i]);
+            if (!walk.ActorAlive()) return false;
+            more = true;
         }
     }
+    return true;
+}
+
+void AbstractActor::Awake() {
+    WalkScope walk(*this);
+    // Handles, not pointers: attaching one may destroy another.
+    std::vector<engine::WeakHandle> found;
+    for (auto* mono : gameObject()->GetComponents<AbstractMonoCom>())
+        found.push_back(mono->handle());
+    for (const engine::WeakHandle& handle : found) {
+        if (auto* mono = dynamic_cast<AbstractMonoCom*>(handle.GetAlive())) AddCom(static_cast<ICom*>(mono));
+        if (!walk.ActorAlive()) return;
+    }
+    OnActorAwake();
+    if (!walk.ActorAlive() || !CatchUp(walk, m_Awoken, &AbstractActor::AwakeOne)) return;
     m_HasAwake = true;
 }
 
 void AbstractActor::Start() {
     WalkScope walk(*this);
     OnActorStart();
-    for (size_t i = m_ComponentList.size(); i-- > 0;) {
-        if (i < m_ComponentList.size()) StartOne(m_ComponentList[i]);
-    }
-    // Likewise for components attached by a start hook during the pass.
-    for (bool more = true; more;) {
-        more = false;
-        for (size_t i = 0; i < m_ComponentList.size(); ++i) {
-            if (!m_Started.count(m_ComponentList[i])) {
-                StartOne(m_ComponentList[i]);
-                more = true;
-            }
-        }
-    }
+    if (!walk.ActorAlive() || !CatchUp(walk, m_Started, &AbstractActor::StartOne)) return;
     m_HasStart = true;
 }
 
-void AbstractActor::Update() {
-    float dt = engine::Time::deltaTime();
+void AbstractActor::UpdateWalk(void (ICom::*hook)(float), float dt) {
     WalkScope walk(*this);
     for (size_t i = m_UpdateComList.size(); i-- > 0;) {
         if (i >= m_UpdateComList.size()) continue;
-        m_UpdateComList[i]->OnComUpdate(dt);
+        (m_UpdateComList[i]->*hook)(dt);
+        if (!walk.ActorAlive()) return;
     }
+}
+
+void AbstractActor::Update() {
+    UpdateWalk(&ICom::OnComUpdate, engine::Time::deltaTime());
 }
 
 void AbstractActor::LateUpdate() {
-    float dt = engine::Time::deltaTime();
-    WalkScope walk(*this);
-    for (size_t i = m_UpdateComList.size(); i-- > 0;) {
-        if (i >= m_UpdateComList.size()) continue;
-        m_UpdateComList[i]->OnComLateUpdate(dt);
-    }
+    UpdateWalk(&ICom::OnComLateUpdate, engine::Time::deltaTime());
 }
 
 void AbstractActor::OnDestroy() {
-    {
-        WalkScope walk(*this);
-        for (size_t i = m_ComponentList.size(); i-- > 0;) {
-            if (i < m_ComponentList.size()) m_ComponentList[i]->DestroyCom();
-        }
-        m_ComponentList.clear();
-        m_ComsNameList.clear();
-        m_UpdateComList.clear();
+    WalkScope walk(*this);
+    for (size_t i = m_ComponentList.size(); i-- > 0;) {
+        if (i < m_ComponentList.size()) m_ComponentList[i]->DestroyCom();
+        // A destroy hook that destroys the object once more, at once, frees the actor here.
+        if (!walk.ActorExists()) return;
     }
+    for (ICom* com : m_ComponentList)
+        OnComUnlisted(com);
+    m_ComponentList.clear();
+    m_ComsNameList.clear();
+    m_UpdateComList.clear();
     OnActorDestroy();
-    m_Retired.clear();
-    m_Owned.clear();
+    if (!walk.ActorExists()) return;
+    // Freed when this walk (or an outer one still inside a component's hook) ends.
+    auto& store = *m_Store;
+    std::move(store.owned.begin(), store.owned.end(), std::back_inserter(store.retired));
+    store.owned.clear();
     if (m_EventSystem) {
         ObjectPool<EventSystem>::S()->Recycle(m_EventSystem);
         m_EventSystem.reset();

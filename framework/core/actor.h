@@ -149,21 +149,46 @@ class AbstractActor : public engine::Component {
 
   private:
     friend class AbstractMonoCom;
+    // Called whenever a component stops being listed, by any path (removed, freed by the engine,
+    // the actor destroyed) while it still exists; unlike OnRemoveCom, which keeps its own rules.
+    virtual void OnComUnlisted(ICom* com) {}
+    // The plain components' storage, shared with every running walk over the components. A hook
+    // may destroy the actor's object at once; the walk then still holds the storage, so that the
+    // component whose hook is running stays allocated, and frees it when the outermost walk ends.
+    struct ComStore {
+        int walkDepth = 0;
+        std::vector<std::shared_ptr<AbstractCom>> owned;
+        // Removed (or orphaned) components wait here until no walk runs any more.
+        std::vector<std::shared_ptr<AbstractCom>> retired;
+    };
+    // One walk over the components; also ended by a hook that throws out of it.
+    class WalkScope {
+      public:
+        explicit WalkScope(AbstractActor& actor);
+        ~WalkScope();
+        WalkScope(const WalkScope&) = delete;
+        WalkScope& operator=(const WalkScope&) = delete;
+        // False once the actor was destroyed: callbacks skip it, so the walk stops.
+        bool ActorAlive() const { return m_Actor.Alive(); }
+        // False once the actor was freed (a destroy hook destroyed its object at once).
+        bool ActorExists() const { return m_Actor.Get() != nullptr; }
+
+      private:
+        std::shared_ptr<ComStore> m_Store;
+        engine::WeakHandle m_Actor;
+    };
+
     void AwakeOne(ICom* com);
     void StartOne(ICom* com);
     bool Attach(ICom* com);
     // Drops a component from the lists without calling any of its hooks.
     void Forget(ICom* com);
-    void ReleaseRetired();
-    // Counts a running walk over the components; removed plain components are freed when the
-    // outermost walk ends, also when a hook throws out of it.
-    struct WalkScope {
-        AbstractActor& actor;
-        explicit WalkScope(AbstractActor& a) : actor(a) { ++actor.m_WalkDepth; }
-        ~WalkScope() {
-            if (--actor.m_WalkDepth == 0) actor.ReleaseRetired();
-        }
-    };
+    // The awake or start pass: `step` for every component not yet `reached`, from the last to the
+    // first, then for those attached meanwhile; false when the actor was destroyed on the way.
+    bool CatchUp(const WalkScope& walk, const std::unordered_set<ICom*>& reached,
+                 void (AbstractActor::*step)(ICom*));
+    // The per-frame walk over the plain components, from the highest order down.
+    void UpdateWalk(void (ICom::*hook)(float), float dt);
 
     std::vector<std::string> m_ComsNameList;
     bool m_HasAwake = false;
@@ -171,12 +196,9 @@ class AbstractActor : public engine::Component {
     std::vector<ICom*> m_ComponentList;
     std::vector<AbstractCom*> m_UpdateComList;
     std::shared_ptr<EventSystem> m_EventSystem;
-    // Ownership of plain components; removed ones wait until no update walk runs.
-    std::vector<std::shared_ptr<AbstractCom>> m_Owned;
-    std::vector<std::shared_ptr<AbstractCom>> m_Retired;
+    std::shared_ptr<ComStore> m_Store = std::make_shared<ComStore>();
     std::unordered_set<ICom*> m_Awoken;
     std::unordered_set<ICom*> m_Started;
-    int m_WalkDepth = 0;
 };
 
 }  // namespace Velorn

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -28,6 +29,18 @@
 #include "framework/core/run.h"
 #include "framework/core/string_format.h"
 #include "framework/core/type_registry.h"
+
+namespace engine {
+class Animation;
+class Animator;
+class CanvasScaler;
+class RenderTexture;
+class Texture2D;
+class Toggle;
+class ToggleGroup;
+class Camera;
+enum class ForceMode;
+}  // namespace engine
 
 namespace Velorn {
 
@@ -165,7 +178,8 @@ class CustomExtensions {
     static std::string GetTimeStampUni();
     static std::string GetTimeStampUniSec();
     // 1970-01-01 00:00 plus the stamp's milliseconds (no time-zone kind); FormatException when the
-    // text is not a 64-bit integer.
+    // text is not a 64-bit integer, ArgumentOutOfRangeException when the moment is not between the
+    // years 1 and 9999 (as for the stamp forms below).
     static engine::DateTime GetTimeFromTimestamp(std::string_view stamp);
     // Whole seconds from the stamp's moment to the local time now (a local stamp in the past gives a
     // positive number), and from now to the stamp's moment.
@@ -228,6 +242,125 @@ class CustomExtensions {
     static engine::RoutineHandle CallWithDelay(engine::Component* host, const Run<>& call, float delay);
     // Runs `run` and writes its wall time to the engine's log.
     static void ProcessFuncRunTime(const std::string& tag, const std::function<void()>& run);
+
+    // The remote key-value service.
+    struct RemoteConfRequest {
+        std::string url;
+        std::string method = "GET";
+        double timeoutSeconds = 15;
+        std::optional<std::map<std::string, std::string>> headers;
+        std::string contentType = "application/json";
+        int retries = 3;
+        float retrySecondsDelay = 5;
+        // The server's certificate is checked the standard way (the URL fetch always checks it).
+        bool validateCertificate = true;
+    };
+    // baseUrl + "/v1/kv/<appName>/<channelId>/<key>", each of the three percent-encoded.
+    static RemoteConfRequest GetRequestHelper_GetRemoteConf(
+        const std::string& appName, const std::string& key, const std::string& channelId,
+        const std::string& baseUrl, const std::optional<std::map<std::string, std::string>>& headers);
+    // Sends the request (failed requests are tried again as it says) and returns at once. A reply
+    // of status 200 whose record succeeded with a value calls `responseCallback` with it, on the
+    // main thread, once; every failure is written to the engine's error log and ends the fetch.
+    static void FetchRemoteConfParams(const std::string& appName, const std::string& key,
+                                      const Run<std::string>& responseCallback, const std::string& channelId,
+                                      const std::string& baseUrl,
+                                      const std::optional<std::map<std::string, std::string>>& headers);
+
+    // Scene objects. Each helper is a thin sequence of engine calls; none checks its arguments.
+    // Transforms.
+    // Local position and angles zero, local scale scaleRate on each axis (`local` changes nothing).
+    static void ResetTrans(engine::Transform* trans, float scaleRate = 1, bool local = true);
+    static void SetLocalPos(engine::GameObject* go, engine::Vector3 pos);
+    static void SetPos(engine::GameObject* go, engine::Vector3 pos);
+    static void SetAngle(engine::GameObject* go, engine::Vector3 angle);
+    // One component of the world position (SetX...) or of the local position (SetLocalX...).
+    static void SetX(engine::Transform* trans, float x);
+    static void SetY(engine::Transform* trans, float y);
+    static void SetZ(engine::Transform* trans, float z);
+    static void SetLocalX(engine::Transform* trans, float x);
+    static void SetLocalY(engine::Transform* trans, float y);
+    static void SetLocalZ(engine::Transform* trans, float z);
+    // Turns about the vertical only, to face the target's x and z.
+    static void LookAtXZ(engine::Transform* trans, engine::Vector3 target);
+    static void ResetTrs(engine::GameObject* go);
+    static void ResetLocalAngle(engine::GameObject* go);
+    static void ResetLocalPos(engine::GameObject* go);
+    static std::vector<engine::Transform*> GetChildTrsList(engine::Transform* trans);
+    // pos1 turned `angle` degrees about the vertical axis through pos2 (pos1's height kept).
+    static engine::Vector3 RotatePosAroundPos(engine::Vector3 pos1, engine::Vector3 pos2, float angle);
+
+    // Hierarchy: the object first, then its children, then their children, each level in child
+    // order (inactive objects included).
+    static void IterateSceneObject(engine::GameObject* go,
+                                   const std::function<void(engine::GameObject*)>& handler);
+    static void SetAllLayer(engine::GameObject* go, int layer);
+    template <class T>
+    static T* AddMissingComponent(engine::GameObject* go) {
+        if (T* existing = go->GetComponent<T>()) return existing;
+        return go->AddComponent<T>();
+    }
+    // The T of the object FindFunc finds, or nullptr.
+    template <class T>
+    static T* FindWithSubString(engine::Transform* trans, std::string_view name, bool fullMatch,
+                                bool ignoreCase) {
+        engine::Transform* found = FindFunc(trans, name, fullMatch, ignoreCase);
+        return found ? found->GetComponent<T>() : nullptr;
+    }
+    // The name (or path of names) below `trans`, else the first find below each child in turn;
+    // always by exact name: fullMatch and ignoreCase change nothing.
+    static engine::Transform* FindFunc(engine::Transform* trans, std::string_view name, bool fullMatch,
+                                       bool ignoreCase);
+    // The group's first active toggle, or nullptr.
+    static engine::Toggle* GetActive(const engine::ToggleGroup* group);
+
+    // Physics, on the bodies and colliders of the object and its active descendants.
+    // A body whose object is tagged "StayKinematic" is always made kinematic.
+    static void SetRigidBodiesKinematic(engine::GameObject* go, bool state);
+    static void SetColliderEnable(engine::GameObject* go, bool state);
+    static void AddRigidBodiesForce(engine::GameObject* go, engine::Vector3 force, engine::ForceMode mode);
+    static void SetRigidBodiesDrag(engine::GameObject* go, float drag);
+    static void SetRigidBodiesAngularDrag(engine::GameObject* go, float angularDrag);
+
+    // Positions between a scene camera and a user-interface camera. Those taking a target place it
+    // at the point and then set its local z to 0.
+    static void ScreenPosition2UIPosition(const engine::Camera* sceneCamera, const engine::Camera* uiCamera,
+                                          engine::Vector3 screenPos, engine::Transform* target);
+    static void ScenePosition2UIPosition(const engine::Camera* sceneCamera, const engine::Camera* uiCamera,
+                                         engine::Vector3 scenePos, engine::Transform* target);
+    static engine::Vector3 UIPosToScenePos(const engine::Camera* sceneCamera, const engine::Camera* uiCamera,
+                                           engine::Vector3 uiPos);
+    static engine::Vector3 UIScreenToWorldPoint(const engine::Camera* sceneCamera,
+                                                const engine::Camera* uiCamera, engine::Vector3 uiPos,
+                                                engine::Vector3 scenePos);
+    static engine::Vector3 ScenePosToUIPos(const engine::Camera* sceneCamera, const engine::Camera* uiCamera,
+                                           engine::Vector3 scenePos);
+
+    // Screen.
+    static float Pixel2DP(float pixel);
+    static float DP2Pixel(float dp);
+    // The screen orientation, and the reference resolution of the panel manager's root canvas
+    // scaler (750 x 1334 portrait, 1334 x 750 landscape).
+    static void SetGameOrientatio(bool isPortrait, engine::CanvasScaler* rootCanvasScaler);
+
+    // Animations: the animator or legacy player shows the moment `normalizedTime` of the state.
+    static void SampleAnim(engine::Animator* animator, const std::string& stateName, float normalizedTime,
+                           int layer);
+    static void SampleAnim(engine::Animation* animation, const std::string& stateName, float normalizedTime);
+    static void PlayAnim(engine::Animation* animation, const std::string& stateName);
+
+    // Colours, textures and meshes.
+    // "RRGGBB" or, with alpha, "RRGGBBAA" (no "#"); FormatException for bad digits,
+    // ArgumentOutOfRangeException for a text too short.
+    static engine::Color HexToColor(std::string_view hex, bool alpha);
+    // A size x size ARGB32 texture without mipmaps read from the render texture, which stays the
+    // active one.
+    static std::shared_ptr<engine::Texture2D> toTexture2D(const std::shared_ptr<engine::RenderTexture>& rTex,
+                                                          int size);
+    // The bounds' size of the object's own renderer; zero without one.
+    static engine::Vector3 GetMeshSize(engine::GameObject* go);
+    // The mean of the bounds' centres of the renderers of the object and its active descendants.
+    static engine::Vector3 GetMeshCenter(engine::GameObject* go);
 
     // Resources: `spriteName` as a sprite resource, else that sprite in the atlas `assetName`.
     static std::shared_ptr<engine::Sprite> FindSprite(ResLoader* loader, const std::string& assetName,

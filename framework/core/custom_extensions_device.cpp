@@ -9,6 +9,7 @@
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
 #include "framework/core/custom_extensions.h"
+#include "framework/core/helper.h"
 #include "framework/features/custom_vibration.h"
 #include "platform/android/permissions.h"
 
@@ -27,11 +28,7 @@ void CustomExtensions::DoBuzz(int64_t milliseconds) {
 }
 
 bool CustomExtensions::IsAfNonOrganic() {
-    std::string attribution = engine::PlayerPrefs::GetString("AppsFlyerAttr", "");
-    size_t start = attribution.find_first_not_of(" \t\r\n");
-    size_t end = attribution.find_last_not_of(" \t\r\n");
-    std::string trimmed =
-        start == std::string::npos ? std::string() : attribution.substr(start, end - start + 1);
+    std::string trimmed = Helper::TrimWhiteSpace(engine::PlayerPrefs::GetString("AppsFlyerAttr", ""));
     std::transform(trimmed.begin(), trimmed.end(), trimmed.begin(),
                    [](unsigned char c) { return std::tolower(c); });
     return trimmed == "non-organic";

@@ -182,7 +182,8 @@ std::string CustomExtensions::GetTimeStampUniSec() {
 }
 
 DateTime CustomExtensions::GetTimeFromTimestamp(std::string_view stamp) {
-    return DateTime(Jan1st1970Ms).AddTicks(MillisOf(stamp) * TimeSpan::TicksPerMillisecond);
+    // Every stamp within the calendar is exact as a double; one outside it is refused there.
+    return DateTime(Jan1st1970Ms).AddMilliseconds(static_cast<double>(MillisOf(stamp)));
 }
 
 int64_t CustomExtensions::GetSecFromTimestamps(std::string_view stamp) {

@@ -1,6 +1,7 @@
 #include "framework/core/date_format_helper.h"
 
 #include "framework/core/string_format.h"
+#include "framework/core/text_case.h"
 #include "framework/tables/td_language_table.h"
 
 namespace Velorn {
@@ -24,21 +25,6 @@ std::string TwoUnits(int64_t timestamp, std::string_view pattern) {
     if (p.s >= 86400) return Format(pattern, p.d, Word("Day"), p.h, Word("Hours"));
     if (p.s % 86400 >= 3600) return Format(pattern, p.h, Word("Hours"), p.m, Word("Minute"));
     return Format(pattern, p.m, Word("Minute"), p.c, Word("Second"));
-}
-
-// Lower case for the letters of ASCII and of the Latin-1 supplement.
-std::string Lower(std::string text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 'A' && c <= 'Z') {
-            text[i] = static_cast<char>(c - 'A' + 'a');
-        } else if (c == 0xC3 && i + 1 < text.size()) {
-            unsigned char n = static_cast<unsigned char>(text[i + 1]);
-            if (n >= 0x80 && n <= 0x9E && n != 0x97) text[i + 1] = static_cast<char>(n + 0x20);
-            ++i;
-        }
-    }
-    return text;
 }
 
 }  // namespace
@@ -98,7 +84,7 @@ std::string DateFormatHelper::FormatSecOutTwoEx(int64_t seconds, bool shorFormat
         text = p.m == 0 ? Format("{0}{1}", p.h, hour) : Format("{0}{1}{2}{3}", p.h, hour, p.m, minute);
     else
         text = p.c == 0 ? Format("{0}{1}", p.m, minute) : Format("{0}{1}{2}{3}", p.m, minute, p.c, second);
-    return lower ? Lower(std::move(text)) : text;
+    return lower ? TextCase::ToLower(text) : text;
 }
 
 std::string DateFormatHelper::FormatTime(int seconds, bool showHour) {

@@ -18,6 +18,8 @@ class DeploySettings {
     static constexpr const char* CloudPrivateKey = "cloudPrivateKey";
     // The configuration server's base address (scheme and host) of the remote configuration files.
     static constexpr const char* RemoteConfigUrl = "remoteConfigUrl";
+    // "1" or "true": DebugLogger copies every log line to its file (a debugging aid, off otherwise).
+    static constexpr const char* DebugLogFile = "debugLogFile";
 
     // The setting's text; empty when neither the environment nor the asset has it.
     static std::string Get(const std::string& name);

@@ -3,7 +3,9 @@
 // hand the failure back instead of logging it.
 #pragma once
 #include <exception>
+#include <type_traits>
 
+#include "engine/core/exceptions.h"
 #include "framework/core/log.h"
 
 namespace Velorn {
@@ -13,12 +15,10 @@ class ERunner {
     template <class F, class... A>
     static bool Run(const F& run, const A&... args) {
         try {
-            run(args...);
+            Call(run, args...);
             return true;
-        } catch (const std::exception& e) {
-            Log::e(e);
         } catch (...) {
-            Log::e("unknown exception in a guarded call");
+            Log::e(std::current_exception());
         }
         return false;
     }
@@ -26,13 +26,26 @@ class ERunner {
     template <class F, class... A>
     static bool Run(std::exception_ptr& except, const F& run, const A&... args) {
         try {
-            run(args...);
+            Call(run, args...);
             except = nullptr;
             return true;
         } catch (...) {
             except = std::current_exception();
         }
         return false;
+    }
+
+  private:
+    // A missing callback of any kind (null function pointer, empty function or delegate) fails
+    // like a null reference instead of being called.
+    template <class F, class... A>
+    static void Call(const F& run, const A&... args) {
+        if constexpr (std::is_pointer_v<F> || std::is_member_pointer_v<F>) {
+            if (run == nullptr) throw engine::NullReferenceException();
+        } else if constexpr (requires { run.operator bool(); }) {
+            if (!static_cast<bool>(run)) throw engine::NullReferenceException();
+        }
+        run(args...);
     }
 };
 

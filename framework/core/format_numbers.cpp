@@ -1,7 +1,7 @@
+// Every number text here comes from std::to_chars and plain ASCII tests, never from printf or the
+// <cctype> functions: the process locale (set by a front end or a library) must not change a digit.
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "framework/core/format_values.h"
@@ -59,25 +59,28 @@ void RoundAt(Digits& x, int keep) {
     StripZeros(x);
 }
 
-// Parses "-1.2345e+02" style text (from printf or to_chars) into digits.
-Digits ParseScientific(const char* text) {
+// Parses the "-1.2345e+02" or "-123.45" text of std::to_chars into digits.
+Digits ParseScientific(std::string_view text) {
     Digits x;
-    const char* p = text;
-    if (*p == '-') {
+    size_t i = 0;
+    if (i < text.size() && text[i] == '-') {
         x.negative = true;
-        ++p;
+        ++i;
     }
     int pointAt = -1, count = 0;
-    for (; *p && *p != 'e' && *p != 'E'; ++p) {
-        if (*p == '.')
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        if (text[i] == '.') {
             pointAt = count;
-        else {
-            x.d.push_back(*p);
+        } else {
+            x.d.push_back(text[i]);
             ++count;
         }
     }
     int e = 0;
-    if (*p) e = std::atoi(p + 1);
+    if (i + 1 < text.size()) {
+        size_t from = i + 1 + (text[i + 1] == '+' ? 1 : 0);
+        std::from_chars(text.data() + from, text.data() + text.size(), e);
+    }
     x.exp = (pointAt < 0 ? count : pointAt) + e;
     StripZeros(x);
     return x;
@@ -85,26 +88,26 @@ Digits ParseScientific(const char* text) {
 
 Digits ShortestDigits(double v, bool isFloat) {
     char buf[64];
-    auto res = isFloat ? std::to_chars(buf, buf + sizeof buf - 1, static_cast<float>(v),
-                                       std::chars_format::scientific)
-                       : std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific);
-    *res.ptr = 0;
-    return ParseScientific(buf);
+    auto res =
+        isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v), std::chars_format::scientific)
+                : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    return ParseScientific(std::string_view(buf, static_cast<size_t>(res.ptr - buf)));
 }
 
 // Digits precise enough to round correctly at `significant` digits.
 Digits ExactDigits(double v, int significant) {
     char buf[512];
     int precision = std::min(std::max(significant, 1) + 25, 400);
-    std::snprintf(buf, sizeof buf, "%.*e", precision, v);
-    return ParseScientific(buf);
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision);
+    return ParseScientific(std::string_view(buf, static_cast<size_t>(res.ptr - buf)));
 }
 
 // Digits to `decimals` places after the point and 25 more, enough to round there correctly.
 Digits ExactFixed(double v, int decimals) {
     char buf[800];
-    std::snprintf(buf, sizeof buf, "%.*f", std::min(decimals + 25, 124), v);
-    return ParseScientific(buf);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, std::min(decimals + 25, 124));
+    return ParseScientific(std::string_view(buf, static_cast<size_t>(res.ptr - buf)));
 }
 
 Digits IntegerDigits(bool negative, uint64_t magnitude) {
@@ -446,7 +449,9 @@ std::string CustomNumber(const FormatArg& a, std::string_view format) {
             } else if (t.kind == Token::Exponent) {
                 char letter = t.text[0];
                 bool plus = t.text.size() > 1 && t.text[1] == '+';
-                int minDigits = std::atoi(t.text.c_str() + ((t.text[1] == '+' || t.text[1] == '-') ? 2 : 1));
+                size_t digitsAt = (t.text[1] == '+' || t.text[1] == '-') ? 2 : 1;
+                int minDigits = 0;
+                std::from_chars(t.text.data() + digitsAt, t.text.data() + t.text.size(), minDigits);
                 out += ExponentText(exponentValue, letter, minDigits, plus);
             } else {
                 out += t.text;
@@ -468,10 +473,18 @@ std::string CustomNumber(const FormatArg& a, std::string_view format) {
 
 // ------------------------------------------------------------------ numbers
 
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 bool IsStandardNumericFormat(std::string_view f) {
-    if (f.empty() || !std::isalpha(static_cast<unsigned char>(f[0]))) return false;
+    if (f.empty() || !IsAsciiLetter(f[0])) return false;
     for (size_t i = 1; i < f.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(f[i]))) return false;
+        if (f[i] < '0' || f[i] > '9') return false;
     }
     return f.size() <= 3;
 }
@@ -488,7 +501,7 @@ std::string NumberToText(const FormatArg& a, std::string_view format) {
     if (format.empty()) return isInt ? FixedLayout(x, 0, false) : ShortestText(d, isFloat, 'E');
     if (!IsStandardNumericFormat(format)) return CustomNumber(a, format);
     char specifier = format[0];
-    char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(specifier)));
+    char upper = AsciiUpper(specifier);
     bool ok = true;
     switch (upper) {
         case 'D': {
@@ -508,9 +521,11 @@ std::string NumberToText(const FormatArg& a, std::string_view format) {
                 a.kind() == FormatArg::Kind::Unsigned ? a.asUnsigned() : static_cast<uint64_t>(a.asSigned());
             if (a.bits() < 64) bits &= (uint64_t{1} << a.bits()) - 1;
             char buf[32];
-            std::snprintf(buf, sizeof buf, specifier == 'X' ? "%llX" : "%llx",
-                          static_cast<unsigned long long>(bits));
-            std::string s = buf;
+            std::string s(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, bits, 16).ptr - buf));
+            if (specifier == 'X') {
+                for (char& c : s)
+                    c = AsciiUpper(c);
+            }
             while (static_cast<int>(s.size()) < width)
                 s.insert(s.begin(), '0');
             return s;

@@ -323,6 +323,10 @@ std::string Helper::GetClassName(std::string_view name) {
     return out;
 }
 
+std::string Helper::TrimWhiteSpace(std::string_view value) {
+    return Trimmed(value, " \t\r\n\v\f");
+}
+
 int64_t Helper::GetCurrentTimeSecond() {
     return engine::WallClock::UtcNow().Ticks() / engine::TimeSpan::TicksPerSecond;
 }
@@ -364,29 +368,37 @@ std::string TypeAndMethod(const std::string& demangled) {
 
 }  // namespace
 
-std::string Helper::GetStackTraceModelName() {
+__attribute__((noinline)) std::vector<Helper::StackFrame> Helper::GetStackFrames() {
     void* frames[64];
     int count = backtrace(frames, 64);
-    // Frames up to this function's own (the stack walker's, a sanitizer's) are not the caller's path.
+    // Frames up to this function's own (the stack walker's, a sanitizer's) are not the caller's.
     int first = 0;
     for (int i = 0; i < count; ++i) {
         Dl_info info{};
-        if (dladdr(frames[i], &info) &&
-            info.dli_saddr == reinterpret_cast<void*>(&Helper::GetStackTraceModelName)) {
+        if (dladdr(frames[i], &info) && info.dli_saddr == reinterpret_cast<void*>(&Helper::GetStackFrames)) {
             first = i + 1;
             break;
         }
     }
-    std::string text;
+    std::vector<StackFrame> stack;
     for (int i = first; i < count; ++i) {
         Dl_info info{};
         if (!dladdr(frames[i], &info) || !info.dli_sname) break;
         int status = 0;
         char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
-        std::string name = status == 0 && demangled ? demangled : info.dli_sname;
+        stack.push_back(
+            {info.dli_fname ? info.dli_fname : "", status == 0 && demangled ? demangled : info.dli_sname});
         std::free(demangled);
-        text = TypeAndMethod(name) + "()->" + text;
     }
+    return stack;
+}
+
+std::string Helper::GetStackTraceModelName() {
+    std::vector<StackFrame> stack = GetStackFrames();
+    std::string text;
+    // The first frame is this function's own.
+    for (size_t i = 1; i < stack.size(); ++i)
+        text = TypeAndMethod(stack[i].functionName) + "()->" + text;
     while (!text.empty() && (text.back() == '-' || text.back() == '>'))
         text.pop_back();
     return text;

@@ -38,6 +38,8 @@ class Helper {
     static bool IsConfigStringValid(std::string_view value);
     static bool StringStartWith(std::string_view str, std::string_view value);
     static std::string StringClone(std::string_view value) { return std::string(value); }
+    // Without the blanks, tabs and line breaks at both ends.
+    static std::string TrimWhiteSpace(std::string_view value);
 
     // Lists (an empty value or splitter gives an empty result).
     static std::vector<std::string> String2ListString(std::string_view value, std::string_view splitter);
@@ -149,6 +151,16 @@ class Helper {
     // The call path of the caller, outermost first: "Type::Method()->Type::Method()"; frames whose
     // names the program does not export end the path.
     static std::string GetStackTraceModelName();
+    struct StackFrame {
+        // The module (program or library) the code lies in, and the demangled function.
+        std::string fileName;
+        std::string functionName;
+        // 0: this build does not know line numbers.
+        int line = 0;
+    };
+    // The stack of the function that calls this, its own frame first, up to the first frame whose
+    // name the program does not export.
+    static std::vector<StackFrame> GetStackFrames();
 };
 
 }  // namespace Velorn

@@ -31,9 +31,14 @@ void Log::e(const std::exception& ex) {
         engine::Debug::Write(engine::LogType::Exception, engine::DescribeException(ex));
 }
 
+void Log::e(const std::exception_ptr& thrown) {
+    if (Passes(LogLevel::Exception))
+        engine::Debug::Write(engine::LogType::Exception, engine::DescribeException(thrown));
+}
+
 void LogHelper::LogArray(const std::vector<std::string>& value) {
     for (const std::string& line : value)
-        Log::i(line);
+        Log::iObjects(line, {});
 }
 
 }  // namespace Velorn

@@ -43,6 +43,8 @@ class Log {
     }
     // The exception form: the exception's type and message as the engine's exception log shows them.
     static void e(const std::exception& ex);
+    // The same for anything thrown, as caught by `catch (...)`.
+    static void e(const std::exception_ptr& thrown);
 
   private:
     static bool Passes(LogLevel needed) {
@@ -54,7 +56,8 @@ class Log {
 
 class LogHelper {
   public:
-    // Each element as one information line, in order; nothing for an empty array.
+    // Each element as one information line, in order, used as a pattern without arguments ("{{"
+    // writes "{"); nothing for an empty array.
     static void LogArray(const std::vector<std::string>& value);
 };
 

@@ -19,7 +19,15 @@ void AbstractModuleMgr::OnAddCom(ICom* com) {
         return;
     }
     m_ModuleMgrMap[name] = module;
+    m_RegisteredNames[com] = name;
     OnModuleRegister(module);
+}
+
+void AbstractModuleMgr::OnComUnlisted(ICom* com) {
+    auto it = m_RegisteredNames.find(com);
+    if (it == m_RegisteredNames.end()) return;
+    m_ModuleMgrMap.erase(it->second);
+    m_RegisteredNames.erase(it);
 }
 
 }  // namespace Velorn

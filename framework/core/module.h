@@ -18,7 +18,9 @@ class AbstractMonoModule : public AbstractMonoCom, public IModule {};
 
 class AbstractModuleMgr : public AbstractActor {
   public:
-    // The module registered under that short class name, or nullptr.
+    // The module registered under that short class name, or nullptr. A module that leaves the
+    // manager (removed, freed, the manager destroyed) leaves the map with it, so a module of that
+    // class can be added and registered again.
     IModule* GetModule(const std::string& name) const;
 
   protected:
@@ -28,7 +30,12 @@ class AbstractModuleMgr : public AbstractActor {
     void OnAddCom(ICom* com) override;
 
   private:
+    void OnComUnlisted(ICom* com) override;
+
     std::unordered_map<std::string, IModule*> m_ModuleMgrMap;
+    // The name each registered component is held under; a leaving component is found by its own
+    // address, since a scene component is no longer a module while it is being freed.
+    std::unordered_map<const ICom*, std::string> m_RegisteredNames;
 };
 
 }  // namespace Velorn

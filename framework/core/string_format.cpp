@@ -19,6 +19,15 @@ void Warn(std::string_view what, std::string_view pattern) {
                               "\"");
 }
 
+// The characters of a UTF-8 text, which an alignment width counts: every byte but the
+// continuation bytes of a multi-byte character.
+size_t CharacterCount(std::string_view text) {
+    size_t count = 0;
+    for (char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
 }  // namespace
 
 void FormatArg::AssignAny(const std::any& v) {
@@ -170,11 +179,11 @@ std::string FormatList(std::string_view p, std::span<const FormatArg> args) {
         }
         std::string text = ToText(args[index], format);
         size_t width = static_cast<size_t>(std::abs(alignment));
-        if (text.size() < width) {
+        if (size_t length = alignment == 0 ? 0 : CharacterCount(text); length < width) {
             if (alignment > 0)
-                text.insert(text.begin(), width - text.size(), ' ');
+                text.insert(text.begin(), width - length, ' ');
             else
-                text.append(width - text.size(), ' ');
+                text.append(width - length, ' ');
         }
         out += text;
         i = close + 1;

@@ -1,5 +1,7 @@
 #include "framework/core/time_helper.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/exceptions.h"
@@ -8,26 +10,27 @@
 namespace Velorn {
 namespace {
 
-int64_t StoredTicks(std::string_view target) {
+engine::DateTime StoredDateTime(std::string_view target) {
     std::optional<int64_t> ticks = Helper::TryParseInt64(target);
     if (!ticks)
         throw engine::FormatException("Input string was not in a correct format: \"" + std::string(target) +
                                       "\"");
-    return *ticks;
+    return engine::DateTime::FromTicks(*ticks);
 }
 
 }  // namespace
 
 engine::DateTime TimeHelper::TicksToDateTime(std::string_view target) {
     if (target.empty()) return engine::DateTime::MinValue();
-    return engine::DateTime(StoredTicks(target));
+    return StoredDateTime(target);
 }
 
 int TimeHelper::PassSecond(std::string_view target) {
     if (target.empty()) return 2147483647;
     int64_t passed =
-        (engine::WallClock::Now().Ticks() - StoredTicks(target)) / engine::TimeSpan::TicksPerSecond;
-    return static_cast<int>(passed);
+        (engine::WallClock::Now() - StoredDateTime(target)).Ticks() / engine::TimeSpan::TicksPerSecond;
+    // More than 68 years either way: the nearest int, not a wrapped one.
+    return static_cast<int>(std::clamp<int64_t>(passed, INT32_MIN, INT32_MAX));
 }
 
 engine::TimeSpan TimeHelper::GetSurplusTime(engine::DateTime target) {

@@ -9,9 +9,11 @@ namespace Velorn {
 
 class TimeHelper {
   public:
-    // The smallest date-time for an empty text; FormatException for a text that is not a number.
+    // The smallest date-time for an empty text; FormatException for a text that is not a number,
+    // ArgumentOutOfRangeException for a number outside the calendar (before year 1, after 9999).
     static engine::DateTime TicksToDateTime(std::string_view target);
-    // Whole seconds from the stored instant to now, truncated; 2147483647 for an empty text.
+    // Whole seconds from the stored instant to now, truncated (and held within int's range);
+    // 2147483647 for an empty text; the exceptions of TicksToDateTime.
     static int PassSecond(std::string_view target);
     static engine::TimeSpan GetSurplusTime(engine::DateTime target);
     static engine::TimeSpan GetPastTime(engine::DateTime target);

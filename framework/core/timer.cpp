@@ -165,8 +165,8 @@ void Timer::StepHeap(Heap& heap, float now) {
         // step goes on with the next due timer.
         try {
             item->OnTimeTick();
-        } catch (const std::exception& e) {
-            Log::e(e);
+        } catch (...) {
+            Log::e(std::current_exception());
         }
         if (item->isEnable() && item->NeedRepeat()) {
             item->sortScore(now + item->DelayTime());

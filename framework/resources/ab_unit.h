@@ -1,5 +1,6 @@
 // ABUnit: one asset package ("unit") of the asset-bundle table: its name relative to the asset
-// folder, the units it depends on (none is kept as no array), its checksum, build time and size.
+// folder, the units it depends on (none is kept as no array), its checksum (which a table may hold
+// as null, kept apart from an empty text), build time and size.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -11,13 +12,13 @@ namespace Velorn {
 struct ABUnit {
     std::string abName;
     std::optional<std::vector<std::string>> abDepends;
-    std::string md5;
+    std::optional<std::string> md5;
     int64_t buildTime = 0;
     int32_t fileSize = 0;
 
     ABUnit() = default;
-    ABUnit(std::string name, const std::optional<std::vector<std::string>>& depends, std::string md5Text,
-           int32_t size, int64_t time)
+    ABUnit(std::string name, const std::optional<std::vector<std::string>>& depends,
+           std::optional<std::string> md5Text, int32_t size, int64_t time)
         : abName(std::move(name)), md5(std::move(md5Text)), buildTime(time), fileSize(size) {
         if (depends && !depends->empty()) abDepends = depends;
     }

@@ -6,6 +6,7 @@
 #include "framework/core/log.h"
 #include "framework/core/project_path_config.h"
 #include "framework/resources/file_mgr.h"
+#include "framework/resources/nrbf/nrbf_reader.h"
 #include "framework/resources/serialize_helper.h"
 
 namespace Velorn {
@@ -42,48 +43,78 @@ const Value& Need(const ClassObject& c, const char* name) {
     return *v;
 }
 
-std::string Text(const ObjectGraph& g, const ClassObject& c, const char* name) {
-    std::optional<std::string> s;
-    if (!g.ReadString(Need(c, name), s)) throw Mismatch(std::string("member ") + name + " is not a string");
-    return s ? *s : std::string();
-}
-
 int64_t Number(const ClassObject& c, const char* name, Value::Kind kind) {
     const Value& v = Need(c, name);
     if (v.kind != kind) throw Mismatch(std::string("member ") + name + " has another type");
     return v.number;
 }
 
-// The objects of an array member; nullopt for a null array.
-std::optional<std::vector<const ClassObject*>> Objects(const ObjectGraph& g, const ClassObject& c,
-                                                       const char* name, const char* className) {
-    bool ok = true;
-    const nrbf::ArrayObject* array = g.ReadArray(Need(c, name), ok);
-    if (!ok) throw Mismatch(std::string("member ") + name + " is not an array");
-    if (!array) return std::nullopt;
-    std::vector<const ClassObject*> out;
-    for (const Value& v : array->elements) {
-        const ClassObject* element = g.ReadClass(v, className, ok);
-        if (!ok || !element) throw Mismatch(std::string("an element of ") + name + " is not a " + className);
-        out.push_back(element);
-    }
-    return out;
-}
+// Copies the records' texts out of a graph. A graph may name one long string from any number of
+// places, so the copies are counted against a budget: what an honest table holds, read from at
+// most the longest input accepted, stays well within it.
+class TextCopier {
+  public:
+    static constexpr size_t kBudget = nrbf::NrbfReader::kMaxInput;
 
-std::optional<std::vector<std::string>> Strings(const ObjectGraph& g, const ClassObject& c,
-                                                const char* name) {
-    bool ok = true;
-    const nrbf::ArrayObject* array = g.ReadArray(Need(c, name), ok);
-    if (!ok) throw Mismatch(std::string("member ") + name + " is not an array");
-    if (!array) return std::nullopt;
-    std::vector<std::string> out;
-    for (const Value& v : array->elements) {
-        std::optional<std::string> s;
-        if (!g.ReadString(v, s)) throw Mismatch(std::string("an element of ") + name + " is not a string");
-        out.push_back(s ? *s : std::string());
+    explicit TextCopier(const ObjectGraph& g) : m_Graph(g) {}
+
+    std::optional<std::string> OptionalText(const ClassObject& c, const char* name) {
+        return Copy(Need(c, name), std::string("member ") + name);
     }
-    return out;
-}
+    std::string Text(const ClassObject& c, const char* name) {
+        return OptionalText(c, name).value_or(std::string());
+    }
+
+    // The objects of an array member; nullopt for a null array.
+    std::optional<std::vector<const ClassObject*>> Objects(const ClassObject& c, const char* name,
+                                                           const char* className) const {
+        const nrbf::ArrayObject* array = Array(c, name);
+        if (!array) return std::nullopt;
+        std::vector<const ClassObject*> out;
+        out.reserve(array->elements.size());
+        for (const Value& v : array->elements) {
+            bool ok = true;
+            const ClassObject* element = m_Graph.ReadClass(v, className, ok);
+            if (!ok || !element)
+                throw Mismatch(std::string("an element of ") + name + " is not a " + className);
+            out.push_back(element);
+        }
+        return out;
+    }
+
+    std::optional<std::vector<std::string>> Strings(const ClassObject& c, const char* name) {
+        const nrbf::ArrayObject* array = Array(c, name);
+        if (!array) return std::nullopt;
+        std::vector<std::string> out;
+        out.reserve(array->elements.size());
+        for (const Value& v : array->elements)
+            out.push_back(Copy(v, std::string("an element of ") + name).value_or(std::string()));
+        return out;
+    }
+
+  private:
+    const nrbf::ArrayObject* Array(const ClassObject& c, const char* name) const {
+        bool ok = true;
+        const nrbf::ArrayObject* array = m_Graph.ReadArray(Need(c, name), ok);
+        if (!ok) throw Mismatch(std::string("member ") + name + " is not an array");
+        return array;
+    }
+
+    std::optional<std::string> Copy(const Value& v, const std::string& what) {
+        if (v.isNull()) return std::nullopt;
+        const std::string* s =
+            v.kind == Value::Kind::Reference ? m_Graph.StringAt(static_cast<int32_t>(v.number)) : nullptr;
+        if (!s) throw Mismatch(what + " is not a string");
+        if (s->size() > m_Left)
+            throw Mismatch("the texts of the table add up to more than " + std::to_string(kBudget >> 20) +
+                           " MB");
+        m_Left -= s->size();
+        return *s;
+    }
+
+    const ObjectGraph& m_Graph;
+    size_t m_Left = kBudget;
+};
 
 }  // namespace
 
@@ -152,27 +183,28 @@ bool AssetDataPackage::SerializeData::FromGraph(const nrbf::ObjectGraph& g, Seri
     const ClassObject* root = g.root();
     if (!root || root->layout->className != kClassName) return false;
     try {
+        TextCopier copy(g);
         out = SerializeData();
-        out.m_Key = Text(g, *root, "m_Key");
+        out.m_Key = copy.Text(*root, "m_Key");
         out.m_BuildTime = Number(*root, "m_BuildTime", Value::Kind::Int64);
-        if (auto units = Objects(g, *root, "m_ABUnitArray", kUnitClass)) {
+        if (auto units = copy.Objects(*root, "m_ABUnitArray", kUnitClass)) {
             out.m_ABUnitArray.emplace();
             for (const ClassObject* u : *units) {
                 ABUnit unit;
-                unit.abName = Text(g, *u, "abName");
-                unit.abDepends = Strings(g, *u, "abDepends");
-                unit.md5 = Text(g, *u, "md5");
+                unit.abName = copy.Text(*u, "abName");
+                unit.abDepends = copy.Strings(*u, "abDepends");
+                unit.md5 = copy.OptionalText(*u, "md5");
                 unit.buildTime = Number(*u, "buildTime", Value::Kind::Int64);
                 unit.fileSize = static_cast<int32_t>(Number(*u, "fileSize", Value::Kind::Int32));
                 out.m_ABUnitArray->push_back(std::move(unit));
             }
         }
         size_t unitCount = out.m_ABUnitArray ? out.m_ABUnitArray->size() : 0;
-        if (auto assets = Objects(g, *root, "m_AssetDataArray", kAssetClass)) {
+        if (auto assets = copy.Objects(*root, "m_AssetDataArray", kAssetClass)) {
             out.m_AssetDataArray.emplace();
             for (const ClassObject* a : *assets) {
                 AssetData data;
-                data.m_AssetName = Text(g, *a, "m_AssetName");
+                data.m_AssetName = copy.Text(*a, "m_AssetName");
                 data.m_AbIndex = static_cast<int>(Number(*a, "m_AbIndex", Value::Kind::Int32));
                 data.m_AssetType = static_cast<short>(Number(*a, "m_AssetType", Value::Kind::Int16));
                 if (data.m_AbIndex < 0 || static_cast<size_t>(data.m_AbIndex) >= unitCount)
@@ -183,6 +215,9 @@ bool AssetDataPackage::SerializeData::FromGraph(const nrbf::ObjectGraph& g, Seri
         return true;
     } catch (const Mismatch& m) {
         error = m.what();
+        return false;
+    } catch (const std::bad_alloc&) {
+        error = "out of memory";
         return false;
     }
 }
@@ -365,7 +400,8 @@ void AssetDataPackage::Dump() const {
     text += " #DUMP AssetBundleNameArray BEGIN\n";
     if (m_ABUnitArray) {
         for (const ABUnit& u : *m_ABUnitArray) {
-            text += Format("ABName:{0}<{1}>-<{2}>-<{3}B>", u.abName, u.md5, u.buildTime, u.fileSize);
+            text +=
+                Format("ABName:{0}<{1}>-<{2}>-<{3}B>", u.abName, u.md5.value_or(""), u.buildTime, u.fileSize);
             if (u.abDepends) {
                 for (auto& d : *u.abDepends)
                     text += Format(" #:{0}", d);

@@ -1,5 +1,8 @@
 #include "framework/resources/cloud_mgr.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/core/debug_log.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/io/application.h"
@@ -8,6 +11,7 @@
 #include "framework/core/log.h"
 #include "framework/resources/download_url_policy.h"
 #include "framework/resources/encrypt_util.h"
+#include "framework/resources/path_helper.h"
 
 namespace Velorn {
 namespace {
@@ -23,6 +27,16 @@ std::string StatusText(const engine::UrlResponse& r) {
 
 void LogFailure(const std::string& message) {
     Log::e("CloudMgr   :{0}", message);
+}
+
+// The name becomes part of the address and of the signed resource, so it may only name a file
+// (or a sub-folder's file) below the application's folder: letters, digits, "-", "_", "." and "/"
+// between path elements, no ".." element.
+bool IsSafeUploadName(std::string_view name) {
+    return PathHelper::IsSafeRelativePath(name) && std::all_of(name.begin(), name.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '-' || c == '_' || c == '.' || c == '/';
+           });
 }
 
 }  // namespace
@@ -116,19 +130,30 @@ void CloudMgr::Upload(const std::string& _name, const std::string& _data,
         LogFailure("the cloud upload settings are missing");
         return;
     }
+    if (!IsSafeUploadName(_name)) {
+        if (_failCB) _failCB();
+        LogFailure("the upload name is not a safe file name: " + _name);
+        return;
+    }
     const std::string& app = engine::Application::identifier();
+    std::string url = Format("{0}/{1}/{2}", baseUrl, app, _name);
+    // The signed authorisation header goes only where nobody on the way can read it.
+    if (!DownloadUrlPolicy::IsAllowed(url)) {
+        if (_failCB) _failCB();
+        LogFailure("the upload address is not a secure one: " + url);
+        return;
+    }
     std::string resource = Format("/{0}/{1}/{2}", bucket, app, _name);
     std::string toSign = "PUT\n\napplication/json\n\n" + resource;
     std::string signature = ComputeHMAC_SHA1Base64(toSign, privateKey);
 
     engine::UrlRequest request;
-    request.url = Format("{0}/{1}/{2}", baseUrl, app, _name);
+    request.url = url;
     request.method = "PUT";
     request.headers = {{"Authorization", "UCloud " + token + ":" + signature},
                        {"Content-Type", "application/json"}};
     request.body = _data;
     request.timeoutSeconds = 15;
-    std::string url = request.url;
     engine::UrlFetch::Send(std::move(request), [url, _successCB, _failCB](const engine::UrlResponse& r) {
         if (RequestFailed(r)) {
             if (_failCB) _failCB();

@@ -30,6 +30,8 @@ class CloudMgr : public TMonoSingleton<CloudMgr> {
     void DownLoad(const std::string& _url, const OnGetCloudTextSuccessWithArgs& _success,
                   const OnGetCloudErrorWithArgs& _error, const std::any& param);
     // Signed PUT of a JSON text to <bucket url>/<application id>/<name>; success gets the address.
+    // A name that is not a plain relative file name, or a bucket address DownloadUrlPolicy does not
+    // allow, fails before anything is sent.
     void Upload(const std::string& _name, const std::string& _data,
                 const std::function<void(const std::string&)>& _successCB,
                 const std::function<void()>& _failCB);

@@ -1,10 +1,13 @@
 // DataClassHandler<T>: the one loaded object of a saved class T, kept in the file
 // "<persistent>/cache/<hash of T's full class name>" as encrypted JSON. Load reads it once (a new
-// object when there is none or it cannot be read); Save writes it when it is dirty or forced, and a
-// failed write keeps it dirty so that the next save tries again. A file that cannot be read,
-// decrypted or parsed is moved aside to "<file>.bad" (one backup, replacing an older one) before
-// the new object can overwrite it. Auto-save, when on, saves when the application goes to the
-// background, on quit and every 180 s of unscaled time. All state is per T; main thread only.
+// object when there is none or it cannot be used); Save writes it when it is dirty or forced, and a
+// failed write keeps it dirty so that the next save tries again. A damaged file (it cannot be
+// decrypted or parsed, or its object's load hook fails) is moved aside (FileIo::MoveAside keeps a
+// few such backups) before the new object can overwrite it. A file that exists but cannot be read,
+// or cannot be decrypted because the cipher settings are unusable, is left untouched and the new
+// object stands in for it without ever being saved over it in that run. Auto-save, when on, saves
+// when the application goes to the background, on quit and every 180 s of unscaled time. All state
+// is per T; main thread only.
 #pragma once
 #include <memory>
 #include <optional>
@@ -51,15 +54,20 @@ class DataClassHandler {
         if (s.m_Data) return;
         const std::string& path = dataFilePath();
         if (engine::FileIo::Exists(path)) {
-            SerializeHelper::ReadResult result = SerializeHelper::ReadResult::Read;
+            using Result = SerializeHelper::ReadResult;
+            Result result = Result::Read;
             s.m_Data = SerializeHelper::DeserializeJson<T>(path, ENCRY, &result);
-            if (result == SerializeHelper::ReadResult::Failed) DataClassFiles::KeepDamagedFile(path);
+            if (result == Result::Failed) DataClassFiles::KeepDamagedFile(path);
+            // The reason has been logged; what the file holds is unknown, so it must survive this run.
+            if (result == Result::Unreadable || result == Result::Unconfigured) s.m_FileKept = true;
         }
+        bool fromFile = s.m_Data != nullptr;
         if (!s.m_Data) s.m_Data = MakeNew();
         try {
             s.m_Data->OnDataLoadFinish();
         } catch (const std::exception& e) {
             Log::e(e);
+            if (fromFile) DataClassFiles::KeepDamagedFile(path);
             s.m_Data = MakeNew();
             s.m_Data->OnDataLoadFinish();
         }
@@ -69,6 +77,7 @@ class DataClassHandler {
         auto& s = State();
         if (!s.m_Data) return;
         if (!s.m_Data->GetIsDataDirty() && !force) return;
+        if (s.m_FileKept) return;
         if (SerializeHelper::SerializeJson(dataFilePath(), s.m_Data.get(), ENCRY)) s.m_Data->ResetDataDirty();
     }
 
@@ -123,6 +132,8 @@ class DataClassHandler {
         std::shared_ptr<T> m_Data;
         std::optional<std::string> m_FileName;
         std::optional<std::string> m_FileNameKey;
+        // The file could not be read at load and m_Data stands in for it: it is never saved over.
+        bool m_FileKept = false;
         bool m_AutoSave = false;
         int m_AutoSaveTimer = -1;
     };

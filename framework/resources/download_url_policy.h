@@ -1,7 +1,7 @@
-// DownloadUrlPolicy: where configuration, tables and texts may be downloaded from. Only HTTPS (the
-// fetch always checks certificates), local files ("file://"), and plain HTTP to this machine's
-// loopback address are allowed: a table or text from anywhere else could have been changed on its
-// way and would steer the program.
+// DownloadUrlPolicy: where configuration, tables, texts, images and uploads may go, and which
+// addresses may be handed to the device's browser: the engine's secure-address rule (HTTPS, local
+// files, plain HTTP to this machine's loopback address), checked before a request is made so that
+// a refusal is logged with the address.
 #pragma once
 #include <string_view>
 

@@ -1,5 +1,5 @@
 // LocalAudioRes: an audio file on the device ("LocalMusic:" + file path), read through the engine's
-// URL fetch as "file://" + path; its asset is the decoded audio clip.
+// URL fetch as "file://" + the path (percent-encoded); its asset is the decoded audio clip.
 #pragma once
 #include <string>
 
@@ -19,7 +19,7 @@ class LocalAudioRes : public UrlFetchRes {
     void Recycle2Cache() override { RecycleTo<LocalAudioRes>(); }
 
   protected:
-    std::string fetchUrl() const override { return "file://" + m_Url; }
+    std::string fetchUrl() const override { return engine::UrlFetch::FileUrl(m_Url); }
     void LogNotDone(const std::string& address) const override;
     std::string TakeResult(engine::UrlFetchOperation& fetch) override;
 };

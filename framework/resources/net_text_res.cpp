@@ -1,13 +1,8 @@
 #include "framework/resources/net_text_res.h"
 
 #include "framework/core/log.h"
-#include "framework/resources/download_url_policy.h"
 
 namespace Velorn {
-
-bool NetTextRes::AllowFetch(const std::string& address) const {
-    return DownloadUrlPolicy::Check(address);
-}
 
 void NetTextRes::LogNotDone(const std::string& address) const {
     Log::e("NetTextRes WWW Not Done! Url:{0}", address);

@@ -1,6 +1,5 @@
 // NetTextRes: a text fetched from the address in its name ("NetText:" + URL), held as rawAsset (a
-// std::string) while the resource is held; its asset stays null. Only addresses that
-// DownloadUrlPolicy allows are fetched.
+// std::string) while the resource is held; its asset stays null.
 #pragma once
 #include <string>
 
@@ -16,7 +15,6 @@ class NetTextRes : public NetUrlRes {
     void Recycle2Cache() override { RecycleTo<NetTextRes>(); }
 
   protected:
-    bool AllowFetch(const std::string& address) const override;
     void LogNotDone(const std::string& address) const override;
     std::string TakeResult(engine::UrlFetchOperation& fetch) override;
 };

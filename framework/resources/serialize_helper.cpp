@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/exceptions.h"
+#include "engine/core/reset_hooks.h"
 #include "engine/io/file_io.h"
 #include "framework/core/deploy_settings.h"
 #include "framework/resources/encrypt_util.h"
@@ -30,19 +31,67 @@ std::string ReadStream(std::istream& in, size_t limit) {
     return out;
 }
 
+// Set while the unusable phrase settings have been reported, so that the error shows once.
+bool& PhraseProblemReported() {
+    static bool* reported = [] {
+        auto* r = new bool(false);
+        engine::ResetHooks::AddPersistent([r] { *r = false; });
+        return r;
+    }();
+    return *reported;
+}
+
 }  // namespace
 
-std::string SerializeHelper::EncodeJsonText(const std::string& text, bool encry) {
+std::optional<SerializeHelper::CipherPhrases> SerializeHelper::UsablePhrases() {
+    CipherPhrases phrases{DeploySettings::Get(DeploySettings::SaveKeyPhrase),
+                          DeploySettings::Get(DeploySettings::SaveIvPhrase)};
+    std::string problem;
+    for (auto [name, value] : {std::pair{DeploySettings::SaveKeyPhrase, &phrases.key},
+                               std::pair{DeploySettings::SaveIvPhrase, &phrases.iv}}) {
+        if (value->empty()) {
+            problem = "is missing";
+        } else {
+            try {
+                EncryptUtil::DeriveKey(*value);
+            } catch (const std::exception&) {
+                problem = "is too short (it needs at least 10 bytes)";
+            }
+        }
+        if (!problem.empty()) {
+            problem = Format("{0} {1} (set it in {2} or the environment variable {3})", name, problem,
+                             DeploySettings::PATH, DeploySettings::EnvironmentName(name));
+            break;
+        }
+    }
+    bool& reported = PhraseProblemReported();
+    if (problem.empty()) {
+        reported = false;
+        return phrases;
+    }
+    if (!reported) {
+        reported = true;
+        Log::e(
+            "The saved-data cipher setting {0}; saved files are left untouched and nothing is saved "
+            "until it is usable",
+            problem);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SerializeHelper::EncodeJsonText(const std::string& text, bool encry) {
     if (!encry) return text;
-    return EncryptUtil::AesStr(text, DeploySettings::Get(DeploySettings::SaveKeyPhrase),
-                               DeploySettings::Get(DeploySettings::SaveIvPhrase));
+    std::optional<CipherPhrases> phrases = UsablePhrases();
+    if (!phrases) return std::nullopt;
+    return EncryptUtil::AesStr(text, phrases->key, phrases->iv);
 }
 
 bool SerializeHelper::WriteJsonText(const std::string& path, const std::string& text, bool encry) {
     try {
-        std::string stored = EncodeJsonText(text, encry);
+        std::optional<std::string> stored = EncodeJsonText(text, encry);
+        if (!stored) return false;
         std::string error;
-        if (!engine::FileIo::WriteAtomic(path, stored, &error)) throw engine::IOException(error);
+        if (!engine::FileIo::WriteAtomic(path, *stored, &error)) throw engine::IOException(error);
         return true;
     } catch (const std::exception& e) {
         Log::e(e);
@@ -64,9 +113,13 @@ std::optional<std::string> SerializeHelper::DecodeStored(const std::string& byte
         return std::nullopt;
     }
     if (!encry) return text;
+    std::optional<CipherPhrases> phrases = UsablePhrases();
+    if (!phrases) {
+        if (result) *result = ReadResult::Unconfigured;
+        return std::nullopt;
+    }
     try {
-        return EncryptUtil::UnAesStr(text, DeploySettings::Get(DeploySettings::SaveKeyPhrase),
-                                     DeploySettings::Get(DeploySettings::SaveIvPhrase));
+        return EncryptUtil::UnAesStr(text, phrases->key, phrases->iv);
     } catch (const std::exception& e) {
         Failed(e, result);
         return std::nullopt;
@@ -84,9 +137,16 @@ std::optional<std::string> SerializeHelper::ReadJsonFile(const std::string& path
         if (result) *result = ReadResult::Missing;
         return std::nullopt;
     }
-    std::optional<std::string> bytes = engine::FileIo::ReadAll(path);
+    engine::FileIo::ReadFailure failure = engine::FileIo::ReadFailure::None;
+    std::string error;
+    std::optional<std::string> bytes = engine::FileIo::ReadAll(path, &failure, &error);
     if (!bytes) {
-        Failed(engine::IOException("Sharing violation on path " + path), result);
+        if (failure == engine::FileIo::ReadFailure::Missing) {
+            if (result) *result = ReadResult::Missing;
+            return std::nullopt;
+        }
+        Failed(engine::IOException(Format("Cannot read {0}: {1}", path, error)), result);
+        if (result) *result = ReadResult::Unreadable;
         return std::nullopt;
     }
     return DecodeStored(*bytes, encry, result);

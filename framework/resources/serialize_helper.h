@@ -2,7 +2,10 @@
 // from_json), optionally AES-encrypted as Base64 text with the deployment's phrase settings; and
 // object graphs in the binary serialisation format (the asset-bundle table). Writes go to a
 // temporary file in the same folder that replaces the old file only once complete, so a failed or
-// interrupted write never loses the previous file. Main thread only.
+// interrupted write never loses the previous file. Cipher phrase settings that cannot make a key
+// (missing or too short) are a configuration error, logged once: nothing encrypted is then read or
+// written, and no file is taken for damaged because of it. Text that is not valid UTF-8 is written
+// with the replacement character, so an object can always be saved. Main thread only.
 #pragma once
 #include <istream>
 #include <memory>
@@ -17,8 +20,10 @@ namespace Velorn {
 
 class SerializeHelper {
   public:
-    // How a JSON read ended.
-    enum class ReadResult { Read, NoPath, Missing, Empty, Failed };
+    // How a JSON read ended. Failed: the file is damaged (bad Base64, wrong key, bad JSON);
+    // Unreadable: it exists but could not be read; Unconfigured: the cipher settings are unusable.
+    // Only a damaged file may be replaced; the other two say nothing about its content.
+    enum class ReadResult { Read, NoPath, Missing, Empty, Failed, Unreadable, Unconfigured };
 
     template <class T>
     static bool SerializeJson(const std::string& path, const T* obj, bool encry) {
@@ -32,7 +37,7 @@ class SerializeHelper {
         }
         std::string text;
         try {
-            text = nlohmann::json(*obj).dump();
+            text = nlohmann::json(*obj).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         } catch (const std::exception& e) {
             Log::e(e);
             return false;
@@ -64,11 +69,18 @@ class SerializeHelper {
     static std::shared_ptr<nrbf::ObjectGraph> DeserializeBinary(std::unique_ptr<std::istream> stream);
     static std::shared_ptr<nrbf::ObjectGraph> DeserializeBinary(const std::string& path);
 
-    // The JSON text as stored: encrypted or plain.
-    static std::string EncodeJsonText(const std::string& text, bool encry);
     static bool WriteJsonText(const std::string& path, const std::string& text, bool encry);
 
   private:
+    struct CipherPhrases {
+        std::string key;
+        std::string iv;
+    };
+    // The phrase settings when both can make a key; otherwise nullopt, with one error line for as
+    // long as they stay unusable.
+    static std::optional<CipherPhrases> UsablePhrases();
+    // The JSON text as stored: encrypted or plain; nullopt when the phrases are unusable.
+    static std::optional<std::string> EncodeJsonText(const std::string& text, bool encry);
     static std::optional<std::string> ReadJsonFile(const std::string& path, bool encry, ReadResult* result);
     static std::optional<std::string> ReadJsonStream(std::unique_ptr<std::istream> stream, bool encry);
     static std::optional<std::string> ReadJsonRelative(const std::string& path, bool encry);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "framework/core/log.h"
+#include "framework/resources/download_url_policy.h"
 #include "framework/resources/file_path.h"
 #include "framework/resources/res_state.h"
 
@@ -22,7 +23,7 @@ engine::Routine UrlFetchRes::StartIEnumeratorTask(std::function<void()> finishCa
     auto self = shared_from_this();
     FinishOnce finish(std::move(finishCallback));
     std::string address = fetchUrl();
-    if (refCount() <= 0 || m_Url.empty() || !AllowFetch(address)) {
+    if (refCount() <= 0 || m_Url.empty() || !DownloadUrlPolicy::Check(address)) {
         OnResLoadFaild();
         co_return;
     }

@@ -1,8 +1,8 @@
 // UrlFetchRes: the common load of the resource kinds whose content comes from the engine's URL
 // fetch (network images and texts, local audio files). A load is posted to the resource manager's
-// routine queue, fetches while somebody holds the resource, keeps the product in memory only and
-// tells the listeners once. The kinds are download tasks too, for the download queue, which never
-// gets them in this program.
+// routine queue, fetches while somebody holds the resource (only from addresses DownloadUrlPolicy
+// allows), keeps the product in memory only and tells the listeners once. The kinds are download tasks too,
+// for the download queue, which never gets them in this program.
 #pragma once
 #include <algorithm>
 #include <any>
@@ -40,8 +40,6 @@ class UrlFetchRes : public DownloadTaskRes {
     }
     // The address the engine fetches.
     virtual std::string fetchUrl() const { return m_Url; }
-    // Whether this kind may fetch that address (it logs why not).
-    virtual bool AllowFetch(const std::string& address) const { return true; }
     virtual void LogNotDone(const std::string& address) const = 0;
     // Takes the product of a finished fetch; answers why there is none, or an empty text.
     virtual std::string TakeResult(engine::UrlFetchOperation& fetch) = 0;

@@ -45,6 +45,7 @@ bool WWWDownloader::AddDownloadTask(const std::string& uri, const std::string& l
     m_LogError = logError;
     m_IsDownloading = true;
     m_PreSize = 0;
+    m_PreBytes = 0;
     m_LastChangeTime = currentTimeTick();
     StartCoroutine(DownloadRoutine());
     return true;
@@ -57,6 +58,7 @@ void WWWDownloader::Clear() {
         m_WWW.reset();
     }
     m_PreSize = 0;
+    m_PreBytes = 0;
     m_LastChangeTime = currentTimeTick();
     m_Event.clear();
     m_OnFinished = nullptr;
@@ -136,11 +138,14 @@ void WWWDownloader::HandleEvent() {
 
 void WWWDownloader::CheckStall() {
     float progress = alreadyDownloadProgress();
+    // Without an announced length the fraction stays 0: the received bytes show the progress.
+    int64_t received = m_WWW ? m_WWW->bytesDownloaded() : 0;
     int64_t now = currentTimeTick();
-    if (progress == m_PreSize) {
+    if (progress == m_PreSize && received == m_PreBytes) {
         if (now - m_LastChangeTime > TIME_OUT) Raise(DownloadEvent::Error, "TimeOut");
     } else {
         m_PreSize = progress;
+        m_PreBytes = received;
         m_LastChangeTime = now;
     }
 }

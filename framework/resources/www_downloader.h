@@ -1,8 +1,8 @@
 // WWWDownloader: fetches one address at a time with the engine's URL fetch, watches it for stalls
-// (no progress for more than TIME_OUT whole seconds), checks the received bytes and writes them to
-// the local file in one piece. Results reach the caller's callbacks from the frame update: a
-// completed fetch is saved in the next frame and reported in the frame after. A component
-// singleton under "[Tools]/HttpDownloader".
+// (neither the progress nor the received bytes changed for more than TIME_OUT whole seconds),
+// checks the received bytes and writes them to the local file in one piece. Results reach the caller's
+// callbacks from the frame update: a completed fetch is saved in the next frame and reported in the frame
+// after. A component singleton under "[Tools]/HttpDownloader".
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -79,6 +79,8 @@ class WWWDownloader : public TMonoSingleton<WWWDownloader> {
     OnDownloadValidCheck m_OnValidCheck;
     std::shared_ptr<engine::UrlFetchOperation> m_WWW;
     float m_PreSize = 0;
+    // Bytes received when the progress last changed.
+    int64_t m_PreBytes = 0;
     int64_t m_LastChangeTime = 0;
     int m_FileSize = 0;
     bool m_LogError = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/date_time.h"
+#include "engine/core/exceptions.h"
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
 #include "framework/core/app_config.h"
@@ -10,6 +11,7 @@
 #include "framework/core/deploy_settings.h"
 #include "framework/core/helper.h"
 #include "framework/core/log.h"
+#include "framework/core/time_helper.h"
 #include "framework/core/timer.h"
 #include "framework/resources/download_url_policy.h"
 #include "framework/resources/file_path.h"
@@ -77,15 +79,14 @@ void RemoteConfigMgr::Advance() {
 
 bool RemoteConfigMgr::IsRefreshDue() const {
     std::string stored = engine::PlayerPrefs::GetString(KEY_LAST_UPDATE_TIME, "");
-    if (stored.empty()) return true;
-    std::optional<int64_t> ticks = Helper::TryParseInt64(stored);
-    if (!ticks) {
-        // Not a stamp this program wrote: as if the files were never downloaded.
+    try {
+        return TimeHelper::PassSecond(stored) > kRefreshSeconds;
+    } catch (const engine::Exception&) {
+        // Not a stamp this program wrote (not a number, or no date at all): as if the files were
+        // never downloaded, instead of never again.
         Log::w("The stored time of the last configuration update is damaged: {0}", stored);
         return true;
     }
-    int64_t passed = (engine::WallClock::Now().Ticks() - *ticks) / engine::TimeSpan::TicksPerSecond;
-    return passed > kRefreshSeconds;
 }
 
 std::string RemoteConfigMgr::GetDownloadUrl(const std::string& fileName) {
@@ -162,7 +163,9 @@ void RemoteConfigMgr::WaitRemoteAdConfig() {
 void RemoteConfigMgr::OpenAppDownloadUrl(const std::shared_ptr<TDAppConfigTable::ConfigHandler>& data) {
     if (!data) return;
     std::string url = data->download_url();
-    if (!url.empty())
+    // The address comes with the downloaded configuration: one the download rule refuses (logged)
+    // is not opened, and the store page stands in for it.
+    if (!url.empty() && DownloadUrlPolicy::Check(url))
         engine::Application::OpenURL(url);
     else
         RemoteConfigHooks::OpenMarketDownloadPage(data->identifier);

@@ -38,7 +38,8 @@ class RemoteConfigMgr : public TSingleton<RemoteConfigMgr> {
     // Runs the steps when the application configuration turns the refresh on, else calls the
     // listener at once.
     void StartChecker(const Run<>& listener);
-    // Opens the store page of the application the row handler describes.
+    // Opens the store page of the application the row handler describes: its download address
+    // when it has one that DownloadUrlPolicy allows, otherwise the market page of its identifier.
     void OpenAppDownloadUrl(const std::shared_ptr<TDAppConfigTable::ConfigHandler>& data);
     // Whether the application configuration table lists a newer version of this application.
     bool CheckAppHasNewVersion();

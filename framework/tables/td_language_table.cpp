@@ -1,5 +1,6 @@
 #include "framework/tables/td_language_table.h"
 
+#include "engine/core/exceptions.h"
 #include "framework/core/app_config.h"
 #include "framework/core/engine_event_id.h"
 #include "framework/core/event_system.h"
@@ -26,32 +27,41 @@ std::string UnescapeLineBreaks(std::string_view text) {
     return out;
 }
 
+// The header lines are required as in every table, none shorter than line 0, so that a text that
+// is no table (an error page downloaded in place of the file) fails instead of emptying the table.
+void RequireHeader(const TxtReader& reader, int columns) {
+    if (columns == 0) return;
+    if (!reader.GetColName()) throw engine::NullReferenceException("the table has no names line (line 2)");
+    for (int line : {DataStreamReader::FILETYPE_ROW, DataStreamReader::FIELDNAME_ROW})
+        reader.GetField(line, columns - 1);
+}
+
 }  // namespace
 
-void TDLanguage::ReadRow(DataStreamReader& reader, std::deque<std::string>& ownTexts) {
-    for (int pos; (pos = reader.MoreFieldOnRow()) != -1;) {
-        if (pos == 0) {
-            m_Id = reader.ReadView();
-        } else if (pos == 1) {
-            m_Value = reader.ReadView();
-            if (m_Value.find("\\n") != std::string_view::npos)
-                m_Value = ownTexts.emplace_back(UnescapeLineBreaks(m_Value));
-        } else {
-            reader.SkipField();
-        }
-    }
+void TDLanguage::ReadRow(const TxtReader& reader, int line, int columns, std::deque<std::string>& ownTexts) {
+    if (columns < 1) return;
+    m_Id = reader.GetField(line, 0);
+    if (columns < 2) return;
+    m_Value = reader.GetField(line, 1);
+    if (m_Value.find("\\n") != std::string_view::npos)
+        m_Value = ownTexts.emplace_back(UnescapeLineBreaks(m_Value));
 }
 
 void TDLanguageTable::ReadRows(TableBytes bytes, ContentType& content) {
     // A missing file leaves the table empty without a word; the file service has
     // said what it had to.
     if (!bytes) return;
-    DataStreamReader reader(std::move(bytes));
-    const int rows = reader.GetRowCount();
-    ReserveRows(content, rows, reader.sharedText());
-    for (int i = 0; i < rows; ++i) {
+    // Read by position, not through the column names: the names of a language file do not
+    // matter, and two equal ones must not turn the text into a second copy of the key.
+    TxtReader reader;
+    reader.ParseData(std::move(bytes), 0, DataStreamReader::FIELDNAME_ROW);
+    const int columns = reader.GetCols();
+    RequireHeader(reader, columns);
+    const int lines = reader.GetRows();
+    ReserveRows(content, lines - DataStreamReader::SCHEME_ROW_LEN, reader.sharedText());
+    for (int line = DataStreamReader::SCHEME_ROW_LEN; line < lines; ++line) {
         RowPtr row = NewRow(content);
-        row->ReadRow(reader, CurrentBlock(content).ownTexts);
+        row->ReadRow(reader, line, columns, CurrentBlock(content).ownTexts);
         OnAddRow(content, std::move(row));
     }
     Log::i("Parse Success TDLanguage");

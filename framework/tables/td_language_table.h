@@ -20,9 +20,10 @@ class TDLanguage {
     std::string_view id() const { return m_Id; }
     std::string_view value() const { return m_Value; }
 
-    // Reads the row's first field as the key and its second as the text, and skips the rest. A
-    // text with escaped line breaks is kept, unescaped, in ownTexts.
-    void ReadRow(DataStreamReader& reader, std::deque<std::string>& ownTexts);
+    // Reads the first field of the line as the key and the second, when the file has `columns` of
+    // at least two, as the text; the rest is skipped. A text with escaped line breaks is kept,
+    // unescaped, in ownTexts.
+    void ReadRow(const TxtReader& reader, int line, int columns, std::deque<std::string>& ownTexts);
 
   private:
     std::string_view m_Id;

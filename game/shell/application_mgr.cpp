@@ -7,6 +7,8 @@ namespace Halvane::Game {
 
 void ApplicationMgr::InitThirdLibConfig() {
     engine::Application::targetFrameRate(60);
+    engine::tween::Tweens::Init(/*recycleAllByDefault=*/false, /*useSafeMode=*/true,
+                                engine::tween::LogBehaviour::ErrorsOnly);
 }
 
 void ApplicationMgr::InitAppEnvironment() {

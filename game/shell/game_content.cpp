@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "framework/ui/templates/framework_ui_templates.h"
 #include "game/shell/app_loader.h"
 #include "game/tables/game_table_classes.h"
 
@@ -14,6 +15,7 @@ const std::string& FirstSceneName() {
 
 void RegisterGameContent() {
     RegisterGameTableClasses();
+    Velorn::RegisterFrameworkUITemplates();
     engine::SceneManager::RegisterScene(FirstSceneName(), [](engine::Scene&) {
         engine::GameObject::Create("AppLoader")->AddComponent<AppLoader>();
     });

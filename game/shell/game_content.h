@@ -1,4 +1,5 @@
-// What the game registers with the engine before the first frame: its scenes and templates.
+// What the game registers with the engine before the first frame: its scenes and templates, and
+// the framework's templates.
 #pragma once
 #include <string>
 

@@ -36,11 +36,29 @@ void TDLevelsTable::Reload(Velorn::TableBytes fileData) {
     Parse(std::move(fileData));
 }
 
-void TDLevelsTable::ApplyKeptLevelText(std::string& tdLevelCloudSaveData, bool isCloudLevelPullSuccess,
-                                       const std::string& cloudLevelPullSuccessData) {
-    if (isCloudLevelPullSuccess && !cloudLevelPullSuccessData.empty())
-        tdLevelCloudSaveData = cloudLevelPullSuccessData;
-    if (!tdLevelCloudSaveData.empty()) Reload(tdLevelCloudSaveData);
+bool TDLevelsTable::TryReload(const std::string& text) {
+    Velorn::Log::e("TQJ:从存档载入了数据!");
+    Velorn::ITableStore* store = metaData().onParse();
+    Velorn::TableParseResult result = store->ParseFresh(text, store->ReserveRead());
+    if (result.error) {
+        try {
+            std::rethrow_exception(result.error);
+        } catch (const std::exception& e) {
+            Velorn::Log::e("Levels text does not read, the levels stay as they were: {0}", e.what());
+        }
+        return false;
+    }
+    result.Install();
+    return true;
+}
+
+void TDLevelsTable::ApplyKeptLevelText(std::optional<std::string>& tdLevelCloudSaveData,
+                                       const std::optional<std::string>& pulledText) {
+    if (pulledText && !pulledText->empty() && TryReload(*pulledText)) {
+        tdLevelCloudSaveData = pulledText;
+        return;
+    }
+    if (tdLevelCloudSaveData && !tdLevelCloudSaveData->empty()) TryReload(*tdLevelCloudSaveData);
 }
 
 }  // namespace Halvane::Game

@@ -3,6 +3,7 @@
 // the game manager so that the player record keeps it for later starts.
 #pragma once
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -64,10 +65,14 @@ class TDLevelsTable : public Velorn::TDTable<TDLevelsTable, TDLevels, int> {
     static std::string FormatTableName(const std::string& rawName, const std::string& key);
     // Main thread: replaces the rows with a saved level text.
     static void Reload(Velorn::TableBytes fileData);
+    // Reload for a text that may be broken: the rows are replaced only when the whole text reads;
+    // otherwise they stay, with an error line, and the answer is false.
+    static bool TryReload(const std::string& text);
     // The player record's part once it has loaded: a level text downloaded in this run becomes the
-    // kept text, and a kept text is laid over the rows the preload read.
-    static void ApplyKeptLevelText(std::string& tdLevelCloudSaveData, bool isCloudLevelPullSuccess,
-                                   const std::string& cloudLevelPullSuccessData);
+    // kept text, and a kept text is laid over the rows the preload read. A text that does not read
+    // changes neither the rows nor the kept text.
+    static void ApplyKeptLevelText(std::optional<std::string>& tdLevelCloudSaveData,
+                                   const std::optional<std::string>& pulledText);
 
   private:
     static void RequestCloudCopy(const std::string& fileName, bool isDefault);

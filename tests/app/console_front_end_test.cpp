@@ -1,29 +1,100 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
+#include <streambuf>
 #include <string>
+#include <thread>
 
+#include "app/boot.h"
 #include "app/command_script.h"
+#include "app/console_front_end.h"
+#include "app/demo_scene.h"
+#include "app/options.h"
+#include "engine/assets/texture.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/scene.h"
+#include "engine/io/application.h"
+#include "engine/io/file_io.h"
 #include "support/world_fixture.h"
 
 namespace {
 
-std::string RunWendrix(const std::string& args) {
-    const char* build = std::getenv("WENDRIX_BUILD_DIR");
-    std::string cmd = std::string(build ? build : ".") + "/app/wendrix " + args + " 2>/dev/null";
+struct ProgramRun {
     std::string out;
+    std::string err;
+    int status = -1;
+};
+
+ProgramRun RunWendrixFully(const std::string& args, const std::string& errFile) {
+    const char* build = std::getenv("WENDRIX_BUILD_DIR");
+    std::string cmd = std::string(build ? build : ".") + "/app/wendrix " + args + " 2>'" + errFile + "'";
+    ProgramRun run;
     FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
+    if (!p) return run;
     char buf[4096];
     for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
-        out.append(buf, n);
-    pclose(p);
-    return out;
+        run.out.append(buf, n);
+    int status = pclose(p);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    std::ostringstream err;
+    err << in.rdbuf();
+    run.err = err.str();
+    return run;
 }
 
-class ConsoleFrontEndTest : public testing_support::WorldTest {};
+std::string RunWendrix(const std::string& args) {
+    return RunWendrixFully(args, "/dev/null").out;
+}
+
+class ConsoleFrontEndTest : public testing_support::WorldTest {
+  protected:
+    void ShowDemo() {
+        app::RegisterDemoScene();
+        engine::SceneManager::LoadScene(app::DemoSceneName());
+    }
+};
+
+// Input that arrives only after a pause, as from a person at the terminal.
+class SlowInput : public std::streambuf {
+  public:
+    SlowInput(std::string text, std::chrono::milliseconds pause) : text_(std::move(text)), pause_(pause) {}
+
+  protected:
+    int_type underflow() override {
+        if (delivered_) return traits_type::eof();
+        std::this_thread::sleep_for(pause_);
+        delivered_ = true;
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+        return traits_type::to_int_type(text_[0]);
+    }
+
+  private:
+    std::string text_;
+    std::chrono::milliseconds pause_;
+    bool delivered_ = false;
+};
+
+// Slow input for a console that reads it on a thread of its own: that thread may still touch it after
+// the console ends, so it lives as long as the program.
+std::istream& LastingSlowInput(std::string text, std::chrono::milliseconds pause) {
+    struct Input {
+        SlowInput buffer;
+        std::istream stream{&buffer};
+        Input(std::string text, std::chrono::milliseconds pause) : buffer(std::move(text), pause) {}
+    };
+    static std::vector<std::unique_ptr<Input>> inputs;
+    inputs.push_back(std::make_unique<Input>(std::move(text), pause));
+    return inputs.back()->stream;
+}
 
 }  // namespace
 
@@ -88,4 +159,220 @@ TEST(CommandScript, ReadsEachCommandAndRefusesMalformedOnes) {
             EXPECT_FALSE(error.empty());
         }
     }
+}
+
+TEST_F(ConsoleFrontEndTest, ThePromptFollowsEveryCommand) {
+    struct Case {
+        std::vector<std::string> before;
+        std::string line;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {{}, "wait 2", "> "},
+        {{"back"}, "back", "> "},
+        {{}, "tap-at 5 5", "(a tap at 5 5 reaches nothing)\n> "},
+        {{}, "tap 9", "? there is no button 9\n> "},
+        {{}, "jump", "? unknown command 'jump'\n" + app::CommandHelp() + "> "},
+        {{}, "wait", "? wait takes 1 number\n" + app::CommandHelp() + "> "},
+        {{}, "help", app::CommandHelp() + "> "},
+        {{}, "", "> "},
+        {{}, "quit", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        testing_support::ResetEverything();
+        ShowDemo();
+        std::ostringstream out;
+        app::ConsoleFrontEnd fe(
+            out, [] { engine::Engine::Step(); }, false, true);
+        fe.Start();
+        for (const std::string& line : c.before)
+            fe.Execute(line);
+        out.str("");
+        fe.Execute(c.line);
+        EXPECT_EQ(out.str(), c.printed);
+    }
+}
+
+TEST_F(ConsoleFrontEndTest, AChangedViewEndsInOnePrompt) {
+    ShowDemo();
+    std::ostringstream out;
+    app::ConsoleFrontEnd fe(
+        out, [] { engine::Engine::Step(); }, false, true);
+    fe.Start();
+    out.str("");
+    fe.Execute("tap 1");
+    std::string printed = out.str();
+    EXPECT_NE(printed.find("Tapped 1 time\n"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("> "), printed.size() - 2) << printed;
+}
+
+TEST_F(ConsoleFrontEndTest, WithFastOnlyTheCommandsRunFrames) {
+    SlowInput slow("wait 0.5\nquit\n", std::chrono::milliseconds(200));
+    std::istream in(&slow);
+    std::ostringstream out;
+    int frames = 0;
+    app::RunConsole(
+        in, out,
+        [&] {
+            ++frames;
+            engine::Engine::Step();
+        },
+        false);
+    EXPECT_EQ(frames, 1 + 30) << "the first view, then half a second at 60 frames a second";
+}
+
+TEST_F(ConsoleFrontEndTest, WaitingForInputOnTheRealClockIdlesAtTheFrameRate) {
+    std::istream& in = LastingSlowInput("quit\n", std::chrono::milliseconds(300));
+    ASSERT_LE(engine::Application::targetFrameRate(), 0) << "the case without a target frame rate";
+    app::Options realClock;
+    std::ostringstream out;
+    int frames = 0;
+    auto started = std::chrono::steady_clock::now();
+    app::RunConsole(
+        in, out,
+        [&] {
+            ++frames;
+            app::RunFrame(realClock);
+        },
+        true);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_GE(frames, 5) << "frames go on while nobody types";
+    EXPECT_LE(frames, seconds * 60 + 3) << "no more than 60 frames a second over " << seconds << " s";
+}
+
+TEST(ConsoleHelp, SaysWhatTapAtCoordinatesAre) {
+    testing_support::ResetEverything();
+    EXPECT_NE(app::CommandHelp().find("750 x 1334 design screen, counted from its bottom left corner"),
+              std::string::npos);
+    engine::Screen::SetResolution(1080, 1920);
+    EXPECT_NE(app::CommandHelp().find("1080 x 1920"), std::string::npos);
+    testing_support::ResetEverything();
+}
+
+TEST_F(ConsoleFrontEndTest, AScriptFailsOnABadLineAndNamesIt) {
+    struct Case {
+        const char* script;
+        int status;
+        std::string errors;  // after "wendrix: FILE"
+    };
+    const Case cases[] = {
+        {"tap 1\nwait 1\ntap-at 5 5\nquit\n", 0, ""},
+        {"tap 1\ntap 7\n", 1, ":2: there is no button 7\n"},
+        {"# a comment\n\njupm\ntap 1\n", 1, ":3: unknown command 'jupm'\n"},
+        {"wait soon\ntap 0\n", 1,
+         ":1: 'soon' is not a number\n:2: tap takes the number of a button (1, 2, ...)\n"},
+        {"quit\njump\n", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::string script = dataDir() + "/case.txt";
+        std::ofstream(script) << c.script;
+        ProgramRun run =
+            RunWendrixFully("--demo --log-level none --data-dir " + dataDir() + " --script " + script,
+                            dataDir() + "/err.txt");
+        EXPECT_EQ(run.status, c.status);
+        std::string expected;
+        for (std::istringstream lines(c.errors); std::getline(lines, expected);) {
+            std::string line = "wendrix: " + script + expected + "\n";
+            EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
+        }
+        if (c.errors.empty()) {
+            EXPECT_EQ(run.err.find("wendrix: "), std::string::npos) << run.err;
+        }
+    }
+}
+
+namespace {
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::shared_ptr<engine::Texture> ReadPicture(const std::string& path) {
+    std::optional<std::string> bytes = engine::FileIo::ReadAll(path);
+    return bytes ? engine::Texture::Decode(path, *bytes) : nullptr;
+}
+
+}  // namespace
+
+TEST_F(ConsoleFrontEndTest, AScriptWithAScreenshotFolderPicturesTheStartAndEveryCommand) {
+    std::string script = dataDir() + "/shots.txt";
+    std::string shots = dataDir() + "/shots";
+    std::string single = dataDir() + "/one shot.png";
+    std::ofstream(script) << "# a comment takes no picture\n\ntap 3\nhelp\nwait 0.5\n"
+                          << "shot " << single << "\nback\nquit\n";
+    ProgramRun run = RunWendrixFully("--demo --log-level none --data-dir " + dataDir() + " --script " +
+                                         script + " --screenshot-dir " + shots,
+                                     dataDir() + "/err.txt");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(FilesIn(shots), (std::vector<std::string>{"0000-start.png", "0001-tap-3.png",
+                                                        "0002-wait-0.5.png", "0003-back.png"}));
+    auto start = ReadPicture(shots + "/0000-start.png");
+    auto toggled = ReadPicture(shots + "/0001-tap-3.png");
+    auto named = ReadPicture(single);
+    ASSERT_TRUE(start && toggled && named);
+    EXPECT_EQ(start->width(), 750);
+    EXPECT_EQ(start->height(), 1334);
+    EXPECT_NE(start->pixels(), toggled->pixels()) << "the toggle's check mark shows once it is on";
+    EXPECT_EQ(named->pixels(), toggled->pixels()) << "waiting changed nothing on the screen";
+}
+
+TEST_F(ConsoleFrontEndTest, APictureThatCannotBeWrittenFailsItsLine) {
+    std::string script = dataDir() + "/shot.txt";
+    std::ofstream(dataDir() + "/a file") << "not a folder";
+    std::ofstream(script) << "shot " << dataDir() << "/a file/x.png\nshot " << dataDir() << "/ok.png\n";
+    ProgramRun run = RunWendrixFully(
+        "--demo --log-level none --data-dir " + dataDir() + " --script " + script + " --screenshot-scale 0.5",
+        dataDir() + "/err.txt");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(script + ":1: cannot write the picture " + dataDir() + "/a file/x.png"),
+              std::string::npos)
+        << run.err;
+    auto half = ReadPicture(dataDir() + "/ok.png");
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half->width(), 375);
+    EXPECT_EQ(half->height(), 667);
+}
+
+TEST(ScreenshotOptions, TakeAFolderAndAScaleAndRefuseWhatCannotWork) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        float scale;
+    };
+    const Case cases[] = {
+        {{"--screenshot-dir", "/tmp/x"}, true, 1},
+        {{"--screenshot-dir", "/tmp/x", "--screenshot-scale", "0.5"}, true, 0.5f},
+        {{"--screenshot-scale", "4"}, true, 4},
+        {{"--screenshot-scale", "0"}, false, 0},
+        {{"--screenshot-scale", "5"}, false, 0},
+        {{"--screenshot-scale", "big"}, false, 0},
+        {{"--screenshot-scale"}, false, 0},
+        {{"--screenshot-dir", "/tmp/x", "--frames", "3"}, false, 0},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const std::string& a : c.args)
+            joined += a + " ";
+        SCOPED_TRACE(joined);
+        std::string error;
+        auto options = app::ParseOptions(c.args, error);
+        ASSERT_EQ(options.has_value(), c.ok) << error;
+        if (options)
+            EXPECT_FLOAT_EQ(options->screenshotScale, c.scale);
+        else
+            EXPECT_FALSE(error.empty());
+    }
+    std::string error;
+    auto shot = app::ParseCommand("shot  my picture.png ", error);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->kind, app::Command::Kind::Shot);
+    EXPECT_EQ(shot->path, "my picture.png");
+    EXPECT_FALSE(app::ParseCommand("shot", error));
+    EXPECT_EQ(error, "shot takes the name of a PNG file");
 }

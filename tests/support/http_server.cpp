@@ -43,11 +43,18 @@ std::string LocalHttpServer::url() const {
     return "http://127.0.0.1:" + std::to_string(port_);
 }
 
+std::string LocalHttpServer::refusedUrl() const {
+    return "http://127.0.0.2:" + std::to_string(port_);
+}
+
 std::string LocalHttpServer::Fetch(const std::string& path) const {
+    return FetchAddress(url() + path);
+}
+
+std::string LocalHttpServer::FetchAddress(const std::string& address) {
     std::string body;
     CURL* easy = curl_easy_init();
     if (!easy) return body;
-    std::string address = url() + path;
     curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 5000L);

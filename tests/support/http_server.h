@@ -18,8 +18,13 @@ class LocalHttpServer {
     bool running() const { return port_ > 0; }
     // "http://127.0.0.1:<port>"
     std::string url() const;
+    // The same server on another loopback address the download rule refuses:
+    // "http://127.0.0.2:<port>".
+    std::string refusedUrl() const;
     // A blocking GET of url() + path outside the engine (no frame runs); the body, or empty.
     std::string Fetch(const std::string& path) const;
+    // The same for any address (no address rule applies).
+    static std::string FetchAddress(const std::string& address);
     // How many requests `path` has had so far.
     int Hits(const std::string& path) const;
     // Lets "/trickle/<id>" send its next piece.

@@ -19,6 +19,7 @@ namespace testing_support {
 LogRecorder::LogRecorder() {
     id_ = engine::Debug::AddListener(
         [this](const std::string& message, const std::string&, engine::LogType type) {
+            std::lock_guard lock(mutex_);
             lines_.push_back({type, message});
         });
 }
@@ -27,7 +28,18 @@ LogRecorder::~LogRecorder() {
     engine::Debug::RemoveListener(id_);
 }
 
+std::vector<LogLine> LogRecorder::lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+void LogRecorder::Clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
 std::vector<std::string> LogRecorder::Messages(engine::LogType type) const {
+    std::lock_guard lock(mutex_);
     std::vector<std::string> out;
     for (auto& l : lines_) {
         if (l.type == type) out.push_back(l.message);
@@ -36,6 +48,7 @@ std::vector<std::string> LogRecorder::Messages(engine::LogType type) const {
 }
 
 std::vector<std::string> LogRecorder::Messages() const {
+    std::lock_guard lock(mutex_);
     std::vector<std::string> out;
     for (auto& l : lines_)
         out.push_back(l.message);
@@ -43,6 +56,7 @@ std::vector<std::string> LogRecorder::Messages() const {
 }
 
 bool LogRecorder::Contains(engine::LogType type, const std::string& text) const {
+    std::lock_guard lock(mutex_);
     for (auto& l : lines_) {
         if (l.type == type && l.message.find(text) != std::string::npos) return true;
     }
@@ -50,6 +64,7 @@ bool LogRecorder::Contains(engine::LogType type, const std::string& text) const 
 }
 
 bool LogRecorder::Contains(const std::string& text) const {
+    std::lock_guard lock(mutex_);
     for (auto& l : lines_) {
         if (l.message.find(text) != std::string::npos) return true;
     }
@@ -57,6 +72,7 @@ bool LogRecorder::Contains(const std::string& text) const {
 }
 
 size_t LogRecorder::Count(const std::string& text) const {
+    std::lock_guard lock(mutex_);
     size_t n = 0;
     for (auto& l : lines_) {
         if (l.message.find(text) != std::string::npos) ++n;
@@ -73,6 +89,7 @@ void ResetEverything() {
     engine::Application::ResetFacts();
     engine::Screen::Reset();
     engine::FileIo::SetWriteFault(nullptr);
+    engine::FileIo::SetReadFault(nullptr);
     engine::PlayerPrefs::Unload();
     Velorn::Log::Level(Velorn::LogLevel::Normal);
     Velorn::MonoSingleton::isApplicationQuit(false);

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,22 +16,24 @@ struct LogLine {
     std::string message;
 };
 
-// Records every line the engine log receives while it lives.
+// Records every line the engine log receives while it lives, from any thread: reader threads log
+// while a test looks, so every access takes the lock and answers a copy.
 class LogRecorder {
   public:
     LogRecorder();
     ~LogRecorder();
-    const std::vector<LogLine>& lines() const { return lines_; }
+    std::vector<LogLine> lines() const;
     std::vector<std::string> Messages(engine::LogType type) const;
     std::vector<std::string> Messages() const;
     // True when a line of that type contains `text`.
     bool Contains(engine::LogType type, const std::string& text) const;
     bool Contains(const std::string& text) const;
     size_t Count(const std::string& text) const;
-    void Clear() { lines_.clear(); }
+    void Clear();
 
   private:
     int id_;
+    mutable std::mutex mutex_;
     std::vector<LogLine> lines_;
 };
 

@@ -27,18 +27,6 @@ const std::string* ObjectGraph::StringAt(int32_t id) const {
     return s ? &s->value : nullptr;
 }
 
-bool ObjectGraph::ReadString(const Value& v, std::optional<std::string>& out) const {
-    if (v.isNull()) {
-        out.reset();
-        return true;
-    }
-    if (v.kind != Value::Kind::Reference) return false;
-    const std::string* s = StringAt(static_cast<int32_t>(v.number));
-    if (!s) return false;
-    out = *s;
-    return true;
-}
-
 const ClassObject* ObjectGraph::ReadClass(const Value& v, const std::string& className, bool& ok) const {
     ok = true;
     if (v.isNull()) return nullptr;

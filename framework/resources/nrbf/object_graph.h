@@ -91,7 +91,6 @@ class ObjectGraph {
     const ClassObject* root() const { return ClassAt(rootId); }
 
     // Typed reads of a value; false when the value is of another kind (a damaged file).
-    bool ReadString(const Value& v, std::optional<std::string>& out) const;
     const ClassObject* ReadClass(const Value& v, const std::string& className, bool& ok) const;
     const ArrayObject* ReadArray(const Value& v, bool& ok) const;
 

@@ -1,5 +1,8 @@
 #include "engine/core/date_time.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/core/exceptions.h"
 #include "engine/core/time.h"
 #include "support/world_fixture.h"
@@ -37,6 +40,21 @@ TEST(DateTime, InvalidDatesThrow) {
     EXPECT_THROW(DateTime(2023, 2, 29), engine::ArgumentOutOfRangeException);
     EXPECT_THROW(DateTime(2023, 13, 1), engine::ArgumentOutOfRangeException);
     EXPECT_THROW(DateTime::MaxValue().AddDays(1), engine::ArgumentOutOfRangeException);
+}
+
+TEST(DateTime, AMoveOrATickCountOutsideTheCalendarThrowsInsteadOfWrapping) {
+    const DateTime last = DateTime::MaxValue();
+    EXPECT_THROW(last.AddTicks(INT64_MAX), engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(DateTime::MinValue().AddTicks(INT64_MIN), engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(last.AddTicks(1), engine::ArgumentOutOfRangeException);
+    EXPECT_EQ(last.AddTicks(-1).Ticks(), DateTime::MaxTicks - 1);
+    EXPECT_THROW(DateTime::MinValue().AddMilliseconds(std::nan("")), engine::ArgumentOutOfRangeException);
+    EXPECT_EQ(DateTime::FromTicks(DateTime::MaxTicks), last);
+    EXPECT_EQ(DateTime::FromTicks(0), DateTime::MinValue());
+    for (int64_t ticks : {int64_t{-1}, DateTime::MaxTicks + 1, INT64_MAX, INT64_MIN}) {
+        SCOPED_TRACE(ticks);
+        EXPECT_THROW(DateTime::FromTicks(ticks), engine::ArgumentOutOfRangeException);
+    }
 }
 
 TEST(DateTime, MonthArithmeticClampsTheDay) {

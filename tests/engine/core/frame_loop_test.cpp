@@ -3,6 +3,7 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
+#include "engine/core/main_thread_queue.h"
 #include "engine/core/time.h"
 #include "support/world_fixture.h"
 
@@ -169,6 +170,46 @@ TEST_F(FrameLoopTest, HookThatThrowsIsLoggedAndTheFrameGoesOn) {
     Step();
     EXPECT_TRUE(log().Contains(engine::LogType::Exception, "InvalidOperationException: boom"));
     EXPECT_EQ(g_calls.back(), "b.LateUpdate");
+}
+
+engine::Routine ThrowingRoutine() {
+    co_await engine::WaitForFrame{};
+    throw 7;
+}
+
+TEST_F(FrameLoopTest, AThrownValueOfAnyTypeIsLoggedAndTheFrameGoesOn) {
+    // Not every library throws std::exception; nothing thrown in a frame may end the program.
+    const std::string line = "UnknownException: a value of type int was thrown";
+    struct Case {
+        const char* name;
+        std::function<void(Recorder*)> arrange;
+    };
+    const std::vector<Case> cases{
+        {"update hook", [](Recorder* r) { r->onUpdate = [](Recorder*) { throw 7; }; }},
+        {"main-thread action", [](Recorder*) { engine::MainThreadQueue::Post([] { throw 7; }); }},
+        {"delayed invocation",
+         [](Recorder* r) {
+             r->Invoke(
+                 "throw", [] { throw 7; }, 0);
+         }},
+        {"routine", [](Recorder* r) { r->StartCoroutine(ThrowingRoutine()); }},
+        {"frame phase",
+         [](Recorder*) { Engine::SetPhaseHandler(engine::FramePhase::Tween, [] { throw 7; }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* thrower = GameObject::Create("a")->AddComponent<Recorder>();
+        GameObject::Create("b")->AddComponent<Recorder>();
+        Step();
+        c.arrange(thrower);
+        log().Clear();
+        g_calls.clear();
+        Step();
+        EXPECT_TRUE(log().Contains(engine::LogType::Exception, line));
+        EXPECT_EQ(g_calls.back(), "b.LateUpdate");
+        Engine::SetPhaseHandler(engine::FramePhase::Tween, nullptr);
+        testing_support::ResetEverything();
+    }
 }
 
 TEST_F(FrameLoopTest, AwakeThatThrowsStillAttachesTheComponent) {

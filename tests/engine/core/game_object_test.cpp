@@ -8,6 +8,23 @@ using testing_support::WorldTest;
 namespace {
 class Marker : public engine::Component {};
 class Derived : public Marker {};
+
+// Destroys its own object at once from the hook named in `when`.
+class SelfDestroyer : public engine::Component {
+  public:
+    static inline std::string when;
+
+  protected:
+    void Awake() override { Maybe("Awake"); }
+    void OnEnable() override { Maybe("OnEnable"); }
+    void OnDisable() override { Maybe("OnDisable"); }
+    void OnDestroy() override { Maybe("OnDestroy"); }
+
+  private:
+    void Maybe(const std::string& hook) {
+        if (when == hook) engine::Object::DestroyImmediate(gameObject());
+    }
+};
 }  // namespace
 
 TEST_F(WorldTest, FindWalksPathsOfActiveObjects) {
@@ -83,4 +100,27 @@ TEST_F(WorldTest, KeptObjectMustBeARoot) {
     engine::Object::DontDestroyOnLoad(a);
     EXPECT_TRUE(a->keptAcrossSceneLoads());
     EXPECT_EQ(b->scene()->name(), "DontDestroyOnLoad");
+}
+
+TEST_F(WorldTest, AHookThatFreesItsOwnObjectEndsThePassOverThatObject) {
+    for (std::string hook : {"Awake", "OnEnable", "OnDisable", "OnDestroy"}) {
+        SCOPED_TRACE(hook);
+        SelfDestroyer::when = hook;
+        auto* go = GameObject::Create("x");
+        bool activating = hook == "Awake" || hook == "OnEnable";
+        if (activating) go->SetActive(false);
+        go->AddComponent<SelfDestroyer>();
+        go->AddComponent<Marker>();
+        GameObject::Create("child", go)->AddComponent<Marker>();
+        engine::WeakHandle handle = go->handle();
+        if (activating)
+            go->SetActive(true);
+        else if (hook == "OnDisable")
+            go->SetActive(false);
+        else
+            engine::Object::Destroy(go);
+        Step();
+        EXPECT_EQ(handle.Get(), nullptr);
+    }
+    SelfDestroyer::when.clear();
 }

@@ -1,5 +1,7 @@
 #include "engine/io/url_fetch.h"
 
+#include <curl/curl.h>
+
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -169,4 +171,117 @@ TEST_F(UrlFetchTest, DroppingAPolledFetchMidTransferIsSafe) {
     auto next = Get("/after-stall");
     ASSERT_TRUE(next);
     EXPECT_EQ(next->body, "text of /after-stall");
+}
+
+namespace {
+
+// The fixture's address that redirects (with `code`) to `target`.
+std::string RedirectTo(const testing_support::LocalHttpServer& server, const std::string& target,
+                       int code = 302) {
+    char* escaped = curl_easy_escape(nullptr, target.c_str(), static_cast<int>(target.size()));
+    std::string url = server.url() + "/redirect?to=" + escaped + "&code=" + std::to_string(code);
+    curl_free(escaped);
+    return url;
+}
+
+}  // namespace
+
+// Every address a redirect leads to passes the same rule as the first one; a refused one is never
+// asked (the server counts no request for it).
+TEST_F(UrlFetchTest, RedirectsLeadOnlyToAllowedAddresses) {
+    ASSERT_EQ(testing_support::LocalHttpServer::FetchAddress(server.refusedUrl() + "/reachable"),
+              "text of /reachable")
+        << "the fixture must answer on the refused address for this test to mean anything";
+    std::string port = server.url().substr(server.url().rfind(':'));
+    struct Case {
+        std::string name, url, body, refused;
+    } cases[] = {
+        {"to the same host", RedirectTo(server, server.url() + "/r1"), "text of /r1", ""},
+        {"relative", RedirectTo(server, "/r2", 301), "text of /r2", ""},
+        {"to loopback by name", RedirectTo(server, "http://localhost" + port + "/r3", 307), "text of /r3",
+         ""},
+        {"to another host", RedirectTo(server, server.refusedUrl() + "/r4"), "", server.refusedUrl() + "/r4"},
+        {"in a second step", RedirectTo(server, RedirectTo(server, server.refusedUrl() + "/r5", 308)), "",
+         server.refusedUrl() + "/r5"},
+        {"to a local file", RedirectTo(server, "file:///etc/hostname"), "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = Fetch(Req(c.url));
+        ASSERT_TRUE(r);
+        if (!c.body.empty()) {
+            EXPECT_TRUE(r->completed) << r->error;
+            EXPECT_EQ(r->status, 200);
+            EXPECT_EQ(r->body, c.body);
+            continue;
+        }
+        EXPECT_FALSE(r->completed);
+        EXPECT_TRUE(r->body.empty());
+        if (!c.refused.empty()) {
+            EXPECT_EQ(r->error, "redirected to an address that is not a secure one: " + c.refused);
+            EXPECT_EQ(server.Hits(c.refused.substr(c.refused.rfind('/'))), 0);
+        }
+    }
+    // A polled fetch follows the same rule.
+    auto op = engine::UrlFetchOperation::Get(RedirectTo(server, server.refusedUrl() + "/r6"));
+    ASSERT_TRUE(testing_support::StepUntil([&] { return op->isDone(); }));
+    EXPECT_NE(op->error().find("not a secure one"), std::string::npos) << op->error();
+    EXPECT_EQ(server.Hits("/r6"), 0);
+}
+
+TEST_F(UrlFetchTest, AnAddressOutsideTheRuleIsNeverAsked) {
+    for (const std::string& url : {server.refusedUrl() + "/direct", std::string("ftp://127.0.0.1/x")}) {
+        SCOPED_TRACE(url);
+        auto r = Fetch(Req(url));
+        EXPECT_FALSE(r->completed);
+        EXPECT_EQ(r->error, "not a secure address: " + url);
+    }
+    EXPECT_EQ(server.Hits("/direct"), 0);
+}
+
+// A polled fetch is bounded by its progress, not by the clock: a slow download that keeps
+// coming completes whatever time-out the request names; one that stops fails.
+TEST_F(UrlFetchTest, APolledFetchFailsWhenItStallsNotWhenItIsSlow) {
+    UrlRequest slow = Req(server.url() + "/drip/8/250");
+    slow.timeoutSeconds = 1;
+    slow.stallSeconds = 1;
+    auto op = engine::UrlFetchOperation::Start(slow);
+    ASSERT_TRUE(testing_support::StepUntil([&] { return op->isDone(); }));
+    EXPECT_TRUE(op->error().empty()) << op->error();
+    EXPECT_EQ(op->bytes(), std::string(8, 'd'));
+
+    // Nothing comes for 3 seconds.
+    UrlRequest stalled = Req(server.url() + "/slow");
+    stalled.stallSeconds = 1;
+    auto stop = engine::UrlFetchOperation::Start(stalled);
+    ASSERT_TRUE(testing_support::StepUntil([&] { return stop->isDone(); }, 5));
+    EXPECT_NE(stop->error().find("too slow"), std::string::npos) << stop->error();
+}
+
+// A request sent with a callback keeps its time-out of the whole transfer.
+TEST_F(UrlFetchTest, ACalledBackRequestOutlastingItsTimeOutFails) {
+    UrlRequest slow = Req(server.url() + "/drip/8/250");
+    slow.timeoutSeconds = 1;
+    auto r = Fetch(slow);
+    EXPECT_FALSE(r->completed);
+    EXPECT_NE(r->error.find("timed out"), std::string::npos) << r->error;
+}
+
+TEST(UrlFetchFileUrl, EncodesWhatWouldChangeTheAddress) {
+    struct Case {
+        const char* path;
+        const char* url;
+    } cases[] = {
+        {"/music/theme.wav", "file:///music/theme.wav"},
+        {"/music/my song.wav", "file:///music/my%20song.wav"},
+        {"/a#b.wav", "file:///a%23b.wav"},
+        {"/q?x.wav", "file:///q%3Fx.wav"},
+        {"/100%.wav", "file:///100%25.wav"},
+        {"/\xC3\xA9t\xC3\xA9.wav", "file:///%C3%A9t%C3%A9.wav"},
+        {"/a-b_c~d.e", "file:///a-b_c~d.e"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(UrlFetch::FileUrl(c.path), c.url);
+    }
 }

@@ -37,6 +37,9 @@ TEST(TextMetrics, WrapsAtSpacesAndBreaksWhatCannotFit) {
         {"你好世界", 50, {"你好", "世界"}},
         {"hi 你好", 60, {"hi 你", "好"}},
         {"", 100, {""}},
+        {"  lead in", 100, {"  lead in"}},
+        {"  lead in and out", 100, {"  lead in", "and out"}},
+        {"a\r\n\nb", 100, {"a", "", "b"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -26,7 +26,7 @@ class Com : public AbstractCom {
   public:
     std::string label = "com";
     int order = Velorn::ComOrderDefine::DEFAULT;
-    std::function<void(Com*)> onAwake, onStart, onUpdate;
+    std::function<void(Com*)> onAwake, onStart, onUpdate, onLate, onDestroy;
 
     int comOrder() const override { return order; }
     void OnComStart() override {
@@ -37,7 +37,10 @@ class Com : public AbstractCom {
         Call(label + ".Update");
         if (onUpdate) onUpdate(this);
     }
-    void OnComLateUpdate(float) override { Call(label + ".Late"); }
+    void OnComLateUpdate(float) override {
+        Call(label + ".Late");
+        if (onLate) onLate(this);
+    }
 
   protected:
     void OnActorBind(AbstractActor*) override { Call(label + ".Bind"); }
@@ -45,7 +48,10 @@ class Com : public AbstractCom {
         Call(label + ".Awake");
         if (onAwake) onAwake(this);
     }
-    void OnComDestroy() override { Call(label + ".Destroy"); }
+    void OnComDestroy() override {
+        Call(label + ".Destroy");
+        if (onDestroy) onDestroy(this);
+    }
 };
 // Distinct classes, since an actor holds one component of each exact class.
 struct ComA : Com {
@@ -324,4 +330,88 @@ TEST_F(ActorTest, TheActorsPrivateBusComesFromThePool) {
     std::shared_ptr<Velorn::EventSystem> reused = Velorn::EventSystem::Allocate();
     EXPECT_EQ(reused.get(), bus) << "given back when the actor is destroyed";
     EXPECT_FALSE(reused->Send(1));
+}
+
+TEST_F(ActorTest, AHookThatDestroysTheActorsObjectAtOnceEndsTheWalk) {
+    // B's hook frees the actor's whole object inside the walk; the walk must neither go on to A
+    // nor read the freed actor, and B itself stays valid until its hook has returned.
+    auto destroyNow = [](Com* self) {
+        engine::Object::DestroyImmediate(self->actor()->gameObject());
+        Call("after " + self->label);
+    };
+    const std::vector<std::string> teardown{"B.Destroy", "A.Destroy", "Actor.Destroy", "after B"};
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        std::vector<std::string> before;  // the calls up to the destroying hook
+    };
+    const std::vector<Case> cases{
+        {"update",
+         [&] {
+             Actor* actor = RunningActor();
+             AddOrdered<ComA>(actor, 1);
+             AddOrdered<ComB>(actor, 2, destroyNow);
+             g_calls.clear();
+             Step();
+         },
+         {"B.Update"}},
+        {"late update",
+         [&] {
+             Actor* actor = RunningActor();
+             AddOrdered<ComA>(actor, 1);
+             AddOrdered<ComB>(actor, 2)->onLate = destroyNow;
+             g_calls.clear();
+             Step();
+         },
+         {"B.Update", "A.Update", "B.Late"}},
+        {"start",
+         [&] {
+             Actor* actor = DormantActor();
+             actor->AddCom<ComA>();
+             actor->AddCom<ComB>()->onStart = destroyNow;
+             actor->gameObject()->SetActive(true);
+             g_calls.clear();
+             Step();
+         },
+         {"Actor.Start", "B.Start"}},
+        {"awake",
+         [&] {
+             Actor* actor = DormantActor();
+             actor->AddCom<ComA>();
+             actor->AddCom<ComB>()->onAwake = destroyNow;
+             g_calls.clear();
+             actor->gameObject()->SetActive(true);
+         },
+         {"Actor.Awake", "B.Bind", "B.Awake"}},
+        {"awake when added to a running actor",
+         [&] {
+             Actor* actor = RunningActor();
+             actor->AddCom<ComA>();
+             auto b = std::make_shared<ComB>();
+             b->onAwake = destroyNow;
+             g_calls.clear();
+             actor->AddCom(std::shared_ptr<AbstractCom>(std::move(b)));
+         },
+         {"Actor.OnAddCom", "B.Bind", "B.Awake"}},
+        {"process-all",
+         [&] {
+             Actor* actor = RunningActor();
+             actor->AddCom<ComA>();
+             actor->AddCom<ComB>();
+             g_calls.clear();
+             actor->ProcessAllCom(
+                 [&](ICom* c) { destroyNow(static_cast<Com*>(static_cast<AbstractCom*>(c))); });
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.run();
+        std::vector<std::string> expected = c.before;
+        expected.insert(expected.end(), teardown.begin(), teardown.end());
+        EXPECT_EQ(g_calls, expected);
+        g_calls.clear();
+        Step();
+        EXPECT_TRUE(g_calls.empty()) << "nothing of the freed actor runs in the next frame";
+    }
 }

@@ -184,6 +184,22 @@ TEST_F(CustomExtensionsTest, StampsConvertBackAndMove) {
     EXPECT_EQ(CE::GetSecToTimestamps(std::to_string(localNowMs - 100500)), -100);
 }
 
+// Stamps come from stored or received texts: one whose moment lies outside the years 1 to 9999 is
+// an error, not a wrapped date.
+TEST_F(CustomExtensionsTest, StampsOutsideTheCalendarAreRefused) {
+    EXPECT_EQ(CE::GetTimeFromTimestamp("-62135596800000"), DateTime::MinValue());
+    EXPECT_EQ(CE::GetTimeFromTimestamp("253402300799999"), DateTime(9999, 12, 31, 23, 59, 59, 999));
+    for (const char* stamp : {"9223372036854775807", "922337203685477", "253402300800000", "-62135596800001",
+                              "-9223372036854775808"}) {
+        SCOPED_TRACE(stamp);
+        EXPECT_THROW(CE::GetTimeFromTimestamp(stamp), engine::ArgumentOutOfRangeException);
+        EXPECT_THROW(CE::GetSecFromTimestamps(stamp), engine::ArgumentOutOfRangeException);
+        EXPECT_THROW(CE::GetSecToTimestamps(stamp), engine::ArgumentOutOfRangeException);
+        EXPECT_THROW(CE::GetTimeStampAfterSec(stamp, 1), engine::ArgumentOutOfRangeException);
+    }
+    EXPECT_THROW(CE::GetTimeStampAfterSec("253402300799999", 1), engine::ArgumentOutOfRangeException);
+}
+
 TEST_F(CustomExtensionsTest, TheDayCheckCountsWholeDaysOnce) {
     ClockAt(DateTime(2026, 6, 15, 23, 0, 0, 0, engine::DateTimeKind::Utc));
     EXPECT_EQ(CE::CheckIsNewDay("sign"), CE::kFirstDay);

@@ -86,11 +86,18 @@ TEST_F(LogTest, BelowTheLevelNothingIsFormatted) {
     EXPECT_TRUE(log().lines().empty());
 }
 
-TEST_F(LogTest, LogArrayWritesEachElementInOrder) {
+TEST_F(LogTest, LogArrayWritesEachElementInOrderAsAPatternWithoutArguments) {
     Velorn::LogHelper::LogArray({});
     EXPECT_TRUE(log().lines().empty());
-    Velorn::LogHelper::LogArray({"first", "second {0}"});
-    EXPECT_EQ(log().Messages(LogType::Log), (std::vector<std::string>{"first", "second {0}"}));
+    Velorn::LogHelper::LogArray({"first", "second {{braces}}", "third {0}"});
+    EXPECT_EQ(log().Messages(LogType::Log),
+              (std::vector<std::string>{"first", "second {braces}", "third {0}"}));
+    EXPECT_TRUE(log().Contains(LogType::Warning, "a placeholder without an argument in \"third {0}\""));
+
+    log().Clear();
+    Log::Level(LogLevel::Warning);
+    Velorn::LogHelper::LogArray({"hidden {0}"});
+    EXPECT_TRUE(log().lines().empty()) << "below the level nothing is formatted, so nothing warns";
 }
 
 TEST_F(LogTest, ERunnerAnswersTrueOnSuccessAndLogsAFailureAsFalse) {
@@ -105,6 +112,23 @@ TEST_F(LogTest, ERunnerAnswersTrueOnSuccessAndLogsAFailureAsFalse) {
     log().Clear();
     EXPECT_FALSE(ERunner::Run(Velorn::Run<int>(), 1)) << "a missing callback fails like a null reference";
     EXPECT_TRUE(log().Contains(LogType::Exception, "NullReferenceException"));
+}
+
+TEST_F(LogTest, ERunnerTakesANullFunctionPointerAndAnyThrownValueAsAFailure) {
+    void (*missing)(int) = nullptr;
+    EXPECT_FALSE(ERunner::Run(missing, 1));
+    EXPECT_TRUE(log().Contains(LogType::Exception, "NullReferenceException"));
+    std::exception_ptr failure;
+    EXPECT_FALSE(ERunner::Run(failure, missing, 1));
+    EXPECT_THROW(std::rethrow_exception(failure), engine::NullReferenceException);
+    EXPECT_FALSE(ERunner::Run(failure, std::function<void()>()));
+    EXPECT_THROW(std::rethrow_exception(failure), engine::NullReferenceException);
+
+    log().Clear();
+    EXPECT_FALSE(ERunner::Run([] { throw 42; }));
+    EXPECT_TRUE(log().Contains(LogType::Exception, "UnknownException: a value of type int was thrown"));
+    EXPECT_FALSE(ERunner::Run(failure, [] { throw 42; }));
+    EXPECT_THROW(std::rethrow_exception(failure), int);
 }
 
 TEST_F(LogTest, TheOutFormHandsTheFailureBackWithoutLogging) {

@@ -72,3 +72,42 @@ TEST_F(ModuleTest, ASecondModuleOfTheSameShortNameStaysAnOrdinaryComponent) {
     EXPECT_EQ(mgr->GetCom<other::UIDataModule>(), second) << "still attached to the actor";
     EXPECT_EQ(second->actor(), mgr);
 }
+
+TEST_F(ModuleTest, AModuleThatLeavesTheManagerLeavesTheMapAndMayBeAddedAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const std::vector<Case> cases{
+        {"removed", [&] { mgr->RemoveCom<SceneModule>(); }},
+        {"destroyed by the engine", [&] { engine::Object::Destroy(mgr->GetCom<SceneModule>()); }},
+        {"freed at once", [&] { engine::Object::DestroyImmediate(mgr->GetCom<SceneModule>()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mgr->AddMonoCom<SceneModule>();
+        c.leave();
+        Step();
+        EXPECT_EQ(mgr->GetModule("SceneModule"), nullptr);
+        log().Clear();
+        g_calls.clear();
+        auto* again = mgr->AddMonoCom<SceneModule>();
+        EXPECT_EQ(mgr->GetModule("SceneModule"), again);
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"Register"}));
+        EXPECT_FALSE(log().Contains("Already Add Module"));
+        mgr->RemoveCom<SceneModule>();
+        Step();
+    }
+    auto* plain = mgr->AddCom<UIDataModule>();
+    mgr->RemoveCom(plain);
+    EXPECT_EQ(mgr->GetModule("UIDataModule"), nullptr);
+    EXPECT_NE(mgr->AddCom<UIDataModule>(), nullptr);
+    EXPECT_NE(mgr->GetModule("UIDataModule"), nullptr);
+}
+
+TEST_F(ModuleTest, RemovingARefusedNamesakeKeepsTheRegisteredModule) {
+    auto* first = mgr->AddCom<UIDataModule>();
+    auto* namesake = mgr->AddCom<other::UIDataModule>();
+    mgr->RemoveCom(namesake);
+    EXPECT_EQ(mgr->GetModule("UIDataModule"), first);
+}

@@ -201,3 +201,16 @@ TEST_F(StartProcessTest, AThrowingExecuteRunsTheSameStepAgainNextFrame) {
     Step();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Execute", "A.Execute", "A.End", "Finish"}));
 }
+
+TEST_F(StartProcessTest, TheEndedProcessIsNoLongerRegisteredAndAFreshOneRegisters) {
+    g_steps = {std::make_shared<Step_>("A", 1)};
+    Boot();
+    EXPECT_NE(main->GetModule("Process"), nullptr);
+    Step();
+    Step();  // the removed process is freed at the end of this frame
+    EXPECT_EQ(main->finished, 1);
+    EXPECT_EQ(main->GetModule("Process"), nullptr);
+    auto* fresh = main->AddMonoCom<Process>();
+    EXPECT_EQ(main->GetModule("Process"), fresh);
+    EXPECT_FALSE(log().Contains("Already Add Module"));
+}

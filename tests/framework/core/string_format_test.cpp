@@ -1,6 +1,10 @@
 #include "framework/core/string_format.h"
 
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,49 @@ TimeSpan Span(int days, int h, int m, int s, int ms = 0) {
 }
 
 using StringFormat = testing_support::WorldTest;
+
+// Puts the whole process in a locale that writes decimals with a comma while it lives, as a front
+// end or a library may do. When the system has no such locale it builds one with localedef in a
+// folder of its own; active() is false when neither works.
+class CommaDecimalLocale {
+  public:
+    CommaDecimalLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
+        if (const char* path = std::getenv("LOCPATH")) previousPath_ = path;
+        if (Use()) return;
+        std::string pattern = (std::filesystem::temp_directory_path() / "wendrix-locale-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        folder_ = pattern;
+        std::string command = "localedef -i de_DE -f UTF-8 '" + folder_ + "/de_DE.UTF-8' >/dev/null 2>&1";
+        // localedef answers 1 for mere warnings; whether the locale loads is what counts.
+        [[maybe_unused]] int status = std::system(command.c_str());
+        setenv("LOCPATH", folder_.c_str(), 1);
+        Use();
+    }
+    ~CommaDecimalLocale() {
+        std::setlocale(LC_ALL, previous_.c_str());
+        if (previousPath_)
+            setenv("LOCPATH", previousPath_->c_str(), 1);
+        else
+            unsetenv("LOCPATH");
+        std::error_code ec;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+    }
+    bool active() const { return active_; }
+
+  private:
+    bool Use() {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+            if (std::setlocale(LC_ALL, name) && std::localeconv()->decimal_point[0] == ',')
+                return active_ = true;
+        }
+        std::setlocale(LC_ALL, previous_.c_str());
+        return false;
+    }
+    std::string previous_;
+    std::optional<std::string> previousPath_;
+    std::string folder_;
+    bool active_ = false;
+};
 
 }  // namespace
 
@@ -125,6 +172,32 @@ TEST_F(StringFormat, DefaultTextOfADoubleIsTheShortestRoundTrip) {
     EXPECT_EQ(Velorn::BoolText(true), "True");
 }
 
+TEST_F(StringFormat, TheProcessLocaleChangesNoNumberText) {
+    CommaDecimalLocale locale;
+    if (!locale.active()) GTEST_SKIP() << "no comma-decimal locale, and localedef could not build one";
+    ExpectTable({
+        {"{0:F2}", {2.5}, "2.50"},
+        {"{0:F1}", {-2.25}, "-2.3"},
+        {"{0:F0}", {0.5f}, "1"},
+        {"{0:N2}", {-1234567.891}, "-1,234,567.89"},
+        {"{0:P1}", {-0.12345}, "-12.3 %"},
+        {"{0:C}", {1234.5}, "\u00A41,234.50"},
+        {"{0:E}", {1234.5678}, "1.234568E+003"},
+        {"{0:e2}", {0.000123}, "1.23e-004"},
+        {"{0:G3}", {0.0001234}, "0.000123"},
+        {"{0:G5}", {123.456}, "123.46"},
+        {"{0}", {0.1 + 0.2}, "0.30000000000000004"},
+        {"{0}", {1e20}, "1E+20"},
+        {"{0:0.00}", {3.14159}, "3.14"},
+        {"{0:#,##0.##}", {1234.5}, "1,234.5"},
+        {"{0:0.0E+00}", {12345.0}, "1.2E+04"},
+        {"{0:0%}", {0.256}, "26%"},
+        {"{0:X4}", {255}, "00FF"},
+        {"{0:x}", {255}, "ff"},
+        {"[{0,8:F1}]", {1.25}, "[     1.3]"},
+    });
+}
+
 TEST_F(StringFormat, CustomNumericFormats) {
     ExpectTable({
         {"{0:0.00}", {3.14159}, "3.14"},
@@ -154,6 +227,11 @@ TEST_F(StringFormat, AlignmentPadsToTheWidth) {
         {"[{0,6:F2}]", {3.14159}, "[  3.14]"},
         {"[{0,2}]", {12345}, "[12345]"},
         {"[{0, 4 }]", {1}, "[   1]"},
+        // The width counts characters, however many bytes each takes.
+        {"[{0,-5}]", {"\u65E5\u672C"}, "[\u65E5\u672C   ]"},
+        {"[{0,4}]", {"n\u00E9"}, "[  n\u00E9]"},
+        {"[{0,-3}]", {"\U0001F600"}, "[\U0001F600  ]"},
+        {"[{0,2}]", {"\u00E9\u00E9"}, "[\u00E9\u00E9]"},
     });
 }
 

@@ -73,6 +73,17 @@ TEST_F(TimeFormatTest, SecOutTwoExLeavesOutAZeroSecondUnit) {
     EXPECT_EQ(DateFormatHelper::FormatSecOutTwoEx(125, false, true), "2min5sec");
 }
 
+TEST_F(TimeFormatTest, SecOutTwoExLowersTheUnitWordsOfEveryLanguage) {
+    TDLanguageTable::Parse(
+        "ID\tT\ns\ts\nId\tValue\n"
+        "Day\t\u0414\u041D\nHours\t\u0427\nMin\t\u041C\u0418\u041D\nSec\t\u0421\u0415\u041A\n");
+    EXPECT_EQ(DateFormatHelper::FormatSecOutTwoEx(125, false, true),
+              "2\u043C\u0438\u043D5\u0441\u0435\u043A");
+    EXPECT_EQ(DateFormatHelper::FormatSecOutTwoEx(90000, false, true), "1\u0434\u043D1\u0447");
+    EXPECT_EQ(DateFormatHelper::FormatSecOutTwoEx(125, false, false),
+              "2\u041C\u0418\u041D5\u0421\u0415\u041A");
+}
+
 TEST_F(TimeFormatTest, FormatTimeShowsHoursWhenThereAreAnyOrWhenAsked) {
     EXPECT_EQ(DateFormatHelper::FormatTime(125, false), "02:05");
     EXPECT_EQ(DateFormatHelper::FormatTime(3725, false), "01:02:05");
@@ -103,6 +114,19 @@ TEST_F(TimeFormatTest, PassSecondCountsWholeSecondsSinceAStoredInstant) {
     EXPECT_THROW(TimeHelper::PassSecond("soon"), engine::FormatException);
     EXPECT_EQ(TimeHelper::TicksToDateTime(""), DateTime::MinValue());
     EXPECT_EQ(TimeHelper::TicksToDateTime(std::to_string(past)).Ticks(), past);
+}
+
+TEST_F(TimeFormatTest, StoredTickCountsOutsideTheCalendarAreRefused) {
+    Now(2024, 5, 10);
+    EXPECT_EQ(TimeHelper::TicksToDateTime("3155378975999999999"), DateTime::MaxValue());
+    for (const char* ticks : {"3155378976000000000", "9223372036854775807", "-1", "-9223372036854775808"}) {
+        SCOPED_TRACE(ticks);
+        EXPECT_THROW(TimeHelper::TicksToDateTime(ticks), engine::ArgumentOutOfRangeException);
+        EXPECT_THROW(TimeHelper::PassSecond(ticks), engine::ArgumentOutOfRangeException);
+    }
+    // More than 68 years either way is held at the ends of int's range.
+    EXPECT_EQ(TimeHelper::PassSecond("0"), 2147483647);
+    EXPECT_EQ(TimeHelper::PassSecond("3155378975999999999"), -2147483647 - 1);
 }
 
 TEST_F(TimeFormatTest, TodayAndYesterdayCompareWholeDates) {

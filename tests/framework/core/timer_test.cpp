@@ -211,6 +211,14 @@ TEST_F(TimerTest, AThrowingOneShotIsLoggedAndRetiredWhileTheStepGoesOn) {
     EXPECT_FALSE(log().Contains("one-shot failed")) << "it never fires again";
 }
 
+TEST_F(TimerTest, AThrownValueOfAnyTypeIsLoggedAndTheStepGoesOn) {
+    T()->Post2Scale(Velorn::Run<int>([](int) { throw std::string("not an exception"); }), 0.1f);
+    T()->Post2Scale(Record("later"), 0.15f);
+    Step(0.2f);
+    EXPECT_TRUE(log().Contains(LogType::Exception, "UnknownException: a value of type std::"));
+    EXPECT_EQ(fired, (std::vector<std::string>{"later:1"}));
+}
+
 TEST_F(TimerTest, AThrowingRepeatingTimerKeepsItsScheduleAndCount) {
     std::vector<int> ticks;
     int id = T()->Post2Scale(Velorn::Run<int>([&](int tick) {

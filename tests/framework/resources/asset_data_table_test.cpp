@@ -243,3 +243,26 @@ TEST_F(AssetDataTableTest, UnitNamesThatLeaveTheFolderAreNeverDeleted) {
     EXPECT_TRUE(log().Contains(engine::LogType::Error,
                                "Refused asset package name as a file path: ../../keep/me.txt"));
 }
+
+// One unit with a 4 KB name, referenced from every element of a 20,000-element unit array: a file
+// of about 100 KB that would copy 80 MB of text. It is refused as damaged; the others still load.
+TEST_F(AssetDataTableTest, ATableNamingOneLongTextFromEveryUnitIsSkippedAsDamaged) {
+    nrbf::ObjectGraph g = TableOf("h", 1, {{"h/a.ab", "", 1}}).ToGraph();
+    auto& units = std::get<nrbf::ArrayObject>(
+        g.objects.at(static_cast<int32_t>(g.root()->Member("m_ABUnitArray")->number)));
+    auto unitId = static_cast<int32_t>(units.elements[0].number);
+    auto& unit = std::get<nrbf::ClassObject>(g.objects.at(unitId));
+    std::get<nrbf::StringObject>(g.objects.at(static_cast<int32_t>(unit.values[0].number))).value =
+        std::string(4096, 'n');
+    units.elements.assign(20000, nrbf::Value::Ref(unitId));
+    ASSERT_TRUE(SerializeHelper::SerializeBinary(shippedDir() + "/huge/" + kTable, &g));
+    ASSERT_LT(std::filesystem::file_size(shippedDir() + "/huge/" + kTable), 200u * 1024);
+    ShipTable("good", TableOf("g", 1, {{"g/a.ab", "", 1}}));
+    ResMgr::S()->ReloadABTable();
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "SerializationException: the texts of the table add up to more than 64 MB"));
+    EXPECT_TRUE(
+        log().Contains(engine::LogType::Error, "Failed Load AssetDataTable:" + shippedDir() + "/huge/"));
+    ASSERT_EQ(table()->allAssetDataPackages().size(), 1u);
+    EXPECT_EQ(table()->allAssetDataPackages()[0]->key(), "g");
+}

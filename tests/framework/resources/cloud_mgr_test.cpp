@@ -160,6 +160,48 @@ TEST_F(CloudMgrTest, FailedUploadCallsTheFailureCallbackOnce) {
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "CloudMgr   :the cloud upload settings are missing"));
 }
 
+// The signed header goes only to a secure address, and the name may not reach outside the
+// application's folder or change the address: such uploads fail before anything is sent.
+TEST_F(CloudMgrTest, AnUnsafeUploadNameOrAPlainBucketAddressSendsNothing) {
+    const std::string& app = engine::Application::identifier();
+    struct Case {
+        std::string base, name, error;
+    } cases[] = {
+        {"", "../other.app/save.json", "the upload name is not a safe file name: ../other.app/save.json"},
+        {"", "save.json?acl", "the upload name is not a safe file name: save.json?acl"},
+        {"", "a#b.json", "the upload name is not a safe file name: a#b.json"},
+        {"", "my save.json", "the upload name is not a safe file name: my save.json"},
+        {"", "%2e%2e/x.json", "the upload name is not a safe file name: %2e%2e/x.json"},
+        {"", "/abs.json", "the upload name is not a safe file name: /abs.json"},
+        {"", "", "the upload name is not a safe file name: "},
+        {"http://cloud.example.com", "save.json",
+         "the upload address is not a secure one: http://cloud.example.com/" + app + "/save.json"},
+        {"REFUSED", "save.json", "the upload address is not a secure one: "},
+    };
+    ASSERT_EQ(server.Fetch("/before-uploads"), "text of /before-uploads");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " to " + c.base);
+        std::string base = c.base.empty()        ? server.url() + "/created"
+                           : c.base == "REFUSED" ? server.refusedUrl() + "/created"
+                                                 : c.base;
+        UploadSettings(base);
+        int failures = 0;
+        CloudMgr::S()->Upload(
+            c.name, "{}", [&](const std::string&) { failures += 100; }, [&] { ++failures; });
+        EXPECT_EQ(failures, 1);
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, "CloudMgr   :" + c.error));
+    }
+    EXPECT_EQ(LastRequest()["path"], "/before-uploads");
+
+    UploadSettings(server.url() + "/created");
+    std::string answered;
+    CloudMgr::S()->Upload(
+        "saves/slot_1.json", "{}", [&](const std::string& url) { answered = url; },
+        [&] { answered = "failed"; });
+    ASSERT_TRUE(testing_support::StepUntil([&] { return !answered.empty(); }));
+    EXPECT_EQ(answered, server.url() + "/created/" + app + "/saves/slot_1.json");
+}
+
 TEST(CloudMgrText, HmacSha1IsTheRfc2104Digest) {
     EXPECT_EQ(CloudMgr::ComputeHMAC_SHA1Base64("The quick brown fox jumps over the lazy dog", "key"),
               "3nybhbi3iqa8ino29wqQcBydtNk=");

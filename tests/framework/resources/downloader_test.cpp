@@ -288,6 +288,27 @@ TEST_F(DownloaderTest, AStalledFetchTimesOutAfterMoreThanTenWholeSeconds) {
     server.Release("stall");
 }
 
+// Without an announced length the fraction stays 0: the received bytes count as progress.
+TEST_F(DownloaderTest, AFetchOfUnknownLengthThatKeepsComingDoesNotTimeOut) {
+    std::vector<std::string> out;
+    ASSERT_TRUE(Add(server.url() + "/unsized/go", dataDir() + "/unsized.txt", out));
+    ASSERT_TRUE(WaitOffFrame([&] { return dl()->www()->bytesDownloaded() >= 10; }));
+    Step(0.5f);
+    Step(8.0f);
+    server.Release("go");
+    ASSERT_TRUE(WaitOffFrame([&] { return dl()->www()->bytesDownloaded() >= 20; }));
+    EXPECT_EQ(dl()->alreadyDownloadProgress(), 0.0f);
+    Step(0.1f);   // 08.6: the second piece is seen
+    Step(10.3f);  // 18.9: more than ten whole seconds after the start, not after the second piece
+    Step(0.05f);
+    EXPECT_TRUE(out.empty());
+    server.Release("go");
+    ASSERT_TRUE(Settle([&] { return !out.empty(); }));
+    EXPECT_EQ(out, std::vector<std::string>{"finish:" + dataDir() + "/unsized.txt"});
+    EXPECT_EQ(Read(dataDir() + "/unsized.txt"),
+              std::string(10, 'a') + std::string(10, 'b') + std::string(10, 'c'));
+}
+
 // A stall noticed in the frame in which the fetch fails: only the event raised last is handled.
 TEST_F(DownloaderTest, OnlyTheLastEventOfAFrameIsHandled) {
     std::vector<std::string> out;

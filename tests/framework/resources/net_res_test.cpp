@@ -143,6 +143,28 @@ TEST_F(NetResTest, ALocalAudioFileBecomesAClip) {
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Res:file://" + missing + ", WWW Errors:"));
 }
 
+// The path goes into a "file://" address: characters that mean something there must not cut or
+// change it.
+TEST_F(NetResTest, LocalAudioPathsWithAddressCharactersLoad) {
+    ASSERT_TRUE(engine::FileIo::MakeFolders(dataDir() + "/my music"));
+    for (const char* file : {"my song.wav", "a#b.wav", "q?x.wav", "100%.wav", "\xC3\xA9t\xC3\xA9.wav"}) {
+        SCOPED_TRACE(file);
+        std::string path = dataDir() + "/my music/" + file;
+        ASSERT_TRUE(engine::FileIo::WriteAtomic(path, Wav(8000, 2000)));
+        ASSERT_EQ(Load("LocalMusic:" + path), std::optional<bool>(true));
+        auto clip = std::dynamic_pointer_cast<engine::AudioClip>(Res("LocalMusic:" + path)->asset());
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FLOAT_EQ(clip->length(), 0.25f);
+    }
+}
+
+TEST_F(NetResTest, AnImageFromAnInsecureAddressIsRefusedBeforeTheFetch) {
+    std::string url = server.refusedUrl() + "/files/img/two_pixels.png?refused";
+    EXPECT_EQ(Load(NetImageRes::PREFIX_KEY + url), std::optional<bool>(false));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Download refused, not a secure address: " + url));
+    EXPECT_EQ(server.Hits("/files/img/two_pixels.png?refused"), 0);
+}
+
 TEST_F(NetResTest, ANameThatIsOnlyAPrefixHasNoAddressAndFails) {
     for (const char* name : {"NetImage:", "NetText:", "LocalMusic:"}) {
         SCOPED_TRACE(name);

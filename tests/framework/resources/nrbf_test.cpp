@@ -6,11 +6,14 @@
 #include "engine/io/file_io.h"
 #include "framework/resources/nrbf/nrbf_reader.h"
 #include "framework/resources/nrbf/nrbf_writer.h"
+#include "support/required_tools.h"
+#include "support/shell.h"
 #include "support/world_fixture.h"
 #include "table_files.h"
 
 using namespace Velorn;
 using namespace Velorn::nrbf;
+using testing_support::RunShell;
 using testing_support::SampleTable;
 using testing_support::TableText;
 
@@ -31,42 +34,42 @@ AssetDataPackage::SerializeData ReadTable(const std::string& bytes) {
     return d;
 }
 
-std::string Shell(const std::string& command, int* status = nullptr) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    char buffer[4096];
-    size_t n;
-    while (p && (n = fread(buffer, 1, sizeof buffer, p)) > 0)
-        out.append(buffer, n);
-    int rc = p ? pclose(p) : -1;
-    if (status) *status = rc;
-    return out;
-}
-
-// The .NET fixture program, built once per run with mcs; empty when mono is not installed.
+// The .NET fixture program, built once per run with mcs into a folder of that run's own, which
+// goes when the program ends; empty when it could not be built.
 const std::string& DotNetProgram() {
-    static std::string program = [] {
-        if (std::system("command -v mcs >/dev/null 2>&1 && command -v mono >/dev/null 2>&1") != 0)
-            return std::string();
-        std::string out = (std::filesystem::temp_directory_path() / "wendrix-WriteAssetTable.exe").string();
-        std::string source = std::string(WENDRIX_TEST_FIXTURES) + "/nrbf/WriteAssetTable.cs";
-        int status = 0;
-        std::string log = Shell("mcs -nologo -out:'" + out + "' '" + source + "' 2>&1", &status);
-        if (status != 0) {
-            ADD_FAILURE() << "mcs failed: " << log;
-            return std::string();
+    struct BuiltProgram {
+        std::string folder, path;
+        BuiltProgram() {
+            std::string pattern = (std::filesystem::temp_directory_path() / "wendrix-dotnet-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) {
+                ADD_FAILURE() << "cannot make a temporary folder for the .NET fixture program";
+                return;
+            }
+            folder = pattern;
+            std::string out = folder + "/WriteAssetTable.exe";
+            std::string source = std::string(WENDRIX_TEST_FIXTURES) + "/nrbf/WriteAssetTable.cs";
+            int status = 0;
+            std::string log = RunShell("mcs -nologo -out:'" + out + "' '" + source + "' 2>&1", &status);
+            if (status != 0)
+                ADD_FAILURE() << "mcs failed: " << log;
+            else
+                path = out;
         }
-        return out;
-    }();
-    return program;
+        ~BuiltProgram() {
+            std::error_code ec;
+            if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+        }
+    };
+    static BuiltProgram built;
+    return built.path;
 }
 
 class NrbfDotNetTest : public testing_support::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
-        if (DotNetProgram().empty())
-            GTEST_SKIP() << "mono (mcs and mono) is not installed: the .NET cross-check is skipped";
+        WENDRIX_REQUIRE_TOOLS("mcs", "mono");
+        ASSERT_FALSE(DotNetProgram().empty());
     }
 };
 
@@ -74,9 +77,29 @@ class NrbfDotNetTest : public testing_support::WorldTest {
 
 TEST(NrbfText, OwnFilesReadBackWhole) {
     AssetDataPackage::SerializeData sample = SampleTable();
-    EXPECT_EQ(TableText(ReadTable(Bytes(sample)), ""), TableText(sample, ""));
+    EXPECT_EQ(TableText(ReadTable(Bytes(sample))), TableText(sample));
     AssetDataPackage::SerializeData empty;
     EXPECT_EQ(TableText(ReadTable(Bytes(empty))), "key=\nbuildTime=0\nunits=<null>\nassets=<null>\n");
+}
+
+// A unit's checksum may be null in a table, which is not the same as an empty one: both come back
+// as they were, so a table read and written again is the same file.
+TEST(NrbfText, NullAndEmptyChecksumsReadBackAsTheyWere) {
+    ObjectGraph g = SampleTable().ToGraph();
+    auto& units =
+        std::get<ArrayObject>(g.objects.at(static_cast<int32_t>(g.root()->Member("m_ABUnitArray")->number)));
+    auto md5Of = [&](size_t unit) -> Value& {
+        auto& c = std::get<ClassObject>(g.objects.at(static_cast<int32_t>(units.elements[unit].number)));
+        return c.values[2];
+    };
+    md5Of(1) = Value::Null();
+    std::get<StringObject>(g.objects.at(static_cast<int32_t>(md5Of(2).number))).value = "";
+    std::string bytes = NrbfWriter::Write(g);
+    AssetDataPackage::SerializeData d = ReadTable(bytes);
+    ASSERT_TRUE(d.m_ABUnitArray);
+    EXPECT_EQ((*d.m_ABUnitArray)[1].md5.value_or("<null>"), "<null>");
+    EXPECT_EQ((*d.m_ABUnitArray)[2].md5.value_or("<null>"), "");
+    EXPECT_EQ(NrbfWriter::Write(d.ToGraph()), bytes);
 }
 
 TEST(NrbfText, RunsOfNullsUseTheCompactRecords) {
@@ -178,9 +201,9 @@ TEST(NrbfText, HostileStreamsAreRefusedWithAReason) {
 TEST_F(NrbfDotNetTest, FileWrittenByDotNetReadsBack) {
     std::string file = dataDir() + "/dotnet.bin";
     int status = 0;
-    std::string out = Shell("mono '" + DotNetProgram() + "' write '" + file + "' 2>&1", &status);
+    std::string out = RunShell("mono '" + DotNetProgram() + "' write '" + file + "' 2>&1", &status);
     ASSERT_EQ(status, 0) << out;
-    std::string printed = Shell("mono '" + DotNetProgram() + "' read '" + file + "'");
+    std::string printed = RunShell("mono '" + DotNetProgram() + "' read '" + file + "'");
     AssetDataPackage::SerializeData d = ReadTable(engine::FileIo::ReadAll(file).value_or(""));
     EXPECT_EQ(TableText(d), printed);
     EXPECT_EQ(TableText(d), TableText(SampleTable()));
@@ -190,7 +213,7 @@ TEST_F(NrbfDotNetTest, FileWrittenHereReadsBackInDotNet) {
     std::string file = dataDir() + "/ours.bin";
     testing_support::WriteTable(file, SampleTable());
     int status = 0;
-    std::string printed = Shell("mono '" + DotNetProgram() + "' read '" + file + "' 2>&1", &status);
+    std::string printed = RunShell("mono '" + DotNetProgram() + "' read '" + file + "' 2>&1", &status);
     ASSERT_EQ(status, 0) << printed;
-    EXPECT_EQ(printed, TableText(SampleTable(), ""));
+    EXPECT_EQ(printed, TableText(SampleTable()));
 }

@@ -1,6 +1,8 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
@@ -8,6 +10,8 @@
 #include "framework/resources/data_class_handler.h"
 #include "framework/resources/encrypt_util.h"
 #include "framework/resources/serialize_helper.h"
+#include "support/required_tools.h"
+#include "support/shell.h"
 #include "support/world_fixture.h"
 
 using namespace Velorn;
@@ -58,17 +62,39 @@ class SavedDataTest : public testing_support::WorldTest {
     static std::string FileText(const std::string& path) {
         return engine::FileIo::ReadAll(path).value_or("<none>");
     }
-    static std::string Shell(const std::string& command) {
-        std::string out;
-        FILE* p = popen(command.c_str(), "r");
-        if (!p) return out;
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            out.append(buffer, n);
-        pclose(p);
-        return out;
+    // The next run of the program on the same data folder.
+    void NextRun() {
+        testing_support::ResetEverything();
+        engine::Application::persistentDataPath(dataDir());
     }
+    // A record of `level` saved in an earlier run; answers the file's bytes.
+    std::string SavedRecord(int level) {
+        Handler::Load();
+        Handler::data()->level = level;
+        Handler::Save(true);
+        std::string bytes = FileText(Handler::dataFilePath());
+        NextRun();
+        return bytes;
+    }
+};
+
+// Sets an environment variable for its own life.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
 };
 
 }  // namespace
@@ -137,6 +163,29 @@ TEST(DataClassFileName, HashIsStableAndNegativeHashesKeepTheirSign) {
     EXPECT_EQ(DataClassFiles::DottedClassName(typeid(Record)), "SaveTest.Record");
 }
 
+// Values computed outside this program by a short Python script of the published rule (UTF-16-LE
+// code units in pairs, h1 = h2 = 5381, h = h * 33 ^ unit in 32 bits, h1 + h2 * 1566083941 as a
+// signed 32-bit number).
+TEST(DataClassFileName, HashMatchesValuesComputedElsewhere) {
+    struct Case {
+        const char* name;
+        int32_t hash;
+    } cases[] = {
+        {"Halvane.Game.GameData", -560660639},
+        {"", 371857150},
+        {"a", 372029373},
+        {"ab", 1093630535},
+        {"SaveTest.Record", 514486950},
+        {"Zo\u00eb", 1502600166},
+        {"\U0001F600", 1126268081},
+        {"Game\U0001D49CData.\u00e9\u4e2d", -1817353939},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DataClassFiles::NameHash(c.name), c.hash);
+    }
+}
+
 TEST_F(SavedDataTest, PathIsUnderCacheAndAKeySetLaterIsIgnored) {
     std::string name = std::to_string(DataClassFiles::NameHash("SaveTest.Record"));
     EXPECT_EQ(Handler::dataFilePath(), dataDir() + "//cache/" + name);
@@ -194,7 +243,7 @@ TEST_F(SavedDataTest, UnchangedObjectIsNotWrittenUnlessForced) {
 }
 
 TEST_F(SavedDataTest, StoredFileDecryptsWithTheOpensslCommandLine) {
-    if (std::system("command -v openssl >/dev/null 2>&1") != 0) GTEST_SKIP() << "openssl is not installed";
+    WENDRIX_REQUIRE_TOOLS("openssl");
     Handler::Load();
     Handler::data()->level = 42;
     Handler::data()->name = "Ünïcode";
@@ -207,8 +256,8 @@ TEST_F(SavedDataTest, StoredFileDecryptsWithTheOpensslCommandLine) {
         EncryptUtil::ToHex(EncryptUtil::DeriveKey(DeploySettings::Get(DeploySettings::SaveKeyPhrase)));
     std::string iv =
         EncryptUtil::ToHex(EncryptUtil::DeriveKey(DeploySettings::Get(DeploySettings::SaveIvPhrase)));
-    std::string plain =
-        Shell("openssl enc -d -aes-128-cbc -base64 -A -K " + key + " -iv " + iv + " -in '" + path + "'");
+    std::string plain = testing_support::RunShell("openssl enc -d -aes-128-cbc -base64 -A -K " + key +
+                                                  " -iv " + iv + " -in '" + path + "'");
     EXPECT_EQ(plain, nlohmann::json(*Handler::data()).dump());
     EXPECT_EQ(nlohmann::json::parse(plain).at("name"), "Ünïcode");
 }
@@ -228,18 +277,20 @@ TEST_F(SavedDataTest, FileOfOtherPhrasesIsMovedAsideAndReplacedByANewObject) {
     EXPECT_TRUE(engine::FileIo::Exists(path + ".bad"));
 }
 
-TEST_F(SavedDataTest, DamagedFilesOfEveryKindAreKeptAsOneBackup) {
+TEST_F(SavedDataTest, DamagedFilesOfEveryKindAreKeptAsSeparateBackups) {
     std::string path = Handler::dataFilePath();
     std::string goodCipher = EncryptUtil::AesStr("{\"level\":", "quillbrooks", "mirthvalley");
-    for (std::string bytes : {std::string("###"), goodCipher, std::string("QUJD")}) {
+    std::vector<std::string> damaged = {"###", goodCipher, "QUJD"};
+    for (const std::string& bytes : damaged) {
         SCOPED_TRACE(bytes);
-        testing_support::ResetEverything();
-        engine::Application::persistentDataPath(dataDir());
+        NextRun();
         Write(path, bytes);
         Handler::Load();
         EXPECT_EQ(Handler::data()->level, 1);
-        EXPECT_EQ(FileText(path + ".bad"), bytes);
     }
+    EXPECT_EQ(FileText(path + ".bad"), damaged[0]);
+    EXPECT_EQ(FileText(path + ".bad.2"), damaged[1]);
+    EXPECT_EQ(FileText(path + ".bad.3"), damaged[2]);
 }
 
 TEST_F(SavedDataTest, EmptyFileGivesANewObjectWithoutAnError) {
@@ -261,6 +312,122 @@ TEST_F(SavedDataTest, FailingHookOnTheReadObjectGivesANewObject) {
     Handler::Load();
     EXPECT_EQ(Handler::data()->level, 1);
     EXPECT_TRUE(log().Contains(engine::LogType::Exception, "hook failed"));
+}
+
+// The hook refusing what was read makes the file as good as damaged: it is kept aside before the new
+// record can replace it, and a second such run keeps its own copy beside the first.
+TEST_F(SavedDataTest, FileWhoseLoadHookFailsIsKeptAsideBeforeTheNewRecordReplacesIt) {
+    std::string first = SavedRecord(5);
+    std::string path = Handler::dataFilePath();
+    Record::failHook = true;
+    Handler::Load();
+    EXPECT_EQ(Handler::data()->level, 1);
+    EXPECT_EQ(FileText(path + ".bad"), first);
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "Damaged save file kept as " + path + ".bad"));
+    Handler::data()->level = 6;
+    Handler::Save(false);
+    std::string second = FileText(path);
+    NextRun();
+    Record::failHook = true;
+    Handler::Load();
+    Handler::Save(false);
+    EXPECT_EQ(FileText(path + ".bad"), first);
+    EXPECT_EQ(FileText(path + ".bad.2"), second);
+}
+
+TEST_F(SavedDataTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
+    Handler::Load();
+    Handler::data()->name = "Ann\xC3";
+    Handler::data()->level = 4;
+    Handler::Save(true);
+    EXPECT_FALSE(Handler::data()->GetIsDataDirty());
+    EXPECT_TRUE(log().Messages(engine::LogType::Exception).empty());
+    NextRun();
+    Handler::Load();
+    EXPECT_EQ(Handler::data()->name, "Ann\uFFFD");
+    EXPECT_EQ(Handler::data()->level, 4);
+}
+
+// A cipher phrase that cannot make a key is a configuration error, not a damaged file: the saved
+// progress stays as it is, the error shows once, and nothing is saved until the setting is fixed.
+TEST_F(SavedDataTest, UnusableCipherSettingLeavesTheSavedFileUntouchedAndRefusesSaves) {
+    std::string emptyAssets = dataDir() + "/no-assets";
+    std::filesystem::create_directories(emptyAssets);
+    const std::string assets = engine::Application::dataPath();
+    struct Case {
+        const char* why;
+        const char* env;
+        const char* value;
+        const char* named;
+    } cases[] = {
+        {"key phrase too short", "WENDRIX_SAVE_KEY_PHRASE", "ninechars", "saveKeyPhrase is too short"},
+        {"IV phrase too short", "WENDRIX_SAVE_IV_PHRASE", "tiny", "saveIvPhrase is too short"},
+        {"settings file missing", nullptr, nullptr, "saveKeyPhrase is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        NextRun();
+        std::string before = SavedRecord(7);
+        std::string path = Handler::dataFilePath();
+        log().Clear();
+        {
+            std::optional<ScopedEnv> env;
+            if (c.env)
+                env.emplace(c.env, c.value);
+            else
+                engine::Application::dataPath(emptyAssets);
+            DeploySettings::Reset();
+            Handler::Load();
+            EXPECT_EQ(Handler::data()->level, 1);
+            Handler::data()->level = 2;
+            Handler::data()->SetDataDirty();
+            Handler::Save(false);
+            Handler::Save(true);
+            EXPECT_TRUE(Handler::data()->GetIsDataDirty());
+            EXPECT_EQ(FileText(path), before);
+            EXPECT_FALSE(engine::FileIo::Exists(path + ".bad"));
+            EXPECT_EQ(log().Count("The saved-data cipher setting"), 1u);
+            EXPECT_TRUE(log().Contains(engine::LogType::Error, c.named));
+            EXPECT_FALSE(log().Contains("DeserializeJson Failed!"));
+            engine::Application::dataPath(assets);
+        }
+        DeploySettings::Reset();
+        NextRun();
+        Handler::Load();
+        EXPECT_EQ(Handler::data()->level, 7);
+    }
+}
+
+TEST_F(SavedDataTest, WithoutASavedFileSavesWaitUntilTheCipherSettingIsUsable) {
+    {
+        ScopedEnv shortKey("WENDRIX_SAVE_KEY_PHRASE", "short");
+        DeploySettings::Reset();
+        Handler::Load();
+        Handler::Save(false);
+        EXPECT_FALSE(engine::FileIo::Exists(Handler::dataFilePath()));
+        EXPECT_TRUE(Handler::data()->GetIsDataDirty());
+    }
+    DeploySettings::Reset();
+    Handler::Save(false);
+    EXPECT_TRUE(engine::FileIo::Exists(Handler::dataFilePath()));
+    EXPECT_FALSE(Handler::data()->GetIsDataDirty());
+    EXPECT_EQ(log().Count("The saved-data cipher setting"), 1u);
+}
+
+TEST_F(SavedDataTest, FileThatCannotBeReadIsLeftUntouchedAndNeverSavedOver) {
+    std::string before = SavedRecord(8);
+    std::string path = Handler::dataFilePath();
+    engine::FileIo::SetReadFault([&](const std::string& p) { return p == path; });
+    Handler::Load();
+    EXPECT_EQ(Handler::data()->level, 1);
+    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "Permission denied"));
+    engine::FileIo::SetReadFault(nullptr);
+    Handler::Save(true);
+    EXPECT_EQ(FileText(path), before);
+    EXPECT_FALSE(engine::FileIo::Exists(path + ".bad"));
+    NextRun();
+    Handler::Load();
+    EXPECT_EQ(Handler::data()->level, 8);
 }
 
 TEST_F(SavedDataTest, InterruptedSaveLeavesThePreviousFileAndStaysDirty) {

@@ -16,7 +16,7 @@ AssetDataPackage::SerializeData SampleTable() {
     d.m_BuildTime = 638512345678901234LL;
     ABUnit panel("ui/panel.ab", std::vector<std::string>{"ui/common.ab", "fx/glow.ab"}, "d41d8cd98f00b204",
                  2048, 638512345678900000LL);
-    ABUnit common("ui/common.ab", std::nullopt, "", 0, -5);
+    ABUnit common("ui/common.ab", std::nullopt, std::nullopt, 0, -5);
     ABUnit odd("ui/\u00e4\u4e2d.ab", std::nullopt, "ffff", 2147483647, 1);
     odd.abDepends = std::vector<std::string>{};
     d.m_ABUnitArray = std::vector<ABUnit>{panel, common, odd};
@@ -26,11 +26,11 @@ AssetDataPackage::SerializeData SampleTable() {
     return d;
 }
 
-std::string TableText(const AssetDataPackage::SerializeData& d, const std::string& emptyMd5) {
+std::string TableText(const AssetDataPackage::SerializeData& d) {
     std::string out = "key=" + d.m_Key + "\nbuildTime=" + std::to_string(d.m_BuildTime) + "\n";
     if (!d.m_ABUnitArray) out += "units=<null>\n";
     for (const ABUnit& u : d.m_ABUnitArray.value_or(std::vector<ABUnit>{})) {
-        out += "unit abName=" + u.abName + " md5=" + (u.md5.empty() ? emptyMd5 : u.md5) +
+        out += "unit abName=" + u.abName + " md5=" + u.md5.value_or("<null>") +
                " buildTime=" + std::to_string(u.buildTime) + " fileSize=" + std::to_string(u.fileSize) +
                " depends=";
         if (!u.abDepends) {

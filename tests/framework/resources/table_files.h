@@ -9,10 +9,8 @@ namespace testing_support {
 
 // The same sample the .NET fixture program writes (tests/fixtures/nrbf/WriteAssetTable.cs).
 Velorn::AssetDataPackage::SerializeData SampleTable();
-// The text form the fixture program prints for a table; an empty md5 shows as `emptyMd5` (the .NET
-// sample has a null one, which reads back as empty).
-std::string TableText(const Velorn::AssetDataPackage::SerializeData& data,
-                      const std::string& emptyMd5 = "<null>");
+// The text form the fixture program prints for a table (a null text shows as "<null>").
+std::string TableText(const Velorn::AssetDataPackage::SerializeData& data);
 // A table of one key whose units are given as (name, md5, build time) and each has a type-0 record.
 Velorn::AssetDataPackage::SerializeData TableOf(
     const std::string& key, int64_t buildTime,

@@ -115,6 +115,41 @@ TEST_F(LanguageTableTest, ColumnNamesDoNotMatterAndExtraColumnsAreSkipped) {
     EXPECT_EQ(TDLanguageTable::Get("k2"), "v2");
 }
 
+TEST_F(LanguageTableTest, TheTextIsTheSecondFieldWhateverTheColumnsAreNamed) {
+    const std::vector<std::vector<std::string>> namesLines = {
+        {"Key", "Key"}, {"", ""}, {"Key", "Key", "Key"}};
+    for (const auto& names : namesLines) {
+        SCOPED_TRACE(testing::PrintToString(names));
+        std::vector<std::string> first(names.size(), "x"), types(names.size(), "string");
+        std::vector<std::string> row{"greet", "Hello"};
+        row.resize(names.size(), "note");
+        TDLanguageTable::Parse(Table({first, types, names, row}));
+        EXPECT_EQ(TDLanguageTable::Get("greet"), "Hello");
+    }
+}
+
+TEST_F(LanguageTableTest, ATextWithoutTheHeaderOfATableFails) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool nullReference;
+    };
+    const std::vector<Case> cases = {
+        {"an error page of one line", "<html>\n", true},
+        {"two lines", "ID\tText\nstring\tstring\n", true},
+        {"a names line shorter than line 0", "ID\tText\nstring\tstring\nId\nk\tv\n", false},
+        {"a types line shorter than line 0", "ID\tText\nstring\nId\tValue\nk\tv\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.nullReference)
+            EXPECT_THROW(TDLanguageTable::Parse(c.text), engine::NullReferenceException);
+        else
+            EXPECT_THROW(TDLanguageTable::Parse(c.text), engine::IndexOutOfRangeException);
+        EXPECT_EQ(TDLanguageTable::count(), 0);
+    }
+}
+
 TEST_F(LanguageTableTest, ASingleColumnFileGivesEmptyTexts) {
     TDLanguageTable::Parse(Table({{"ID"}, {"string"}, {"Id"}, {"k1"}, {"k2"}}));
     std::string value = "unset";

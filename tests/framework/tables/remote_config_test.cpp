@@ -135,6 +135,10 @@ TEST_F(RemoteConfigTest, TheRefreshIsDueOnlyMoreThan10800SecondsAfterTheLastOne)
         {"never", [] { return std::string(); }, true},
         // Not a stamp this program wrote: as if never downloaded, instead of failing every start.
         {"damaged", [] { return std::string("12:30 yesterday"); }, true},
+        // Numbers no clock of this program could have written: beyond the year 9999, before year 1.
+        {"far in the future", [] { return std::string("9223372036854775807"); }, true},
+        {"the smallest number", [] { return std::string("-9223372036854775808"); }, true},
+        {"the first day of year 1", [] { return std::string("0"); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,13 +248,21 @@ TEST_F(RemoteConfigTest, AStorePageOpensByAddressOrThroughTheSocialManager) {
                                    {"Id", "Value"},
                                    {"com.a", "Android"},
                                    {"com.a.download_android", "https://store.example.com/a"},
-                                   {"com.b", "Android"}}));
+                                   {"com.b", "Android"},
+                                   {"com.c", "Android"},
+                                   {"com.c.download_android", "http://store.example.com/c.apk"},
+                                   {"com.d", "Android"},
+                                   {"com.d.download_android", "javascript:alert(1)"}}));
     TDAppConfigTable::Reset();
-    RemoteConfigMgr::S()->OpenAppDownloadUrl(TDAppConfigTable::GetConfigHandler("com.a"));
-    RemoteConfigMgr::S()->OpenAppDownloadUrl(TDAppConfigTable::GetConfigHandler("com.b"));
+    for (const char* id : {"com.a", "com.b", "com.c", "com.d"})
+        RemoteConfigMgr::S()->OpenAppDownloadUrl(TDAppConfigTable::GetConfigHandler(id));
     RemoteConfigMgr::S()->OpenAppDownloadUrl(nullptr);
     EXPECT_EQ(engine::Application::openedURLs(), std::vector<std::string>{"https://store.example.com/a"});
-    EXPECT_EQ(market, std::vector<std::string>{"com.b"});
+    // The address comes with the downloaded configuration: one the download rule refuses is not
+    // handed to the browser, and the store page stands in for it.
+    EXPECT_EQ(market, (std::vector<std::string>{"com.b", "com.c", "com.d"}));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "Download refused, not a secure address: http://store.example.com/c.apk"));
 }
 
 TEST(RemoteConfigVersions, SafetyParseFloatJoinsTheTailDigits) {

@@ -67,9 +67,9 @@ TEST_F(TableLoaderTest, ABatchReadsOnItsOwnThreadAndSwapsInOnTheMainThread) {
         EXPECT_EQ(TDOtherTable::count(), 2);
         finished = true;
     }));
-    // Nothing is swapped in before the main thread has seen the batch finish.
-    EXPECT_FALSE(finished);
-    EXPECT_EQ(TDOtherTable::count(), 0);
+    // Nothing is swapped in before the main thread has seen the batch finish (which it may have
+    // seen already, when the worker was done before the routine first looked).
+    EXPECT_EQ(TDOtherTable::count(), finished ? 2 : 0);
     ASSERT_TRUE(StepUntil([&] { return finished; }));
     EXPECT_EQ(completionThread, mainThread);
     EXPECT_FALSE(TableMgr::S()->isLoading);
@@ -112,7 +112,8 @@ TEST_F(TableLoaderTest, JobsWithoutAParseOperationAreDroppedAndListsKeepTheirOrd
 TEST_F(TableLoaderTest, ReadAllOfAnEmptyListCompletes) {
     bool finished = false;
     host()->StartCoroutine(TableMgr::S()->ReadAll({}, [&] { finished = true; }));
-    EXPECT_TRUE(TableMgr::S()->isLoading);
+    // The empty batch's thread may be done before the routine first looks: then it completes at once.
+    EXPECT_EQ(TableMgr::S()->isLoading, !finished) << "loading until the completion has run";
     ASSERT_TRUE(StepUntil([&] { return finished; }));
     EXPECT_FALSE(TableMgr::S()->isLoading);
 }
@@ -192,7 +193,7 @@ class TableModuleTest : public TableLoaderTest {
 };
 
 TEST_F(TableModuleTest, ThePreloadRunsWhenTheModuleIsAttached) {
-    EXPECT_FALSE(module->isTableLoadFinish());
+    EXPECT_EQ(TDDemoTable::count(), module->isTableLoadFinish() ? 1 : 0) << "swapped in as the load finishes";
     ASSERT_TRUE(StepUntil([&] { return module->isTableLoadFinish(); }));
     EXPECT_EQ(module->finishCalls, 1);
     EXPECT_EQ(TDDemoTable::count(), 1);
@@ -203,9 +204,9 @@ TEST_F(TableModuleTest, ALanguageSwitchReReadsOnlyTheLanguageTable) {
     ASSERT_TRUE(StepUntil([&] { return module->isTableLoadFinish(); }));
     auto demoRow = TDDemoTable::GetData(1);
     I18Mgr::S()->SwitchLanguage(engine::SystemLanguage::French);
-    EXPECT_FALSE(module->isTableLoadFinish());
-    // The old texts stay readable until the new table is swapped in.
-    EXPECT_EQ(TDLanguageTable::Get("hello"), "Hello");
+    // The old texts stay readable until the new table is swapped in (at once, when the read was
+    // done before the switch's routine first looked).
+    EXPECT_EQ(TDLanguageTable::Get("hello"), module->isTableLoadFinish() ? "Bonjour" : "Hello");
     ASSERT_TRUE(StepUntil([&] { return module->isTableLoadFinish(); }));
     EXPECT_EQ(TDLanguageTable::Get("hello"), "Bonjour");
     EXPECT_EQ(switchFinished, 1);

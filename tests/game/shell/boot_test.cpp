@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/io/application.h"
+#include "engine/tween/tweens.h"
 #include "game/shell/application_mgr.h"
 #include "game/shell/game_content.h"
 #include "support/world_fixture.h"
@@ -14,6 +15,8 @@
 using testing_support::WorldTest;
 
 TEST_F(WorldTest, FirstSceneBootsTheApplicationRootAndTheLoaderLeaves) {
+    // Settings unlike the game's, so that the start-up has to set each one.
+    engine::tween::Tweens::Init(true, false, engine::tween::LogBehaviour::Verbose);
     Halvane::Game::RegisterGameContent();
     engine::SceneManager::LoadScene(Halvane::Game::FirstSceneName());
     Step();
@@ -26,6 +29,10 @@ TEST_F(WorldTest, FirstSceneBootsTheApplicationRootAndTheLoaderLeaves) {
     EXPECT_EQ(engine::GameObject::Find("AppLoader"), nullptr);
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
     EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::NeverSleep);
+    const engine::tween::TweenSettings& tweens = engine::tween::Tweens::settings();
+    EXPECT_FALSE(tweens.recycleAllByDefault);
+    EXPECT_TRUE(tweens.useSafeMode);
+    EXPECT_EQ(tweens.logBehaviour, engine::tween::LogBehaviour::ErrorsOnly);
 }
 
 TEST_F(WorldTest, TheProgramBootsThroughTheLoaderAndRunsItsFrames) {

@@ -109,21 +109,37 @@ TEST_F(GameTablesTest, AKeptLevelTextIsLaidOverThePreloadedRows) {
     TDLevelsTable::Parse(Levels({{"100", "1", "", "", "Local", "", "", ""}}));
     std::string kept =
         Levels({{"100", "1", "", "", "Kept", "", "", ""}, {"101", "1", "", "Ana", "", "Hi", "", "1"}});
-    std::string saved;
-    TDLevelsTable::ApplyKeptLevelText(saved, false, "");
+    std::optional<std::string> saved;
+    TDLevelsTable::ApplyKeptLevelText(saved, std::nullopt);
     EXPECT_EQ(TDLevelsTable::GetData(100)->keyword(), "Local");
     EXPECT_FALSE(log().Contains("TQJ:"));
 
     saved = kept;
-    TDLevelsTable::ApplyKeptLevelText(saved, false, "");
+    TDLevelsTable::ApplyKeptLevelText(saved, std::nullopt);
     EXPECT_EQ(TDLevelsTable::GetData(100)->keyword(), "Kept");
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "TQJ:从存档载入了数据!"));
 
     // A download of this run replaces the kept text first.
     std::string fresh = Levels({{"100", "1", "", "", "Fresh", "", "", ""}});
-    TDLevelsTable::ApplyKeptLevelText(saved, true, fresh);
+    TDLevelsTable::ApplyKeptLevelText(saved, fresh);
     EXPECT_EQ(saved, fresh);
     EXPECT_EQ(TDLevelsTable::GetData(100)->keyword(), "Fresh");
+}
+
+TEST_F(GameTablesTest, ALevelTextThatDoesNotReadChangesNeitherTheRowsNorTheKeptText) {
+    std::string kept = Levels({{"100", "1", "", "", "Kept", "", "", ""}});
+    std::string broken = "a levels text without its names line\n";
+    TDLevelsTable::Parse(Levels({{"100", "1", "", "", "Local", "", "", ""}}));
+    std::optional<std::string> saved = kept;
+    TDLevelsTable::ApplyKeptLevelText(saved, broken);
+    EXPECT_EQ(saved, kept);
+    EXPECT_EQ(TDLevelsTable::GetData(100)->keyword(), "Kept");
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Levels text does not read"));
+
+    saved = broken;
+    TDLevelsTable::ApplyKeptLevelText(saved, std::nullopt);
+    EXPECT_EQ(saved, broken);
+    EXPECT_EQ(TDLevelsTable::GetData(100)->keyword(), "Kept");
 }
 
 TEST_F(GameTablesTest, ConstTypeNamesTheNineteenKeys) {

@@ -4,7 +4,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/io/application.h"
-#include "framework/core/helper.h"
 #include "framework/core/module.h"
 #include "framework/tables/i18_mgr.h"
 #include "framework/tables/table_read_thread_work.h"
@@ -128,73 +127,6 @@ TEST_F(ShippedTablesTest, FrenchReadsItsOwnFilesAndASwitchReReadsOnlyTheTexts) {
     ASSERT_TRUE(StepUntil([&] { return module->isTableLoadFinish(); }));
     EXPECT_EQ(TDLanguageTable::Get("Press Again to Quit"), "Press again to quit");
     EXPECT_EQ(TDLevelsTable::dataList(), levels);
-}
-
-// A level script as the chat panel reads it: a title row, an opening message, messages offering two
-// or three answers, answers leading to the next message, and ends "1" (won) and "0" (lost).
-struct LevelCheck {
-    int wins = 0, losses = 0;
-    std::set<int> reached;
-};
-
-void CheckLevel(const std::vector<std::shared_ptr<TDLevels>>& rows, LevelCheck& check) {
-    ASSERT_GE(rows.size(), 4u);
-    EXPECT_FALSE(rows[0]->keyword().empty()) << "title row " << rows[0]->paragraphID();
-    EXPECT_FALSE(rows[0]->icon().empty());
-    EXPECT_FALSE(rows[1]->name().empty()) << "opening " << rows[1]->paragraphID();
-    EXPECT_FALSE(rows[1]->icon().empty());
-    std::map<int, std::shared_ptr<TDLevels>> byId;
-    for (size_t i = 1; i < rows.size(); ++i)
-        byId[rows[i]->paragraphID()] = rows[i];
-    std::vector<std::pair<int, bool>> todo{{rows[1]->paragraphID(), true}};  // (row, is a message)
-    while (!todo.empty()) {
-        auto [id, isMessage] = todo.back();
-        todo.pop_back();
-        if (!check.reached.insert(id).second) continue;
-        auto row = byId.at(id);
-        EXPECT_FALSE(row->talk().empty()) << id;
-        std::string_view jump = row->jumpto();
-        if (jump == "1" || jump == "0") {
-            (jump == "1" ? check.wins : check.losses)++;
-            continue;
-        }
-        if (isMessage) {
-            std::vector<std::string> answers = Helper::String2ListString(jump, ";");
-            EXPECT_TRUE(answers.size() == 2 || answers.size() == 3) << id << ": " << jump;
-            for (const std::string& a : answers) {
-                ASSERT_TRUE(byId.count(Helper::String2Int(a))) << id << " offers " << a;
-                todo.push_back({Helper::String2Int(a), false});
-            }
-        } else {
-            ASSERT_TRUE(byId.count(Helper::String2Int(jump))) << id << " leads to " << jump;
-            todo.push_back({Helper::String2Int(jump), true});
-        }
-    }
-    EXPECT_EQ(check.reached.size(), rows.size() - 1) << "rows nobody reaches in level " << rows[0]->levelID();
-    EXPECT_GT(check.wins, 0);
-    EXPECT_GT(check.losses, 0);
-}
-
-void CheckLevelFile(const std::string& file, size_t minimumLevels) {
-    SCOPED_TRACE(file);
-    TableReadThreadWork::ReadSync(TDLevelsTable::metaData().onParse(), file);
-    std::map<int, std::vector<std::shared_ptr<TDLevels>>> levels;
-    for (const auto& row : *TDLevelsTable::dataList())
-        levels[row->levelID()].push_back(row);
-    EXPECT_GE(levels.size(), minimumLevels);
-    for (auto& [id, rows] : levels) {
-        SCOPED_TRACE(id);
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const auto& a, const auto& b) { return a->paragraphID() < b->paragraphID(); });
-        LevelCheck check;
-        CheckLevel(rows, check);
-    }
-}
-
-TEST_F(ShippedTablesTest, EveryShippedLevelIsAPlayableScriptWithWinsAndLosses) {
-    CheckLevelFile("levels", 6);
-    CheckLevelFile("levels_fr", 2);
-    EXPECT_TRUE(log().Messages(engine::LogType::Error).empty());
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "engine/anim/animator.h"
+
+#include <cmath>
+
+namespace engine {
+
+void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+    StateInfo& state = layers_[layer < 0 ? 0 : layer];
+    if (state.name != stateName) state.normalizedTime = 0;
+    state.name = stateName;
+    if (!std::isinf(normalizedTime)) state.normalizedTime = normalizedTime;
+}
+
+Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    auto it = layers_.find(layer);
+    return it == layers_.end() ? StateInfo{} : it->second;
+}
+
+}  // namespace engine

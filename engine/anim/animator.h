@@ -1,0 +1,32 @@
+// Animator: plays the states of an animation controller, one per layer. In playback mode it shows
+// a recorded moment instead of advancing; nothing is drawn, the state is what a test reads.
+#pragma once
+#include <limits>
+#include <map>
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Animator : public Component {
+  public:
+    struct StateInfo {
+        std::string name;
+        float normalizedTime = 0;
+    };
+
+    // Layer -1: the base layer; a normalized time of -infinity keeps the state's current time.
+    void Play(const std::string& stateName, int layer = -1,
+              float normalizedTime = -std::numeric_limits<float>::infinity());
+    void StartPlayback() { playback_ = true; }
+    void StopPlayback() { playback_ = false; }
+    bool isInPlaybackMode() const { return playback_; }
+    StateInfo GetCurrentAnimatorStateInfo(int layer) const;
+
+  private:
+    std::map<int, StateInfo> layers_;
+    bool playback_ = false;
+};
+
+}  // namespace engine

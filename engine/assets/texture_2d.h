@@ -1,0 +1,34 @@
+// Texture2D: a texture made by code, whose pixels are filled by reading rendered pixels
+// (ReadPixels) and then handed to the renderer (Apply). Made opaque white. Render targets hold no
+// drawn pixels in this engine, so what is read from them is transparent black.
+#pragma once
+#include <string>
+
+#include "engine/assets/texture.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
+
+class Texture2D : public Texture {
+  public:
+    Texture2D(int width, int height, TextureFormat format, bool mipChain);
+
+    TextureFormat format() const { return format_; }
+    int mipmapCount() const { return mipChain_ ? mipCount_ : 1; }
+    // Reads the rectangle `source` of the active render target (from its bottom-left corner)
+    // into this texture with its bottom-left corner at (destX, destY); parts outside either are
+    // left out. Without an active render target nothing is read.
+    void ReadPixels(Rect source, int destX, int destY);
+    void Apply() { ++applyCount_; }
+    int applyCount() const { return applyCount_; }
+
+  private:
+    TextureFormat format_;
+    bool mipChain_;
+    int mipCount_;
+    int applyCount_ = 0;
+};
+
+}  // namespace engine

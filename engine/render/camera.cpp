@@ -1,0 +1,118 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/reset_hooks.h"
+#include "engine/core/transform.h"
+#include "engine/io/application.h"
+
+namespace engine {
+namespace {
+
+std::vector<Ref<Camera>>& Enabled() {
+    static std::vector<Ref<Camera>>* list = [] {
+        auto* l = new std::vector<Ref<Camera>>();
+        ResetHooks::AddPersistent([l] { l->clear(); });
+        return l;
+    }();
+    return *list;
+}
+
+// A point on the camera's own plane would project to infinity; it is taken a hair in front (or
+// behind), so that it lands far off screen instead of producing infinities.
+constexpr float kMinDepth = 1e-6f;
+
+float SafeDepth(float z) {
+    if (std::fabs(z) >= kMinDepth) return z;
+    return z < 0 ? -kMinDepth : kMinDepth;
+}
+
+float Ratio(float num, float den) {
+    return den != 0 ? num / den : 0.0f;
+}
+
+}  // namespace
+
+Rect Camera::pixelRect() const {
+    auto w = static_cast<float>(Screen::width());
+    auto h = static_cast<float>(Screen::height());
+    float x0 = Mathf::Clamp01(rect.x), y0 = Mathf::Clamp01(rect.y);
+    float x1 = Mathf::Clamp01(rect.xMax()), y1 = Mathf::Clamp01(rect.yMax());
+    return {x0 * w, y0 * h, std::max(x1 - x0, 0.0f) * w, std::max(y1 - y0, 0.0f) * h};
+}
+
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
+
+float Camera::aspect() const {
+    Rect r = pixelRect();
+    return r.width > 0 && r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    Vector3 local = transform()->rotation().Inverse() * (world - transform()->position());
+    float halfH =
+        orthographic ? orthographicSize : SafeDepth(local.z) * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float halfW = halfH * aspect();
+    return {Ratio(local.x, 2 * halfW) + 0.5f, Ratio(local.y, 2 * halfH) + 0.5f, local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    float halfH =
+        orthographic ? orthographicSize : viewport.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float halfW = halfH * aspect();
+    Vector3 local{(viewport.x - 0.5f) * 2 * halfW, (viewport.y - 0.5f) * 2 * halfH, viewport.z};
+    return transform()->position() + transform()->rotation() * local;
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    Rect r = pixelRect();
+    return {Ratio(screen.x - r.x, r.width), Ratio(screen.y - r.y, r.height), screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+    Rect r = pixelRect();
+    return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Camera* Camera::main() {
+    for (const Ref<Camera>& c : Enabled()) {
+        if (c && c->gameObject()->CompareTag(kMainCameraTag)) return c.get();
+    }
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (const Ref<Camera>& c : Enabled()) {
+        if (c) out.push_back(c.get());
+    }
+    return out;
+}
+
+void Camera::OnEnable() {
+    auto& list = Enabled();
+    std::erase_if(list, [](const Ref<Camera>& c) { return !c; });
+    list.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase_if(Enabled(), [this](const Ref<Camera>& c) { return !c || c.get() == this; });
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Camera: a view of the scene from its object, looking along the object's forward (Z) axis, onto a
+// part of the screen (its viewport rect, 0 to 1 across the screen). It maps points between world,
+// viewport (0 to 1 across its own rect) and screen (pixels) coordinates, orthographically (half the
+// visible height is orthographicSize world units) or in perspective (fieldOfView is the vertical
+// angle). A component; nothing is drawn. The enabled cameras are listed for main().
+#pragma once
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Camera : public Component {
+  public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
+    float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    float depth = 0;
+    // The part of the screen it draws into; clamped to the screen when used.
+    Rect rect{0, 0, 1, 1};
+
+    // The viewport rect in pixels, and its size.
+    Rect pixelRect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Width over height of the viewport (1 for an empty one).
+    float aspect() const;
+
+    // z of a viewport or screen point is the distance in front of the camera, in world units.
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+
+    // The first enabled camera (in the order they were enabled) whose object is tagged
+    // "MainCamera", or nullptr.
+    static Camera* main();
+    // Every enabled camera, in the order they were enabled.
+    static std::vector<Camera*> allCameras();
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "framework/core/config_bean.h"
+
+#include "framework/core/string_format.h"
+
+namespace Velorn {
+
+ConfigBean::ConfigBean(const nlohmann::json* dictionary)
+    : AppId(GetStringFromDictionary(dictionary, "appId", "")),
+      AppKey(GetStringFromDictionary(dictionary, "appKey", "")),
+      PlacementId(GetStringFromDictionary(dictionary, "placementId", "")),
+      UnitId(GetStringFromDictionary(dictionary, "unitId", "")) {}
+
+std::string ConfigBean::GetStringFromDictionary(const nlohmann::json* dictionary, std::string_view key,
+                                                const std::string& defaultValue) {
+    if (!dictionary || !dictionary->is_object()) return defaultValue;
+    auto it = dictionary->find(std::string(key));
+    if (it == dictionary->end() || it->is_null()) return defaultValue;
+    switch (it->type()) {
+        case nlohmann::json::value_t::string:
+            return it->get<std::string>();
+        case nlohmann::json::value_t::boolean:
+            return ToText(it->get<bool>());
+        case nlohmann::json::value_t::number_integer:
+            return ToText(it->get<int64_t>());
+        case nlohmann::json::value_t::number_unsigned:
+            return ToText(it->get<uint64_t>());
+        case nlohmann::json::value_t::number_float:
+            return ToText(it->get<double>());
+        default:
+            return it->dump();
+    }
+}
+
+}  // namespace Velorn

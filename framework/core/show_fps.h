@@ -1,0 +1,35 @@
+// ShowFps: a frame-rate meter a developer can drop into a scene. It measures over intervals of
+// real time and draws nothing; fps() is the last measured rate.
+#pragma once
+#include "engine/core/math.h"
+#include "framework/core/singleton.h"
+
+namespace Velorn {
+
+// The look of an on-screen text.
+struct GuiTextStyle {
+    int fontSize = 0;
+    engine::Color textColor = engine::Color::black();
+};
+
+class ShowFps : public TMonoSingleton<ShowFps> {
+  public:
+    float f_UpdateInterval = 0.5f;
+    GuiTextStyle myStyle;
+    int m_HighQuaRate = 0;
+    int m_LowQuaRate = 0;
+    int m_QuaTag = 1;
+
+    int fps() const { return static_cast<int>(f_Fps); }
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    float f_LastInterval = 0;
+    int i_Frames = 0;
+    float f_Fps = 0;
+};
+
+}  // namespace Velorn

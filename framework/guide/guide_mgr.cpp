@@ -1,0 +1,7 @@
+#include "framework/guide/guide_mgr.h"
+
+namespace Velorn {
+
+void GuideMgr::StartGuideTrack() {}
+
+}  // namespace Velorn

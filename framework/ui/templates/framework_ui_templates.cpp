@@ -1,0 +1,12 @@
+#include "framework/ui/templates/framework_ui_templates.h"
+
+namespace Velorn {
+
+void RegisterFrameworkUITemplates() {
+    RegisterUIRootTemplate();
+    RegisterMaskPanelTemplate();
+    RegisterColorFadeTransitionTemplate();
+    RegisterSwitchAnimShaderAnimTemplate();
+}
+
+}  // namespace Velorn

@@ -1,0 +1,69 @@
+#include "game/shell/scene_extensions.h"
+
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/pointer_event_data.h"
+#include "framework/core/custom_extensions.h"
+#include "framework/core/helper.h"
+
+namespace Halvane::Game {
+
+std::string SceneExtensions::GetTimeStamp() {
+    return Velorn::CustomExtensions::GetTimeStampUni();
+}
+
+std::string SceneExtensions::GetTimeSecondsStamp() {
+    return Velorn::CustomExtensions::GetTimeStampUniSec();
+}
+
+double SceneExtensions::GetPowNumber(float x, int y) {
+    double base = Velorn::CustomExtensions::Parse2Double(Velorn::NumberText(x));
+    double result = 1;
+    for (int i = 0; i < y; ++i)
+        result *= base;
+    return Velorn::CustomExtensions::Parse2Double(Velorn::ToText(result, "f2"));
+}
+
+float SceneExtensions::TriangleArea(float v0x, float v0y, float v1x, float v1y, float v2x, float v2y) {
+    return std::abs(v0x * v1y + v1x * v2y + v0y * v2x - v0y * v1x - v1y * v2x - v0x * v2y) * 0.5f;
+}
+
+bool SceneExtensions::IsINTriangle(engine::Vector3 p, engine::Vector3 c0, engine::Vector3 c1,
+                                   engine::Vector3 c2) {
+    auto area = [](engine::Vector3 a, engine::Vector3 b, engine::Vector3 c) {
+        return TriangleArea(a.x, a.z, b.x, b.z, c.x, c.z);
+    };
+    return std::abs(area(c0, c1, c2) - (area(p, c0, c1) + area(p, c0, c2) + area(p, c1, c2))) <= 0.01f;
+}
+
+std::vector<engine::RaycastResult>& SceneExtensions::m_Result() {
+    static std::vector<engine::RaycastResult> results;
+    return results;
+}
+
+bool SceneExtensions::CheckClickOn(engine::GameObject* target) {
+    if (!target || !engine::EventSystem::current()) return false;
+    engine::PointerEventData pointer;
+    engine::Vector3 mouse = engine::Input::mousePosition();
+    pointer.position = engine::Vector2(mouse.x, mouse.y);
+    engine::Transform* parent = target->transform()->parent();
+    engine::GraphicRaycaster* raycaster =
+        parent ? parent->gameObject()->GetComponentInParent<engine::GraphicRaycaster>() : nullptr;
+    if (!raycaster) return false;
+    std::vector<engine::RaycastResult>& results = m_Result();
+    raycaster->Raycast(pointer, results);
+    bool over = false;
+    for (auto it = results.rbegin(); it != results.rend(); ++it) {
+        engine::GameObject* hit = it->gameObject.get();
+        if (!hit) continue;
+        over = hit == target || hit->transform()->IsChildOf(target->transform());
+        break;
+    }
+    results.clear();
+    return over;
+}
+
+}  // namespace Halvane::Game
