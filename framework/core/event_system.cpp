@@ -33,7 +33,7 @@ void EventSystem::Remove(ListenerWrap& w, size_t position) {
     if (w.sending > 0) {
         // A walk counts on the positions staying put.
         w.releaseAfterSend.push_back(std::move(l));
-        w.hasGaps = true;
+        w.needsSettling = true;
         return;
     }
     w.listeners.erase(w.listeners.begin() + static_cast<std::ptrdiff_t>(position));
@@ -61,7 +61,7 @@ bool EventSystem::Send(int key, const engine::ObjectArray& param) {
         ListenerWrap& w;
         SendScope(EventSystem& b, ListenerWrap& wrap) : bus(b), w(wrap) { ++w.sending; }
         ~SendScope() {
-            if (--w.sending == 0 && (w.hasGaps || !bus.m_RetiredWraps.empty())) bus.SettleAfterSend(w);
+            if (--w.sending == 0 && w.needsSettling) bus.SettleAfterSend(w);
         }
     } scope(*this, w);
     // A listener appended during the call is reached at its place; one removed before the walk
@@ -76,10 +76,8 @@ bool EventSystem::Send(int key, const engine::ObjectArray& param) {
 void EventSystem::SettleAfterSend(ListenerWrap& w) {
     // Freed last, after the bookkeeping: a delegate's captures may reach this bus as they go.
     std::vector<std::unique_ptr<OnEvent>> released = std::move(w.releaseAfterSend);
-    if (w.hasGaps) {
-        std::erase(w.listeners, nullptr);
-        w.hasGaps = false;
-    }
+    std::erase(w.listeners, nullptr);
+    w.needsSettling = false;
     auto retired = std::find_if(m_RetiredWraps.begin(), m_RetiredWraps.end(),
                                 [&w](const std::unique_ptr<ListenerWrap>& r) { return r.get() == &w; });
     if (retired != m_RetiredWraps.end()) m_RetiredWraps.erase(retired);
@@ -94,6 +92,7 @@ void EventSystem::OnCacheReset() {
             for (size_t i = 0; i < w.listeners.size(); ++i) {
                 if (w.listeners[i]) Remove(w, i);
             }
+            w.needsSettling = true;
             m_RetiredWraps.push_back(std::move(slot));
         }
         return true;

@@ -65,7 +65,9 @@ class EventSystem : public TSingleton<EventSystem>, public PooledRecord<EventSys
         std::vector<std::unique_ptr<OnEvent>> listeners;
         std::vector<std::unique_ptr<OnEvent>> releaseAfterSend;
         int sending = 0;
-        bool hasGaps = false;
+        // Set by a removal during a send, and when the key is forgotten during one: the end of the
+        // last send then has work to do.
+        bool needsSettling = false;
     };
 
     template <class E>
