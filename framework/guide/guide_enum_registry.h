@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/tables/td_const_table.h"
+
 namespace Velorn {
 
 class GuideEnumRegistry {
@@ -27,6 +29,16 @@ class GuideEnumRegistry {
             std::string_view name = EnumName(static_cast<E>(v));
             if (!name.empty()) members.emplace_back(std::string(name), v);
         }
+        Register(std::move(fullName), std::move(members));
+    }
+
+    // The members that EnumMembers(E{}) lists (found by argument-dependent lookup).
+    template <class E>
+    requires std::is_enum_v<E>
+    static void Register(std::string fullName) {
+        Members members;
+        for (const EnumMember& member : EnumMembers(E{}))
+            members.emplace_back(std::string(member.name), member.value);
         Register(std::move(fullName), std::move(members));
     }
 
