@@ -12,7 +12,9 @@
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
 #include "engine/ui/frame_modules.h"
+#include "framework/sdk/data_analysis_adapters.h"
 #include "game/shell/game_content.h"
+#include "platform/android/java_stand_ins.h"
 
 namespace app {
 
@@ -28,6 +30,8 @@ void Boot(const Options& options) {
     StartWallClock(options);
     engine::FrameModules::Install();
     Halvane::Game::RegisterGameContent();
+    Velorn::RegisterDataAnalysisAdapters();
+    platform::InstallStandInJavaClasses();
     RegisterDemoScene();
     engine::SceneManager::LoadScene(options.demo ? DemoSceneName() : Halvane::Game::FirstSceneName());
 }

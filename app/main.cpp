@@ -11,6 +11,7 @@
 #include "engine/io/application.h"
 #include "engine/io/data_folder_lock.h"
 #include "engine/io/file_io.h"
+#include "platform/analytics/sdk_call_log.h"
 
 int main(int argc, char** argv) {
     // A write beyond the file-size limit then fails with an error the writer reports, instead of
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
                      options->screenshotDir.c_str());
         return 2;
     }
+    if (!options->sdkLog.empty() && !platform::SdkCallLog::OpenFile(options->sdkLog)) {
+        std::fprintf(stderr, "wendrix: cannot write the SDK log '%s'\n", options->sdkLog.c_str());
+        return 2;
+    }
     app::Screenshots shots(options->screenshotDir, options->screenshotScale);
     app::Boot(*options);
     int status = 0;
@@ -62,5 +67,6 @@ int main(int argc, char** argv) {
             std::cin, std::cout, [&] { app::RunFrame(*options); }, !options->fast, shots);
     }
     app::Shutdown();
+    platform::SdkCallLog::CloseFile();
     return status;
 }
