@@ -14,7 +14,8 @@ RangersAndroidClient::RangersAndroidClient()
 }
 
 void RangersAndroidClient::InitConf(const std::string& appId, const std::string& channel) {
-    mRangersInitConf = JavaBridge::NewObject("com.bytedance.applog.InitConfig", {appId, channel});
+    mRangersInitConf =
+        JavaBridge::NewObject("com.bytedance.applog.InitConfig", {platform::JavaSecretText{appId}, channel});
     if (!mRangersInitConf) return;
     mRangersInitConf = JavaBridge::AsObject(JavaBridge::Call(mRangersInitConf, "setUriConfig", {int32_t{1}}));
     JavaObject picker =

@@ -271,6 +271,7 @@ int32_t JavaBridge::AsInt(const JavaValue& value) {
 std::string JavaBridge::AsString(const JavaValue& value) {
     if (std::holds_alternative<std::monostate>(value)) return {};
     if (const std::string* text = Get<std::string>(value)) return *text;
+    if (const JavaSecretText* secret = Get<JavaSecretText>(value)) return secret->text;
     throw engine::InvalidCastException();
 }
 
@@ -294,6 +295,7 @@ std::string JavaBridge::Text(const JavaValue& value) {
         std::string operator()(const JavaObject& o) const {
             return o ? "#" + std::to_string(o.id()) : "null";
         }
+        std::string operator()(const JavaSecretText&) const { return "\"***\""; }
     };
     return std::visit(Visitor{}, value);
 }

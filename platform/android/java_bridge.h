@@ -30,10 +30,16 @@ class JavaObject {
     std::string m_ClassName;
 };
 
-// One argument or result: null, a Java primitive (boolean, int, long, float, double), a text or an
-// object.
-using JavaValue =
-    std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, JavaObject>;
+// A text argument that is a key or an id: the Java side gets the text, no record or log shows it.
+struct JavaSecretText {
+    std::string text;
+    bool operator==(const JavaSecretText&) const = default;
+};
+
+// One argument or result: null, a Java primitive (boolean, int, long, float, double), a text, an
+// object, or a secret text.
+using JavaValue = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, JavaObject,
+                               JavaSecretText>;
 using JavaArgs = std::vector<JavaValue>;
 
 // An exception the Java side raised, with the Java class of that exception.
@@ -67,7 +73,8 @@ class JavaBridge {
     static int32_t AsInt(const JavaValue& value);
     static std::string AsString(const JavaValue& value);
     static JavaObject AsObject(const JavaValue& value);
-    // The value as the fake's call text shows it: "a" (quoted), 3, 3L, 1.5f, 1.5, true, null, #7.
+    // The value as the fake's call text shows it: "a" (quoted), 3, 3L, 1.5f, 1.5, true, null, #7,
+    // and "***" for a secret text.
     static std::string Text(const JavaValue& value);
 };
 
