@@ -43,6 +43,7 @@ State& S() {
             s->builders.clear();
             s->calls.clear();
             ++s->generation;
+            s->nextId = 1;
             s->activity = JavaObject();
             s->application = JavaObject();
         });

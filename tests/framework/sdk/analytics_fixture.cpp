@@ -74,6 +74,12 @@ void AnalyticsTest::StartHub() {
     hub().InitSupplement();
 }
 
+void AnalyticsTest::StartHubFor(Velorn::SDKConfig& config) {
+    Velorn::RegisterDataAnalysisAdapters();
+    hub().Init();
+    hub().InitSupportedAdapter(&config);
+}
+
 std::vector<std::string> AnalyticsTest::Sent(const std::string& backEnd) {
     std::vector<std::string> sent;
     for (const platform::SdkCall& call : platform::SdkCallLog::Calls(backEnd))
