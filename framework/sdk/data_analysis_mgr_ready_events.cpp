@@ -25,6 +25,11 @@ std::string IntText(E value) {
     return std::to_string(static_cast<int>(value));
 }
 
+EventObjectParams PurchaseEntries(const std::string& itemId, const std::string& orderId,
+                                  const std::string& usdPrice) {
+    return {{"item_id", itemId}, {"target", orderId}, {"value", usdPrice}};
+}
+
 }  // namespace
 
 void DataAnalysisMgr::SendParams(const std::string& eventID) {
@@ -187,25 +192,26 @@ void DataAnalysisMgr::OstrelEvt_WithdrawFail(const std::string& withdrawId, cons
 
 void DataAnalysisMgr::OstrelEvt_PurchaseRequest(const std::string& itemId, const std::string& orderId,
                                                 const std::string& usdPrice) {
-    m_EvtParamDict = {{"item_id", itemId}, {"target", orderId}, {"value", usdPrice}};
+    m_EvtParamDict = PurchaseEntries(itemId, orderId, usdPrice);
     SendParams(D::W_PURCHASE_REQUEST);
 }
 
 void DataAnalysisMgr::OstrelEvt_PurchaseSuccess(const std::string& itemId, const std::string& orderId,
                                                 const std::string& usdPrice) {
-    m_EvtParamDict = {{"item_id", itemId}, {"target", orderId}, {"value", usdPrice}};
+    m_EvtParamDict = PurchaseEntries(itemId, orderId, usdPrice);
     SendParams(D::W_PURCHASE_SUCCESS);
 }
 
 void DataAnalysisMgr::OstrelEvt_PurchaseCancel(const std::string& itemId, const std::string& orderId,
                                                const std::string& usdPrice) {
-    m_EvtParamDict = {{"item_id", itemId}, {"target", orderId}, {"value", usdPrice}};
+    m_EvtParamDict = PurchaseEntries(itemId, orderId, usdPrice);
     SendParams(D::W_PURCHASE_CANCEL);
 }
 
 void DataAnalysisMgr::OstrelEvt_PurchaseFailed(const std::string& itemId, const std::string& orderId,
                                                const std::string& usdPrice, const std::string& desc) {
-    m_EvtParamDict = {{"item_id", itemId}, {"target", orderId}, {"value", usdPrice}, {"description", desc}};
+    m_EvtParamDict = PurchaseEntries(itemId, orderId, usdPrice);
+    m_EvtParamDict.emplace_back("description", desc);
     SendParams(D::W_PURCHASE_FAILED);
 }
 
