@@ -43,7 +43,7 @@ TEST(AdNetworkIds, EveryNetworkNameOfTheTableGivesItsIdText) {
     EXPECT_EQ(std::size(table), 58u);
     for (auto [name, id] : table) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(ADs::TransSdkName(name), std::string(name) == "unknown" ? "99" : id);
+        EXPECT_EQ(ADs::TransSdkName(name), id);
     }
 }
 

@@ -301,4 +301,16 @@ TEST_F(AdaptersTest, KeysReachTheirServicesButNoLogLineAndNoCallOfTheSharedLog) 
     }
 }
 
+class PlainAdapter : public AbstractSDKAdapter {};
+
+TEST(AbstractSdkAdapter, ThePriorityIsThatOfTheSectionOnceHeldAndAPlainSubclassIsAlwaysReady) {
+    PlainAdapter adapter;
+    EXPECT_EQ(adapter.GetPriorityScore(), 0);
+    RangersConfig section;
+    EXPECT_TRUE(adapter.InitWithConfig(nullptr, &section));
+    EXPECT_EQ(adapter.GetPriorityScore(), 1);
+    section.priority = 5;
+    EXPECT_EQ(adapter.GetPriorityScore(), 5);
+}
+
 }  // namespace
