@@ -1,0 +1,25 @@
+#include "game/levels/level_road_content.h"
+
+#include "game/levels/small_game_manager.h"
+#include "game/levels/small_game_panel.h"
+#include "game/levels/smallgames/find_the_star_mgr.h"
+#include "game/levels/success_panel.h"
+#include "game/shell/chat_mode_hooks.h"
+
+namespace Halvane::Game {
+
+void RegisterLevelRoadContent() {
+    RegisterSmallGamePanelTemplate();
+    RegisterSuccessPanelTemplate();
+    // Last: it fills in only the scenes no small game has registered.
+    RegisterStandInSmallGameScenes();
+    ChatModeHooks::initSmallGameManager = [] { SmallGameManager::S()->Init(); };
+    ChatModeHooks::isFinishedCurrentLevelAllSmalllGame = [] {
+        return SmallGameManager::S()->IsFinishedCurrentLevelAllSmalllGame();
+    };
+    ChatModeHooks::isFinishedSmallGameByLevelNumber = [](const std::string& levelNumber) {
+        return SmallGameManager::S()->IsFinishedSmallGameByLevelNumber(levelNumber);
+    };
+}
+
+}  // namespace Halvane::Game
