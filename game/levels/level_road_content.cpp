@@ -1,5 +1,6 @@
 #include "game/levels/level_road_content.h"
 
+#include "game/levels/level_panel.h"
 #include "game/levels/small_game_manager.h"
 #include "game/levels/small_game_panel.h"
 #include "game/levels/smallgames/find_the_star_mgr.h"
@@ -9,6 +10,7 @@
 namespace Halvane::Game {
 
 void RegisterLevelRoadContent() {
+    RegisterLevelPanelTemplates();
     RegisterSmallGamePanelTemplate();
     RegisterSuccessPanelTemplate();
     // Last: it fills in only the scenes no small game has registered.
