@@ -4,14 +4,8 @@
 #include "framework/core/timer.h"
 #include "framework/sdk/install_referrer_mgr.h"
 #include "framework/ui/float_message.h"
-#include "game/shell/gameplay_mgr.h"
 
 namespace Halvane::Game::LevelAds {
-
-bool IsCheating() {
-    GameplayMgr* gameplay = GameplayMgr::Existing();
-    return gameplay && gameplay->IsCheating();
-}
 
 bool IsNonOrganicUser() {
     return Velorn::InstallReferrerMgr::S()->isNonOrganicUser();

@@ -1,7 +1,6 @@
 // What the level panels share about interstitials: a non-organic player gets the request at once,
 // without a toast and without asking whether an ad is ready; an organic player only when the pacing
-// allows it and one is ready, after the toast and a delay. Also the gameplay manager's cheat flag,
-// which lets the panels skip their ads.
+// allows it and one is ready, after the toast and a delay.
 #pragma once
 #include <string>
 
@@ -10,8 +9,6 @@ namespace Halvane::Game::LevelAds {
 constexpr const char* kInterPlacement = "Inter0";
 constexpr const char* kRewardPlacement = "Reward0";
 
-// The gameplay manager's cheat flag; false while there is no gameplay manager.
-bool IsCheating();
 bool IsNonOrganicUser();
 // An organic player's interstitial may come: the pacing allows one at `level` and one is ready.
 bool OrganicInterReady(int level);

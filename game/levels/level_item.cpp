@@ -4,6 +4,7 @@
 #include "framework/ui/ui_mgr.h"
 #include "game/levels/level_ads.h"
 #include "game/levels/level_record.h"
+#include "game/shell/gameplay_mgr.h"
 #include "game/shell/player_info_data.h"
 #include "game/shell/ui_id.h"
 
@@ -18,7 +19,7 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
 
 void LevelItem::Init(int startNum) {
     if (isAutoSort) LevelNumber = LevelNumber + startNum - gameObject()->transform()->GetSiblingIndex();
-    if (LevelAds::IsCheating()) {
+    if (GameplayMgr::CheatFlag()) {
         // The marker becomes pickable: an invisible image to take the tap, and a button.
         auto* image = GetComponent<engine::Image>();
         if (!image) image = gameObject()->AddComponent<engine::Image>();

@@ -4,6 +4,7 @@
 #include "game/levels/level_ads.h"
 #include "game/levels/level_panel.h"
 #include "game/levels/level_record.h"
+#include "game/shell/gameplay_mgr.h"
 
 namespace Halvane::Game {
 namespace {
@@ -35,7 +36,7 @@ void LevelPanelA::OnPanelOpen(const engine::ObjectArray& args) {
 }
 
 void LevelPanelA::OnContinueAction() {
-    if (!LevelAds::IsCheating())
+    if (!GameplayMgr::CheatFlag())
         Velorn::AdsMgr::S()->PlayInterAdWithGroup("ChoiceLevelPanel_Continue", kInterGroup,
                                                   Velorn::Run<bool>([](bool) {}), CurLevel(),
                                                   LevelAds::kInterPlacement);

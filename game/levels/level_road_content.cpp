@@ -22,6 +22,9 @@ void RegisterLevelRoadContent() {
     ChatModeHooks::isFinishedSmallGameByLevelNumber = [](const std::string& levelNumber) {
         return SmallGameManager::S()->IsFinishedSmallGameByLevelNumber(levelNumber);
     };
+    ChatModeHooks::isCurrentLevelHaveSmallGame = [] {
+        return SmallGameManager::S()->IsCurrentLevelHaveSmallGame();
+    };
 }
 
 }  // namespace Halvane::Game

@@ -14,6 +14,7 @@
 #include "game/levels/level_record.h"
 #include "game/levels/small_game_manager.h"
 #include "game/shell/event_id.h"
+#include "game/shell/gameplay_mgr.h"
 #include "game/shell/player_info_data.h"
 #include "game/shell/ui_id.h"
 
@@ -200,7 +201,7 @@ void SmallGamePanel::FinishPassedGame() {
 
 void SmallGamePanel::OnJumpBtnClick() {
     if (m_IsPassed) return;
-    if (LevelAds::IsCheating()) {
+    if (GameplayMgr::CheatFlag()) {
         LookRewardADCallBackMethod(true);
         return;
     }
@@ -224,7 +225,8 @@ void SmallGamePanel::OnAgainBtnClick() {
         LevelAds::PlayInterAd("SmallGamePanel_Again", level);
     } else if (LevelAds::OrganicInterReady(level)) {
         LevelAds::ShowAdComing();
-        if (!LevelAds::IsCheating()) LevelAds::PlayInterAdAfter("SmallGamePanel_Again", level, kInterAdDelay);
+        if (!GameplayMgr::CheatFlag())
+            LevelAds::PlayInterAdAfter("SmallGamePanel_Again", level, kInterAdDelay);
     }
     RestartSmallGame();
 }

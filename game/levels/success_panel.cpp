@@ -5,6 +5,7 @@
 #include "game/levels/level_ads.h"
 #include "game/levels/level_record.h"
 #include "game/levels/small_game_manager.h"
+#include "game/shell/gameplay_mgr.h"
 #include "game/shell/ui_id.h"
 
 namespace Halvane::Game {
@@ -35,7 +36,7 @@ void SuccessPanel::OnClose() {
 
 void SuccessPanel::OnContinueAction() {
     // Organic players got theirs after the win, when one was ready.
-    if (LevelAds::IsNonOrganicUser() && !LevelAds::IsCheating())
+    if (LevelAds::IsNonOrganicUser() && !GameplayMgr::CheatFlag())
         LevelAds::PlayInterAd("SuccessPanelInterAD", CurLevel());
     OnContinueBtnClick();
     CloseSelfPanel();

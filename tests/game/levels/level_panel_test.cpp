@@ -4,6 +4,7 @@
 #include "engine/io/application.h"
 #include "game/levels/level_item.h"
 #include "game/levels/small_game_manager.h"
+#include "game/shell/gameplay_mgr.h"
 #include "level_road_fixture.h"
 
 using namespace Halvane::Game;
@@ -133,6 +134,19 @@ TEST_F(LevelPanelTest, ContinueOpensTheLevelsSmallGamesOrStraightTheNextChatLeve
     EXPECT_FALSE(IsOpen(UIID::LevelPanelABTest));
     EXPECT_TRUE(IsOpen(UIID::SmallGamePanel));
     EXPECT_EQ(SmallGameManager::S()->SceneSmallGameData()->LoadLevelNumber, 1);
+}
+
+TEST_F(LevelPanelTest, WithTheCheatFlagAMarkerTapMovesThePlayerToItsLevel) {
+    GameplayMgr::S()->IsCheating(true);
+    OpenAt(2);
+    Record()->UserIsPassSmallGameList["12"] = 3;
+    ASSERT_TRUE(Marker(12)->m_TestLevelBtn);
+    Marker(12)->m_TestLevelBtn->Press();
+    Step();
+    EXPECT_EQ(Record()->curLevel, 12);
+    EXPECT_EQ(Record()->GetPassSmallGameCountByLevelNumber("12"), 0);
+    EXPECT_FALSE(IsOpen(UIID::LevelPanelABTest));
+    EXPECT_TRUE(IsOpen(UIID::MainGamePanel));
 }
 
 TEST(LevelItemTest, AnAutoSortedMarkerNumbersItselfFromItsPlace) {

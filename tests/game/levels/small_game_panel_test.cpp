@@ -6,6 +6,7 @@
 #include "framework/core/event_system.h"
 #include "framework/tables/td_language_table.h"
 #include "game/shell/event_id.h"
+#include "game/shell/gameplay_mgr.h"
 #include "level_road_fixture.h"
 #include "watched_game.h"
 
@@ -195,6 +196,19 @@ TEST_F(SmallGamePanelTest, AnApplicationQuitIsReportedAsUncompletedUnderAFreshKe
     EXPECT_EQ(end[0], (std::pair<std::string, std::string>{"ectype_name", "7_0"}));
     EXPECT_EQ(end[1], (std::pair<std::string, std::string>{"result", "uncompleted"}));
     EXPECT_EQ(end[2].first, "duration");
+}
+
+TEST_F(SmallGamePanelTest, WithTheCheatFlagTheSkipPassesTheGameWithoutAdOrGameEnd) {
+    GameplayMgr::S()->IsCheating(true);
+    OpenAndLoad();
+    Panel()->m_JumpBtn->Press();
+    EXPECT_FALSE(IsOpen(UIID::SmallGamePanel)) << "the panel closes at once";
+    EXPECT_EQ(Record()->GetPassSmallGameCountByLevelNumber("7"), 1);
+    Step();
+    EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
+    EXPECT_EQ(LoadedScenes(kScene), 0);
+    EXPECT_EQ(EventCount("game_end"), 0);
+    EXPECT_FALSE(log().Contains("SmallGamePanel_Jump"));
 }
 
 TEST_F(SmallGamePanelTest, WithoutAVideoTheSkipDoesNothing) {

@@ -1,6 +1,7 @@
 #include "game/levels/success_panel.h"
 
 #include "framework/sdk/install_referrer_mgr.h"
+#include "game/shell/gameplay_mgr.h"
 #include "level_road_fixture.h"
 
 using namespace Halvane::Game;
@@ -57,6 +58,15 @@ TEST_F(SuccessPanelTest, OnlyANonOrganicPlayerAsksForAnInterstitialAtEveryContin
         Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::SmallGamePanel);
         Step();
     }
+}
+
+TEST_F(SuccessPanelTest, WithTheCheatFlagNoContinueAsksForAnInterstitial) {
+    GameplayMgr::S()->IsCheating(true);
+    Velorn::InstallReferrerMgr::S()->SetOrganic(false);
+    OpenTop(UIID::SuccessPanel);
+    Continue();
+    EXPECT_EQ(InterRequests(), 0u);
+    EXPECT_TRUE(IsOpen(UIID::SmallGamePanel));
 }
 
 }  // namespace
