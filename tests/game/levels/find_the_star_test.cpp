@@ -1,6 +1,7 @@
 #include "game/levels/smallgames/find_the_star_mgr.h"
 
 #include "engine/core/game_object.h"
+#include "engine/io/application.h"
 #include "framework/tables/td_language_table.h"
 #include "game/levels/small_game_panel.h"
 #include "level_road_fixture.h"
@@ -56,6 +57,22 @@ TEST_F(FindTheStarTest, AWrongSymbolLosesAndReloadsTheGameAndTheStarWinsIt) {
     EXPECT_EQ(Record()->GetPassSmallGameCountByLevelNumber("1"), 1);
     Step();
     EXPECT_EQ(Game(), nullptr) << "the scene went with the win";
+}
+
+TEST_F(FindTheStarTest, AScreenPointIsFoundOnTheGamesCanvas) {
+    SetLevel(2);
+    OpenTop(UIID::SmallGamePanel);
+    Step();
+    ASSERT_TRUE(Game());
+    const float w = static_cast<float>(engine::Screen::width()),
+                h = static_cast<float>(engine::Screen::height());
+    engine::Vector2 middle = Game()->GetUIPos({w / 2, h / 2});
+    EXPECT_NEAR(middle.x, 0, 0.5f);
+    EXPECT_NEAR(middle.y, 0, 0.5f);
+    engine::Vector2 right = Game()->GetUIPos({w / 2 + w / 4, h / 2});
+    EXPECT_NEAR(right.x, 750.0f / 4, 0.5f) << "in the canvas's own units";
+    Game()->CanvasCamera = nullptr;
+    EXPECT_EQ(Game()->GetUIPos({w / 2 + w / 4, h / 2}).x, 0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "game/levels/level_panel.h"
 
 #include "engine/core/debug_log.h"
+#include "engine/core/scene.h"
 #include "engine/io/application.h"
 #include "game/levels/level_item.h"
+#include "game/levels/level_panel_a.h"
 #include "game/levels/small_game_manager.h"
 #include "game/shell/gameplay_mgr.h"
 #include "level_road_fixture.h"
@@ -147,6 +149,39 @@ TEST_F(LevelPanelTest, WithTheCheatFlagAMarkerTapMovesThePlayerToItsLevel) {
     EXPECT_EQ(Record()->GetPassSmallGameCountByLevelNumber("12"), 0);
     EXPECT_FALSE(IsOpen(UIID::LevelPanelABTest));
     EXPECT_TRUE(IsOpen(UIID::MainGamePanel));
+}
+
+TEST_F(LevelPanelTest, TheWoodenBlockButtonReportsClosesTheMapAndLoadsTheWoodenBlockScene) {
+    int built = 0;
+    engine::SceneManager::RegisterScene("WoodGameScene", [&](engine::Scene&) { ++built; });
+    OpenAt(6);
+    Map()->m_WoodGameBtn->Press();
+    EXPECT_FALSE(IsOpen(UIID::LevelPanelABTest));
+    ASSERT_GE(analytics->events.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(analytics->events.end() - 2, analytics->events.end()),
+              (std::vector<std::string>{"c_enter_woodgame", "game_start"}));
+    EXPECT_EQ(LastParams("c_enter_woodgame"), (Velorn::EventParams{{"item_level", "6"}}));
+    EXPECT_EQ(LastParams("game_start"),
+              (Velorn::EventParams{
+                  {"start_type", "newGame"}, {"game_type", "specialLevel"}, {"game_id", "10086"}}));
+    EXPECT_EQ(built, 0) << "the load completes at the next frame";
+    Step();
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(LoadedScenes("WoodGameScene"), 1);
+}
+
+TEST_F(LevelPanelTest, TheScrollingMapStandsAtTheCurrentLevelAndContinuesAfterAnInterstitialRequest) {
+    SetLevel(30);
+    OpenTop(UIID::LevelPanelNormal);
+    auto* map = Find<LevelPanelA>(UIID::LevelPanelNormal);
+    ASSERT_TRUE(map);
+    EXPECT_NEAR(map->m_sr->verticalNormalizedPosition(), 0.7f, 0.001f);
+    EXPECT_EQ(map->m_LevelItemList.size(), 100u);
+    map->m_ContinueBtn->Press();
+    Step();
+    EXPECT_TRUE(log().Contains("PlayInterAdWithGroup ChoiceLevelPanel_Continue group 2 Inter0"));
+    EXPECT_FALSE(IsOpen(UIID::LevelPanelNormal));
+    EXPECT_TRUE(IsOpen(UIID::SmallGamePanel)) << "the shipped schedule has small games after chat level 29";
 }
 
 TEST(LevelItemTest, AnAutoSortedMarkerNumbersItselfFromItsPlace) {

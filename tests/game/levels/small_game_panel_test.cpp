@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "framework/core/engine_event_id.h"
 #include "framework/core/event_system.h"
+#include "framework/sdk/install_referrer_mgr.h"
 #include "framework/tables/td_language_table.h"
 #include "game/shell/event_id.h"
 #include "game/shell/gameplay_mgr.h"
@@ -196,6 +197,19 @@ TEST_F(SmallGamePanelTest, AnApplicationQuitIsReportedAsUncompletedUnderAFreshKe
     EXPECT_EQ(end[0], (std::pair<std::string, std::string>{"ectype_name", "7_0"}));
     EXPECT_EQ(end[1], (std::pair<std::string, std::string>{"result", "uncompleted"}));
     EXPECT_EQ(end[2].first, "duration");
+}
+
+TEST_F(SmallGamePanelTest, AnAgainTapAsksForTheInterstitialOfANonOrganicPlayerAtOnce) {
+    SetLevel(9);  // a game with its again button
+    OpenAndLoad();
+    Panel()->m_AgainBtn->Press();
+    EXPECT_FALSE(log().Contains("PlayInterAd SmallGamePanel_Again"))
+        << "an organic player without a ready ad";
+    Velorn::InstallReferrerMgr::S()->SetOrganic(false);
+    StepFrames(3);
+    Panel()->m_AgainBtn->Press();
+    EXPECT_TRUE(log().Contains("PlayInterAd SmallGamePanel_Again Inter0"));
+    EXPECT_EQ(EventCount("gt_end_play"), 2);
 }
 
 TEST_F(SmallGamePanelTest, WithTheCheatFlagTheSkipPassesTheGameWithoutAdOrGameEnd) {
