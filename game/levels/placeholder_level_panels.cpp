@@ -18,7 +18,6 @@ struct Placeholder {
 };
 
 const Placeholder kPlaceholders[] = {
-    {"UI/Panels/GamePanels/MainGamePanel/MainGamePanel", "PlaceholderPanel_ChatLevel", 0},
     {"UI/Panels/GamePanels/SmallGamePanel/SmallGamePanel", "PlaceholderPanel_SmallGames", -1},
 };
 

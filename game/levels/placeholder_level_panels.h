@@ -1,6 +1,6 @@
-// Placeholders for the chat level panel and the small-game panel, registered under their template
-// paths so that start-up has a first panel to show: each shows which level it stands for and a
-// button that only says the level is not playable yet. The chat levels replace both.
+// A placeholder for the small-game panel, registered under its template path so that start-up has a
+// panel to show after a won chat level: it shows which level it stands for and a button that only
+// says the level is not playable yet. The small games replace it.
 #pragma once
 #include <string>
 

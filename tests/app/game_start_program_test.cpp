@@ -85,8 +85,11 @@ TEST_F(GameStartProgramTest, TheConsoleShowsTheLogoPanelAndThenTheFirstPanel) {
     std::string out = Run("--script '" + script + "' --log-level error", status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
     EXPECT_EQ(out.rfind("== LogoPanel ==\nWendrix\n", 0), 0u) << out;
-    EXPECT_TRUE(InOrder(out, {"> wait 1.5", "== MainGamePanel ==\nLevel 1\n[1] Play", "> tap 1",
-                              "This level is on its way."}))
+    EXPECT_TRUE(
+        InOrder(out, {"> wait 1.5",
+                      "== MainGamePanel ==\nHelp! I locked myself out and my phone is at five percent.\n"
+                      "[1] Did you look under the flowerpot?",
+                      "> tap 1", "Did you look under the flowerpot?\ntyping..."}))
         << out;
 }
 
