@@ -1,17 +1,21 @@
 #include "chat_level_fixture.h"
 
+#include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "framework/core/module.h"
 #include "framework/sdk/data_analysis_mgr.h"
+#include "framework/sdk/install_referrer_mgr.h"
 #include "framework/tables/i18_mgr.h"
 #include "framework/tables/table_read_thread_work.h"
 #include "framework/tables/td_language_table.h"
 #include "framework/ui/framework_ui_types.h"
 #include "framework/ui/templates/framework_ui_templates.h"
+#include "framework/ui/templates/ui_template_nodes.h"
 #include "game/levels/chat_item_base.h"
 #include "game/levels/chat_levels.h"
 #include "game/levels/chat_mgr.h"
 #include "game/shell/game_data_mgr.h"
+#include "game/shell/gameplay_mgr.h"
 #include "game/shell/ui_data_module.h"
 #include "game/shell/ui_id.h"
 #include "game/tables/td_levels_table.h"
@@ -157,6 +161,22 @@ void ChatLevelTest::TapAnswer(size_t index) {
     std::vector<Halvane::Game::AnswerItem*> answers = Answers();
     ASSERT_LT(index, answers.size());
     answers[index]->m_Btn->Press();
+}
+
+void ChatLevelTest::StandIn(const std::string& templatePath) {
+    engine::Resources::RegisterTemplate(templatePath, [this, templatePath](engine::GameObject* root) {
+        standIns.push_back({templatePath, Record().curLevel, Record().levelPassDic});
+        Velorn::UITemplates::MakePanelRoot(root);
+        root->AddComponent<Velorn::AbstractPanel>();
+    });
+}
+
+void ChatLevelTest::NonOrganic(bool value) {
+    Velorn::InstallReferrerMgr::S()->SetOrganic(!value);
+}
+
+void ChatLevelTest::Cheat(bool value) {
+    Halvane::Game::GameplayMgr::S()->IsCheating(value);
 }
 
 std::vector<SentEvent> ChatLevelTest::Sent(const std::string& name) const {

@@ -4,6 +4,7 @@
 // that open the chat level panel, read its bubbles and answers and tap them.
 #pragma once
 #include <any>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ struct SentEvent {
     std::string Param(const std::string& key) const;
     // An int value of the object form, or -1 without it.
     int Value(const std::string& key) const;
+};
+
+// What the player record held as a stand-in panel was built.
+struct StandInOpen {
+    std::string path;
+    int level = 0;
+    std::map<std::string, int> passes;
 };
 
 class ChatLevelTest : public WorldTest {
@@ -60,11 +68,26 @@ class ChatLevelTest : public WorldTest {
         return Velorn::UIMgr::S()->FindPanel(uiID) != nullptr;
     }
 
+    // Registers a bare panel under the template path of a panel these tests do not build; each
+    // build writes down what the record holds at that moment.
+    void StandIn(const std::string& templatePath);
+    std::vector<StandInOpen> standIns;
+    // The player's install as a campaign brought it (non-organic) or not.
+    static void NonOrganic(bool value);
+    // The gameplay manager's cheat flag.
+    static void Cheat(bool value);
+
     // The events with that name, in order.
     std::vector<SentEvent> Sent(const std::string& name) const;
     std::vector<std::string> SentNames() const;
 
     std::vector<SentEvent> events;
 };
+
+// The template paths of panels these tests stand in for.
+constexpr const char* kLevelMapPath = "UI/Panels/GamePanels/LevelPanel/LevelPanelB";
+constexpr const char* kReviewPanelPath = "UI/Panels/GamePanels/ReviewPanel/ReviewPanel";
+constexpr const char* kSettingPanelPath = "UI/Panels/GamePanels/SettingPanel/SettingPanel";
+constexpr const char* kSmallGamePanelPath = "UI/Panels/GamePanels/SmallGamePanel/SmallGamePanel";
 
 }  // namespace testing_support
