@@ -115,9 +115,12 @@ void BuildGuide(MainGamePanel* panel, engine::GameObject* root) {
     guide->SetActive(false);
 }
 
+// Over the answers, which are gone while it shows, so that the last message stays in sight.
 engine::GameObject* BuildEffect(engine::GameObject* root, const char* name, const char* key,
                                 engine::Color color) {
-    engine::GameObject* effect = GameUI::Node(name, root, {560, 200})->gameObject();
+    const ChatUI::Placement overAnswers{
+        {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {560, 200}, {0, kAnswersHeight / 2}};
+    engine::GameObject* effect = ChatUI::Placed(name, root, overAnswers)->gameObject();
     GameUI::Plate(effect, color)->raycastTarget = false;
     ChatUI::WordsLabel("Text", effect, key, 56, {520, 160}, {0, 0}, GameUI::kBackground);
     effect->SetActive(false);
