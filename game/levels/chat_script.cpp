@@ -1,9 +1,7 @@
 #include "game/levels/chat_script.h"
 
 #include <algorithm>
-#include <limits>
 
-#include "framework/core/helper.h"
 #include "framework/core/log.h"
 
 namespace Halvane::Game {
@@ -54,10 +52,7 @@ std::vector<std::string> ChatScript::AnswerListParts(std::string_view jumpto) {
 }
 
 std::optional<int> ChatScript::ReadRowId(std::string_view text) {
-    std::optional<int64_t> id = Velorn::Helper::TryParseInt64(text);
-    if (!id || *id < std::numeric_limits<int>::min() || *id > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(*id);
+    return LevelsWholeNumber(text);
 }
 
 LevelRow ChatScript::FindRow(const std::vector<LevelRow>& script, int paragraphID) {

@@ -103,4 +103,18 @@ TEST_F(ChatScriptTest, AnAnswerListPartOrAJumpThatIsNoNumberIsAnErrorLineAndSkip
     EXPECT_EQ(ChatScript::NextMessage(" 20 ", Script())->paragraphID(), 20);
 }
 
+TEST_F(ChatScriptTest, ALevelsCellThatIsNoWholeNumberIsAnErrorLineAndTheRowsDefault) {
+    log().Clear();
+    UseLevels({{"1O1", "1", "", "", "", "Bad id", "", ""},
+               {"102", "one", "", "", "", "Bad level", "", ""},
+               {" 103 ", "1", "", "", "", "Blanks", "", ""}});
+    std::vector<LevelRow> rows = Table();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->paragraphID(), 0);
+    EXPECT_EQ(rows[1]->levelID(), 0);
+    EXPECT_EQ(rows[2]->paragraphID(), 103);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "\"1O1\" is no whole number"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "\"one\" is no whole number"));
+}
+
 }  // namespace
