@@ -43,7 +43,7 @@ constexpr float kGuideAgainDelay = 2;
 constexpr float kEndingSeconds = 3;
 constexpr float kAgainAdDelay = 1.5f;
 constexpr int kReviewLevel = 3;
-constexpr int kPanelBottomPadding = 30;
+constexpr int kChatExtraHeight = 30;
 
 PlayerInfoData* Record() {
     return GameDataMgr::S()->GetPlayerInfoData();
@@ -241,7 +241,7 @@ void MainGamePanel::UpdateChatItemParentLength() {
             height += layout->spacing * static_cast<float>(count - 1) +
                       static_cast<float>(layout->padding.vertical());
     }
-    container->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height + kPanelBottomPadding);
+    container->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height + kChatExtraHeight);
     if (m_ChatItemParentScrollRect) m_ChatItemParentScrollRect->verticalNormalizedPosition(0);
 }
 
