@@ -10,6 +10,7 @@
 #include "game/shell/app_loader.h"
 #include "game/shell/input_module.h"
 #include "game/shell/logo_panel.h"
+#include "game/shell/panels/panel_templates.h"
 #include "game/shell/purchase_module.h"
 #include "game/tables/game_table_classes.h"
 
@@ -27,6 +28,7 @@ void RegisterGameContent() {
     Velorn::RegisterFrameworkUITypes();
     RegisterLogoPanelTemplate();
     RegisterPlaceholderLevelPanels();
+    RegisterShellPanelTemplates();
     // Short notices from the input module and the clipboard are the game's toasts.
     auto toast = [](const std::string& text) { Velorn::FloatMessage::S()->ShowMsg(text); };
     InputModule::s_ShowFloatMessage = toast;
