@@ -1,0 +1,45 @@
+// The fixture of tests of the game's shell panels: a fresh world with the framework's and the
+// shell's templates, the game's panel registrations, the shipped language table, the panel manager
+// and an analytics recorder; helpers to open a panel and to tap its widgets as a player would.
+#pragma once
+#include <memory>
+
+#include "engine/core/object_array.h"
+#include "engine/io/application.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/toggle.h"
+#include "framework/ui/abstract_panel.h"
+#include "framework/ui/ui_mgr.h"
+#include "support/recording_analytics.h"
+#include "support/world_fixture.h"
+
+namespace testing_support {
+
+class ShellPanelTest : public WorldTest {
+  protected:
+    void SetUp() override;
+
+    // Opens on top and lets the open hooks run; the open panel of that identifier as a P, or null.
+    template <class P, class Id>
+    P* OpenTop(Id id, const engine::ObjectArray& args = {}) {
+        Velorn::UIMgr::S()->OpenTopPanel(id, nullptr, args);
+        Step();
+        return Find<P>(id);
+    }
+    template <class P, class Id>
+    static P* Find(Id id) {
+        return dynamic_cast<P*>(Velorn::UIMgr::S()->FindPanel(id));
+    }
+    static bool IsOpen(int uiID);
+    // A primary-button click as the pointer delivers it (ignored by a widget that cannot be used).
+    static void Tap(engine::Button* button);
+    static void Tap(engine::Toggle* toggle);
+    // The back key pressed once: whether a panel took it.
+    static bool PressBack();
+    // Re-reads the language table for the given language.
+    static void UseLanguage(engine::SystemLanguage language);
+
+    std::shared_ptr<RecordingAdapter> analytics = std::make_shared<RecordingAdapter>("thinkingdata");
+};
+
+}  // namespace testing_support
