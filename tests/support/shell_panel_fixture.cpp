@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/io/application.h"
+#include "engine/io/player_prefs.h"
 #include "engine/ui/pointer_event_data.h"
 #include "framework/core/engine_event_id.h"
 #include "framework/core/event_system.h"
@@ -25,6 +26,18 @@ class PanelHost : public Velorn::AbstractModuleMgr {};
 
 void ShellPanelTest::SetUp() {
     WorldTest::SetUp();
+    Prepare();
+}
+
+void ShellPanelTest::Restart() {
+    engine::PlayerPrefs::Save();
+    ResetEverything();
+    engine::Application::persistentDataPath(dataDir());
+    analytics = std::make_shared<RecordingAdapter>("thinkingdata");
+    Prepare();
+}
+
+void ShellPanelTest::Prepare() {
     Velorn::RegisterFrameworkUITemplates();
     Velorn::RegisterFrameworkUITypes();
     Halvane::Game::RegisterShellPanelTemplates();

@@ -17,7 +17,12 @@ namespace testing_support {
 
 class ShellPanelTest : public WorldTest {
   protected:
+    // A little longer than a panel's show animation.
+    static constexpr float kShowSeconds = 0.35f;
+
     void SetUp() override;
+    // The program ends (its preferences written) and starts again on the same data folder.
+    void Restart();
 
     // Opens on top and lets the open hooks run; the open panel of that identifier as a P, or null.
     template <class P, class Id>
@@ -25,6 +30,13 @@ class ShellPanelTest : public WorldTest {
         Velorn::UIMgr::S()->OpenTopPanel(id, nullptr, args);
         Step();
         return Find<P>(id);
+    }
+    // The same for an animated panel, which takes taps once its show animation is over.
+    template <class P, class Id>
+    P* OpenShown(Id id, const engine::ObjectArray& args = {}) {
+        P* panel = OpenTop<P>(id, args);
+        StepSeconds(kShowSeconds);
+        return panel;
     }
     template <class P, class Id>
     static P* Find(Id id) {
@@ -40,6 +52,9 @@ class ShellPanelTest : public WorldTest {
     static void UseLanguage(engine::SystemLanguage language);
 
     std::shared_ptr<RecordingAdapter> analytics = std::make_shared<RecordingAdapter>("thinkingdata");
+
+  private:
+    void Prepare();
 };
 
 }  // namespace testing_support
