@@ -8,6 +8,7 @@
 #include "framework/tables/td_language_table.h"
 #include "framework/ui/ui_id.h"
 #include "game/shell/define.h"
+#include "game/shell/panels/star_row.h"
 
 namespace {
 // Four stars or more go to the store.
@@ -16,14 +17,9 @@ constexpr int kLowestStoreStar = 3;
 
 void RatePanel::OnUIInit() {
     AbstractAnimPanel::OnUIInit();
-    for (size_t i = 0; i < m_StarToggles.size(); ++i) {
-        engine::Toggle* star = m_StarToggles[i].get();
-        if (!star) continue;
-        const int index = static_cast<int>(i);
-        star->onValueChanged += engine::Delegate<void(bool)>::Guarded(this, [this, index](bool isOn) {
-            if (isOn) ShowStar(index);
-        });
-    }
+    Halvane::Game::StarRow::Hook(m_StarToggles, this, [this](int index, bool isOn) {
+        if (isOn) ShowStar(index);
+    });
     if (engine::Text* describe = m_DescribText.get())
         describe->text = Velorn::TDLanguageTable::Get("rate_panel_rateContent");
     if (engine::Text* tip = m_RateTipText.get())
@@ -40,10 +36,7 @@ void RatePanel::OnOpen() {
 void RatePanel::ShowStar(int index) {
     engine::PlayerPrefs::SetInt(Halvane::Game::Define::RATE_RECORD, -1);
     Velorn::DataAnalysisMgr::CustomEvent("RateStar", std::string(std::to_string(index)));
-    for (int i = 0; i <= index && i < static_cast<int>(m_StarToggles.size()); ++i) {
-        if (engine::Toggle* star = m_StarToggles[static_cast<size_t>(i)].get())
-            star->SetIsOnWithoutNotify(true);
-    }
+    Halvane::Game::StarRow::LightUpTo(m_StarToggles, index);
     if (index >= kLowestStoreStar) Velorn::SocialMgr::S()->OpenMarketRatePage();
     HideSelfWithAnim();
 }

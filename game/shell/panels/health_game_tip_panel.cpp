@@ -1,7 +1,5 @@
 #include "game/shell/panels/health_game_tip_panel.h"
 
-#include "framework/core/timer.h"
-
 namespace Halvane::Game {
 
 void HealthGameTipPanel::OnPanelOpen(const engine::ObjectArray& args) {
@@ -10,26 +8,17 @@ void HealthGameTipPanel::OnPanelOpen(const engine::ObjectArray& args) {
 }
 
 void HealthGameTipPanel::CloseSelf() {
-    CancelTimer();
-    m_TimerID =
-        Velorn::Timer::S()->Post2Really(Velorn::Run<int>(this, &HealthGameTipPanel::OnTimeUp), kShowSeconds);
+    m_CloseTimer.PostReally(Velorn::Run<int>(this, &HealthGameTipPanel::OnTimeUp), kShowSeconds);
 }
 
 void HealthGameTipPanel::OnTimeUp(int count) {
-    m_TimerID = -1;
+    m_CloseTimer.Fired();
     CloseSelfPanel();
 }
 
 void HealthGameTipPanel::OnClose() {
     AbstractAnimPanel::OnClose();
-    CancelTimer();
-}
-
-void HealthGameTipPanel::CancelTimer() {
-    if (m_TimerID > 0) {
-        if (Velorn::Timer* timer = Velorn::Timer::Existing()) timer->Cancel(m_TimerID);
-    }
-    m_TimerID = -1;
+    m_CloseTimer.Cancel();
 }
 
 }  // namespace Halvane::Game

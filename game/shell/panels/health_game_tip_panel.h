@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/ui/abstract_anim_panel.h"
+#include "game/shell/panels/one_shot_timer.h"
 
 namespace Halvane::Game {
 
@@ -26,8 +27,7 @@ class HealthGameTipPanel : public Velorn::AbstractAnimPanel {
 
   private:
     void OnTimeUp(int count);
-    void CancelTimer();
-    int m_TimerID = -1;
+    OneShotTimer m_CloseTimer;
 };
 
 }  // namespace Halvane::Game

@@ -1,7 +1,5 @@
 #include "game/shell/panels/inter_ad_fake_load_panel.h"
 
-#include "framework/core/timer.h"
-
 namespace Halvane::Game {
 
 void InterAdFakeLoadPanel::OnPanelOpen(const engine::ObjectArray& args) {
@@ -10,9 +8,7 @@ void InterAdFakeLoadPanel::OnPanelOpen(const engine::ObjectArray& args) {
     StartCoroutine(Loading());
     const auto* callback = engine::ArgAs<Velorn::Run<>>(args, 0);
     m_Callback = callback ? *callback : Velorn::Run<>();
-    CancelTimer();
-    m_TimerID = Velorn::Timer::S()->Post2Really(Velorn::Run<int>(this, &InterAdFakeLoadPanel::OnTimeUp),
-                                                kShowSeconds);
+    m_CloseTimer.PostReally(Velorn::Run<int>(this, &InterAdFakeLoadPanel::OnTimeUp), kShowSeconds);
 }
 
 engine::Routine InterAdFakeLoadPanel::Loading() {
@@ -26,7 +22,7 @@ engine::Routine InterAdFakeLoadPanel::Loading() {
 }
 
 void InterAdFakeLoadPanel::OnTimeUp(int count) {
-    m_TimerID = -1;
+    m_CloseTimer.Fired();
     Velorn::Run<> callback = std::move(m_Callback);
     m_Callback = nullptr;
     if (callback) callback();
@@ -35,14 +31,7 @@ void InterAdFakeLoadPanel::OnTimeUp(int count) {
 
 void InterAdFakeLoadPanel::OnClose() {
     AbstractPanel::OnClose();
-    CancelTimer();
-}
-
-void InterAdFakeLoadPanel::CancelTimer() {
-    if (m_TimerID > 0) {
-        if (Velorn::Timer* timer = Velorn::Timer::Existing()) timer->Cancel(m_TimerID);
-    }
-    m_TimerID = -1;
+    m_CloseTimer.Cancel();
 }
 
 }  // namespace Halvane::Game

@@ -7,6 +7,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
 #include "framework/ui/abstract_panel.h"
+#include "game/shell/panels/one_shot_timer.h"
 
 namespace Halvane::Game {
 
@@ -27,8 +28,7 @@ class InterAdFakeLoadPanel : public Velorn::AbstractPanel {
 
   private:
     void OnTimeUp(int count);
-    void CancelTimer();
-    int m_TimerID = -1;
+    OneShotTimer m_CloseTimer;
     Velorn::Run<> m_Callback;
 };
 

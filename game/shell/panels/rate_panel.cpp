@@ -2,12 +2,12 @@
 
 #include "engine/io/player_prefs.h"
 #include "framework/core/log.h"
-#include "framework/core/timer.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/sdk/social_mgr.h"
 #include "framework/tables/td_language_table.h"
 #include "framework/ui/ui_id.h"
 #include "game/shell/panels/review_panel.h"
+#include "game/shell/panels/star_row.h"
 
 namespace Halvane::Game {
 
@@ -26,14 +26,9 @@ void RatePanel::OnUIInit() {
     if (engine::Text* title = m_TitleText.get()) title->text = Velorn::TDLanguageTable::Get("RateTitle");
     if (engine::Text* describe = m_DescribeLabel.get())
         describe->text = Velorn::TDLanguageTable::Get("RateDescription");
-    for (size_t i = 0; i < m_StarToggles.size(); ++i) {
-        engine::Toggle* star = m_StarToggles[i].get();
-        if (!star) continue;
-        const int index = static_cast<int>(i);
-        star->onValueChanged += engine::Delegate<void(bool)>::Guarded(this, [this, index](bool isOn) {
-            if (isOn) ShowStar(index);
-        });
-    }
+    StarRow::Hook(m_StarToggles, this, [this](int index, bool isOn) {
+        if (isOn) ShowStar(index);
+    });
 }
 
 void RatePanel::OnOpen() {
@@ -46,19 +41,14 @@ void RatePanel::OnOpen() {
 
 void RatePanel::ShowStar(int index) {
     engine::PlayerPrefs::SetInt(ReviewPanel::HasRateKey, 1);
-    for (int i = 0; i <= index && i < static_cast<int>(m_StarToggles.size()); ++i) {
-        if (engine::Toggle* star = m_StarToggles[static_cast<size_t>(i)].get())
-            star->SetIsOnWithoutNotify(true);
-    }
+    StarRow::LightUpTo(m_StarToggles, index);
     m_StarIndex = index;
     // One pending close at a time: a second choice within the delay replaces the first.
-    CancelTimer();
-    m_TimerID =
-        Velorn::Timer::S()->Post2Really(Velorn::Run<int>(this, &RatePanel::OnCloseTimer), kCloseDelay);
+    m_CloseTimer.PostReally(Velorn::Run<int>(this, &RatePanel::OnCloseTimer), kCloseDelay);
 }
 
 void RatePanel::OnCloseTimer(int count) {
-    m_TimerID = -1;
+    m_CloseTimer.Fired();
     if (IsClose) return;
     if (m_StarIndex == kFiveStars) OpenStorePage();
     IsClose = true;
@@ -73,14 +63,7 @@ void RatePanel::OnSubmitButtonClick() {
 
 void RatePanel::OnClose() {
     AbstractPanel::OnClose();
-    CancelTimer();
-}
-
-void RatePanel::CancelTimer() {
-    if (m_TimerID > 0) {
-        if (Velorn::Timer* timer = Velorn::Timer::Existing()) timer->Cancel(m_TimerID);
-    }
-    m_TimerID = -1;
+    m_CloseTimer.Cancel();
 }
 
 }  // namespace Halvane::Game

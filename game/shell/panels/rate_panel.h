@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "framework/ui/abstract_panel.h"
+#include "game/shell/panels/one_shot_timer.h"
 
 namespace Halvane::Game {
 
@@ -36,8 +37,7 @@ class RatePanel : public Velorn::AbstractPanel {
 
   private:
     void OnCloseTimer(int count);
-    void CancelTimer();
-    int m_TimerID = -1;
+    OneShotTimer m_CloseTimer;
 };
 
 }  // namespace Halvane::Game

@@ -7,6 +7,7 @@
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/sdk/social_mgr.h"
 #include "framework/ui/ui_id.h"
+#include "game/shell/panels/star_row.h"
 
 namespace Halvane::Game {
 
@@ -20,30 +21,19 @@ void ReviewPanel::OnUIInit() {
     if (engine::Button* close = m_BtnClose.get())
         close->onClick += engine::Bind(this, &ReviewPanel::ClosePanel);
     if (engine::Button* sure = m_BtnSure.get()) sure->onClick += engine::Bind(this, &ReviewPanel::ClickOk);
-    for (size_t i = 0; i < m_StarToggles.size(); ++i) {
-        engine::Toggle* star = m_StarToggles[i].get();
-        if (!star) continue;
-        const int index = static_cast<int>(i);
-        star->onValueChanged += engine::Delegate<void(bool)>::Guarded(
-            this, [this, index](bool isOn) { OnStarChanged(index, isOn); });
-    }
+    StarRow::Hook(m_StarToggles, this, [this](int index, bool isOn) { OnStarChanged(index, isOn); });
 }
 
 void ReviewPanel::OnStarChanged(int index, bool isOn) {
     if (isOn) {
         ShowStar(index);
-        return;
-    }
-    for (size_t i = static_cast<size_t>(index) + 1; i < m_StarToggles.size(); ++i) {
-        if (engine::Toggle* star = m_StarToggles[i].get()) star->SetIsOnWithoutNotify(false);
+    } else {
+        StarRow::DimAfter(m_StarToggles, index);
     }
 }
 
 void ReviewPanel::ShowStar(int index) {
-    for (int i = 0; i <= index && i < static_cast<int>(m_StarToggles.size()); ++i) {
-        if (engine::Toggle* star = m_StarToggles[static_cast<size_t>(i)].get())
-            star->SetIsOnWithoutNotify(true);
-    }
+    StarRow::LightUpTo(m_StarToggles, index);
 }
 
 void ReviewPanel::OnOpen() {
@@ -53,11 +43,7 @@ void ReviewPanel::OnOpen() {
 }
 
 void ReviewPanel::ClickOk() {
-    int stars = 0;
-    for (const engine::Ref<engine::Toggle>& star : m_StarToggles) {
-        if (!star || !star->isOn()) break;
-        ++stars;
-    }
+    const int stars = StarRow::LeadingLit(m_StarToggles);
     const std::string count = std::to_string(stars);
     Velorn::Log::i(Velorn::FormatArg("TQJ:评价了星星：" + count));
     Velorn::DataAnalysisMgr::CustomEvent("RateStar", count);
