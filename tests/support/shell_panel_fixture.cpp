@@ -1,5 +1,7 @@
 #include "support/shell_panel_fixture.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
@@ -72,6 +74,22 @@ void ShellPanelTest::Tap(engine::Toggle* toggle) {
     ASSERT_NE(toggle, nullptr);
     engine::PointerEventData data;
     toggle->OnPointerClick(data);
+}
+
+size_t ShellPanelTest::Sent(const std::string& event) const {
+    return static_cast<size_t>(std::count(analytics->events.begin(), analytics->events.end(), event));
+}
+
+size_t ShellPanelTest::SentLabeled(const std::string& eventAndLabel) const {
+    return static_cast<size_t>(
+        std::count(analytics->labeled.begin(), analytics->labeled.end(), eventAndLabel));
+}
+
+std::vector<bool> ShellPanelTest::Lit(const std::vector<engine::Ref<engine::Toggle>>& stars) {
+    std::vector<bool> lit;
+    for (const auto& star : stars)
+        lit.push_back(star && star->isOn());
+    return lit;
 }
 
 bool ShellPanelTest::PressBack() {

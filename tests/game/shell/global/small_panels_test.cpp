@@ -1,8 +1,6 @@
 // The toast, the claim panel and the five-star rate panel of the global namespace.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/assets/resources.h"
 #include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
@@ -21,10 +19,6 @@ using Velorn::EngineUI;
 using Velorn::UIIDOf;
 
 namespace {
-
-size_t CountOf(const std::vector<std::string>& lines, const std::string& line) {
-    return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
-}
 
 class SmallPanelsTest : public testing_support::ShellPanelTest {
   protected:
@@ -51,12 +45,6 @@ class SmallPanelsTest : public testing_support::ShellPanelTest {
         ::RatePanel* panel = OpenTop<::RatePanel>(EngineUI::RatePanel);
         StepSeconds(0.4f);
         return panel;
-    }
-    static std::vector<bool> Lit(const ::RatePanel* panel) {
-        std::vector<bool> lit;
-        for (const auto& star : panel->m_StarToggles)
-            lit.push_back(star->isOn());
-        return lit;
     }
 };
 
@@ -106,22 +94,22 @@ TEST_F(SmallPanelsTest, TheRatePanelShowsItsTextsOverTheMask) {
 TEST_F(SmallPanelsTest, TheThirdStarLightsThreeReportsOnceAndClosesAfterItsHideWithoutTheStore) {
     ::RatePanel* rate = OpenRate();
     Tap(rate->m_StarToggles[2].get());
-    EXPECT_EQ(Lit(rate), (std::vector<bool>{true, true, true, false, false}));
-    EXPECT_EQ(CountOf(analytics->labeled, "RateStar 2"), 1u);
-    EXPECT_EQ(CountOf(analytics->events, "RateStar"), 1u) << "the lower stars light without reporting";
+    EXPECT_EQ(Lit(rate->m_StarToggles), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(SentLabeled("RateStar 2"), 1u);
+    EXPECT_EQ(Sent("RateStar"), 1u) << "the lower stars light without reporting";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("rate", 0), -1);
     StepSeconds(0.2f);
     EXPECT_TRUE(IsOpen(UIIDOf(EngineUI::RatePanel))) << "hiding";
     StepSeconds(0.3f);
     EXPECT_FALSE(IsOpen(UIIDOf(EngineUI::RatePanel)));
-    EXPECT_EQ(CountOf(analytics->events, "OpenMarketRatePage"), 0u);
+    EXPECT_EQ(Sent("OpenMarketRatePage"), 0u);
 }
 
 TEST_F(SmallPanelsTest, TheFourthStarOpensTheStorePageOnce) {
     ::RatePanel* rate = OpenRate();
     Tap(rate->m_StarToggles[3].get());
     StepSeconds(0.6f);
-    EXPECT_EQ(CountOf(analytics->events, "OpenMarketRatePage"), 1u);
+    EXPECT_EQ(Sent("OpenMarketRatePage"), 1u);
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("record_rate_1202", 1), -1.0f);
     EXPECT_FALSE(IsOpen(UIIDOf(EngineUI::RatePanel)));
 }
@@ -138,7 +126,7 @@ TEST_F(SmallPanelsTest, TheBackKeyAndTheCloseButtonHideThePanelWithoutARating) {
         StepSeconds(0.5f);
         EXPECT_FALSE(IsOpen(UIIDOf(EngineUI::RatePanel)));
     }
-    EXPECT_EQ(CountOf(analytics->events, "RateStar"), 0u);
+    EXPECT_EQ(Sent("RateStar"), 0u);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("rate"));
 }
 

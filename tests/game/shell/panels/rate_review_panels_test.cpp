@@ -2,8 +2,6 @@
 // when the store page opens, and that the player counts as asked.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
 #include "game/shell/panels/rate_panel.h"
@@ -19,23 +17,11 @@ using Velorn::UIIDOf;
 
 namespace {
 
-size_t CountOf(const std::vector<std::string>& lines, const std::string& line) {
-    return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
-}
-
-template <class P>
-std::vector<bool> Lit(const P* panel) {
-    std::vector<bool> lit;
-    for (const auto& star : panel->m_StarToggles)
-        lit.push_back(star->isOn());
-    return lit;
-}
-
 class RateReviewTest : public testing_support::ShellPanelTest {
   protected:
     ReviewPanel* OpenReview() { return OpenTop<ReviewPanel>(UIID::ReviewPanel); }
     RatePanel* OpenRate() { return OpenTop<RatePanel>(EngineUI::RatePanel); }
-    size_t StorePages() const { return CountOf(analytics->events, "OpenMarketRatePage"); }
+    size_t StorePages() const { return Sent("OpenMarketRatePage"); }
     static int HasRate() { return engine::PlayerPrefs::GetInt(ReviewPanel::HasRateKey, 0); }
 };
 
@@ -44,15 +30,15 @@ TEST_F(RateReviewTest, TheReviewOpensOverTheMaskAndReportsItsOpening) {
     ASSERT_NE(review, nullptr);
     EXPECT_TRUE(IsOpen(UIIDOf(EngineUI::MaskPanel)));
     EXPECT_EQ(analytics->labeled, (std::vector<std::string>{"OpenRatePanel"}));
-    EXPECT_EQ(Lit(review), (std::vector<bool>(5, false)));
+    EXPECT_EQ(Lit(review->m_StarToggles), (std::vector<bool>(5, false)));
 }
 
 TEST_F(RateReviewTest, TurningAStarOffTurnsOffThoseAfterItAndTheConfirmCountsTheLeadingStars) {
     ReviewPanel* review = OpenReview();
     Tap(review->m_StarToggles[3].get());
-    EXPECT_EQ(Lit(review), (std::vector<bool>{true, true, true, true, false}));
+    EXPECT_EQ(Lit(review->m_StarToggles), (std::vector<bool>{true, true, true, true, false}));
     Tap(review->m_StarToggles[1].get());
-    EXPECT_EQ(Lit(review), (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_EQ(Lit(review->m_StarToggles), (std::vector<bool>{true, false, false, false, false}));
     Tap(review->m_BtnSure.get());
     EXPECT_EQ(analytics->labeled,
               (std::vector<std::string>{"OpenRatePanel", "RateStar 1", "RateStarFail 1"}));
@@ -89,7 +75,7 @@ TEST_F(RateReviewTest, ClosingTheReviewWithoutConfirmingStillCountsAsAsked) {
     Tap(review->m_BtnClose.get());
     EXPECT_FALSE(IsOpen(UIIDOf(UIID::ReviewPanel)));
     EXPECT_EQ(HasRate(), 1);
-    EXPECT_EQ(CountOf(analytics->events, "RateStar"), 0u);
+    EXPECT_EQ(Sent("RateStar"), 0u);
 }
 
 TEST_F(RateReviewTest, TheRatePanelShowsItsTextsAndStartsWithEveryStarOff) {
@@ -97,7 +83,7 @@ TEST_F(RateReviewTest, TheRatePanelShowsItsTextsAndStartsWithEveryStarOff) {
     ASSERT_NE(rate, nullptr);
     EXPECT_EQ(rate->m_TitleText->text, "Rate Wendrix");
     EXPECT_EQ(rate->m_DescribeLabel->text, "How do you like the stories so far?");
-    EXPECT_EQ(Lit(rate), (std::vector<bool>(5, false)));
+    EXPECT_EQ(Lit(rate->m_StarToggles), (std::vector<bool>(5, false)));
     EXPECT_TRUE(IsOpen(UIIDOf(EngineUI::MaskPanel)));
 }
 
@@ -105,7 +91,7 @@ TEST_F(RateReviewTest, TheThirdStarClosesThePanelAfterThreeTenthsOfRealTimeWitho
     RatePanel* rate = OpenRate();
     engine::Time::timeScale(0);
     Tap(rate->m_StarToggles[2].get());
-    EXPECT_EQ(Lit(rate), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(Lit(rate->m_StarToggles), (std::vector<bool>{true, true, true, false, false}));
     EXPECT_EQ(HasRate(), 1);
     StepSeconds(0.25f);
     EXPECT_TRUE(IsOpen(UIIDOf(EngineUI::RatePanel)));
@@ -117,7 +103,7 @@ TEST_F(RateReviewTest, TheThirdStarClosesThePanelAfterThreeTenthsOfRealTimeWitho
 TEST_F(RateReviewTest, TheFifthStarOpensTheStorePageOnceAndOnlyTheLastQuickChoiceCounts) {
     RatePanel* rate = OpenRate();
     Tap(rate->m_StarToggles[4].get());
-    EXPECT_EQ(Lit(rate), (std::vector<bool>(5, true)));
+    EXPECT_EQ(Lit(rate->m_StarToggles), (std::vector<bool>(5, true)));
     StepSeconds(0.5f);
     EXPECT_EQ(StorePages(), 1u) << "one choice, one timer";
     EXPECT_FALSE(IsOpen(UIIDOf(EngineUI::RatePanel)));
