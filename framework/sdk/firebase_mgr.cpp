@@ -139,7 +139,6 @@ void FirebaseMgr::FetchComplete() {
     if (status == Service::LastFetchStatus::Failure) {
         Log::e("Firebase.RemoteConfig.LastFetchStatus.Failure");
     } else if (status == Service::LastFetchStatus::Success) {
-        Service::FetchAndActivateAsync();
         m_RemoteSuccess = true;
         EventSystem::S()->Send(SDKEventID::OnSDKConfSuccFetched);
     }
@@ -147,6 +146,9 @@ void FirebaseMgr::FetchComplete() {
         InitDataMgr();
     } catch (const std::exception&) {
     }
+    // The activation is not awaited: the reads above must see the values active before it, so it
+    // starts once they are done rather than racing them on the service's thread.
+    if (status == Service::LastFetchStatus::Success) Service::FetchAndActivateAsync();
     EventSystem::S()->Send(SDKEventID::OnFirebaseRemoteFinish);
 }
 
