@@ -71,8 +71,13 @@ std::vector<std::pair<std::string, Service::Default>> Defaults() {
 }  // namespace
 
 void AndroidFirebaseAdapter::AfInitSuccessEvent() {
-    platform::JavaBridge::CallStatic(platform::AppJavaClasses::MainActivity, "AfInitSuccess",
-                                     {platform::JavaBridge::CurrentActivity()});
+    // A notice only: its failure must not stop the listeners of the fetch's completion.
+    try {
+        platform::JavaBridge::CallStatic(platform::AppJavaClasses::MainActivity, "AfInitSuccess",
+                                         {platform::JavaBridge::CurrentActivity()});
+    } catch (const platform::JavaException& e) {
+        Log::w("AfInitSuccess: {0}", std::string(e.what()));
+    }
 }
 
 void FirebaseMgr::Init() {

@@ -51,8 +51,13 @@ void InstallReferrerMgr::GetInstallReferer() {
     if (!m_ActivityObject) m_ActivityObject = platform::JavaBridge::CurrentActivity();
     if (!m_HelperClass)
         m_HelperClass = platform::JavaBridge::FindClass(platform::AppJavaClasses::InstallRefererHelper);
-    platform::JavaBridge::CallStatic(platform::AppJavaClasses::InstallRefererHelper, "initInstallReferer",
-                                     {m_ActivityObject, m_Proxy->javaObject()});
+    // Without the helper no verdict comes and the install stays organic; the start goes on.
+    try {
+        platform::JavaBridge::CallStatic(platform::AppJavaClasses::InstallRefererHelper, "initInstallReferer",
+                                         {m_ActivityObject, m_Proxy->javaObject()});
+    } catch (const platform::JavaException& e) {
+        Log::w("install referer query not started: {0}", std::string(e.what()));
+    }
 }
 
 void InstallReferrerMgr::OnReceiveRefererResult(const void*, bool e) {
