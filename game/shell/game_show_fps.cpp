@@ -1,0 +1,38 @@
+#include "game/shell/game_show_fps.h"
+
+#include "engine/core/time.h"
+#include "engine/io/application.h"
+#include "framework/core/string_format.h"
+#include "game/shell/debug_tools.h"
+
+namespace Halvane::Game {
+
+void ShowFPS::Start() {
+    if (!DebugTools::Active()) {
+        enabled(false);
+        return;
+    }
+    engine::Application::targetFrameRate(60);
+    f_LastInterval = engine::Time::realtimeSinceStartup();
+    i_Frames = 0;
+    myStyle = {36, engine::Color::white()};
+}
+
+void ShowFPS::Update() {
+    ++i_Frames;
+    float now = engine::Time::realtimeSinceStartup();
+    if (now > f_LastInterval + f_UpdateInterval) {
+        f_Fps = static_cast<float>(i_Frames) / (now - f_LastInterval);
+        i_Frames = 0;
+        f_LastInterval = now;
+    }
+}
+
+void ShowFPS::OnGUI() {
+    if (!isActiveAndEnabled()) return;
+    engine::GUI::Label(engine::Rect(static_cast<float>(engine::Screen::width() - 200),
+                                    static_cast<float>(engine::Screen::height() - 36), 200, 200),
+                       "FPS:" + Velorn::ToText(f_Fps, "f2"), myStyle);
+}
+
+}  // namespace Halvane::Game
