@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/io/application.h"
+#include "framework/core/show_fps.h"
 #include "framework/core/string_format.h"
 #include "game/shell/debug_tools.h"
 
@@ -19,13 +20,8 @@ void ShowFPS::Start() {
 }
 
 void ShowFPS::Update() {
-    ++i_Frames;
-    float now = engine::Time::realtimeSinceStartup();
-    if (now > f_LastInterval + f_UpdateInterval) {
-        f_Fps = static_cast<float>(i_Frames) / (now - f_LastInterval);
-        i_Frames = 0;
-        f_LastInterval = now;
-    }
+    Velorn::MeasureFrameRate(engine::Time::realtimeSinceStartup(), f_UpdateInterval, f_LastInterval, i_Frames,
+                             f_Fps);
 }
 
 void ShowFPS::OnGUI() {

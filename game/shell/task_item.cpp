@@ -51,6 +51,16 @@ void ParseParts(const std::vector<std::string>& types, const std::vector<std::st
     }
 }
 
+// One column's parse; an error is logged and ends it, keeping what was made before.
+template <class F>
+void ParseColumn(F&& parse) {
+    try {
+        parse();
+    } catch (const std::exception& e) {
+        Velorn::Log::e(e);
+    }
+}
+
 }  // namespace
 
 TaskItem::TaskItem(int id, const std::string& tableName, const StateChanged& stateChangedCallback)
@@ -79,32 +89,26 @@ std::string TaskItem::GetTableValue(const char* columnName) const {
 }
 
 void TaskItem::ParseTaskConditions() {
-    try {
+    ParseColumn([this] {
         ParseParts(SplitColumn(GetTableValue(TaskDefine::GET_CONDITION_TYPE)),
                    SplitColumn(GetTableValue(TaskDefine::GET_CONDITION_VALUE)), TaskClassNames::CheckerSuffix,
                    "ParseTaskConditions but class not found: ", "IConditionChecker", m_ConditionCheckerList);
-    } catch (const std::exception& e) {
-        Velorn::Log::e(e);
-    }
+    });
 }
 
 void TaskItem::ParseRewards() {
-    try {
+    ParseColumn([this] {
         ParseParts(SplitColumn(GetTableValue(TaskDefine::GET_REWARD_TYPE)),
                    SplitColumn(GetTableValue(TaskDefine::GET_REWARD_VALUE)), TaskClassNames::RewardSuffix,
                    "ParseRewards but class not found: ", "IRewardHandler", m_RewardHandlerList);
-    } catch (const std::exception& e) {
-        Velorn::Log::e(e);
-    }
+    });
 }
 
 void TaskItem::ParseEvents() {
-    try {
+    ParseColumn([this] {
         for (const std::string& name : SplitColumn(GetTableValue(TaskDefine::GET_EVENT)))
             m_EventList.push_back(StringHelper::ParseStringToEnum<EventID>(name));
-    } catch (const std::exception& e) {
-        Velorn::Log::e(e);
-    }
+    });
 }
 
 void TaskItem::RegisterEvent() {

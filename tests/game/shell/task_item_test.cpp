@@ -1,5 +1,6 @@
 #include "game/shell/task_item.h"
 
+#include <array>
 #include <map>
 
 #include "framework/core/event_system.h"
@@ -197,68 +198,40 @@ TEST_F(TaskItemTest, AnErrorInAColumnEndsThatColumnOnly) {
     struct Case {
         const char* what;
         Row row;
-        const char* table;
-        size_t checkers, events, rewards;
+        // Conditions, events and rewards made.
+        std::array<size_t, 3> made;
+        const char* table = "TDTaskTable";
     };
     const Case cases[] = {
         {"an unknown event name",
          {"Coins", "1", "OnLevelPassed|NoSuchEvent|OnAddCoinNum", "Coin", "2"},
-         "TDTaskTable",
-         1,
-         1,
-         1},
+         {1, 1, 1}},
         {"a value list shorter than the types",
          {"Coins|Coins", "1", "OnLevelPassed", "Coin", "2"},
-         "TDTaskTable",
-         1,
-         1,
-         1},
+         {1, 1, 1}},
         {"an Init that refuses the value",
          {"Coins|Name|Coins", "1|5|2", "OnLevelPassed", "Coin", "3"},
-         "TDTaskTable",
-         1,
-         1,
-         1},
+         {1, 1, 1}},
         {"a reward Init that refuses the value",
          {"Coins", "1", "OnLevelPassed", "Coin|Coin", "3|0.5"},
-         "TDTaskTable",
-         1,
-         1,
-         1},
-        {"a class without Init", {"Bare|Coins", "1|2", "OnLevelPassed", "Coin", "3"}, "TDTaskTable", 0, 1, 1},
-        {"a class of the wrong kind",
-         {"Coins|Wrong", "1|2", "OnLevelPassed", "Coin", "3"},
-         "TDTaskTable",
-         1,
-         1,
-         1},
-        {"an unreadable number",
-         {"Coins|Coins", "1|x", "OnLevelPassed", "Coin", "3"},
-         "TDTaskTable",
-         1,
-         1,
-         1},
-        {"an unreadable decimal number",
-         {"Coins", "1", "OnLevelPassed", "Coin|Coin", "3|4.5.6"},
-         "TDTaskTable",
-         1,
-         1,
-         1},
+         {1, 1, 1}},
+        {"a class without Init", {"Bare|Coins", "1|2", "OnLevelPassed", "Coin", "3"}, {0, 1, 1}},
+        {"a class of the wrong kind", {"Coins|Wrong", "1|2", "OnLevelPassed", "Coin", "3"}, {1, 1, 1}},
+        {"an unreadable number", {"Coins|Coins", "1|x", "OnLevelPassed", "Coin", "3"}, {1, 1, 1}},
+        {"an unreadable decimal number", {"Coins", "1", "OnLevelPassed", "Coin|Coin", "3|4.5.6"}, {1, 1, 1}},
         {"a missing column accessor",
          {"Coins", "1", "OnLevelPassed", "Coin", "3"},
-         "TDNoEventTable",
-         1,
-         0,
-         1},
+         {1, 0, 1},
+         "TDNoEventTable"},
     };
     int id = 100;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         log().Clear();
         auto task = Make(++id, c.row, c.table);
-        EXPECT_EQ(task->conditionCheckers().size(), c.checkers);
-        EXPECT_EQ(task->events().size(), c.events);
-        EXPECT_EQ(task->rewardHandlers().size(), c.rewards);
+        EXPECT_EQ(task->conditionCheckers().size(), c.made[0]);
+        EXPECT_EQ(task->events().size(), c.made[1]);
+        EXPECT_EQ(task->rewardHandlers().size(), c.made[2]);
         EXPECT_EQ(log().Messages(LogType::Exception).size(), 1u);
     }
 }
