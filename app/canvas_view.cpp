@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/io/application.h"
+#include "engine/render/canvas_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
@@ -25,11 +26,28 @@ using engine::GameObject;
 using engine::Rect;
 using engine::RectTransform;
 
+// Where the screen picture stacks a graphic: later in this order is drawn on top.
+struct DrawKey {
+    int layer = 0;
+    int order = 0;
+    int depth = 0;
+    auto operator<=>(const DrawKey&) const = default;
+};
+
+// A graphic that shows, with what of it shows; an opaque one hides what is drawn before it there.
+struct Paint {
+    GameObject* go;
+    DrawKey key;
+    Rect area;
+    bool opaque;
+};
+
 struct Item {
     std::string line;
     // A button or toggle: the widget and the part of it that shows on the screen.
     GameObject* widget = nullptr;
     Rect area;
+    DrawKey key;
     std::optional<engine::Vector2> tapPoint;
 };
 
@@ -39,9 +57,12 @@ struct Section {
     int sortingOrder = 0;
     int sequence = 0;
     std::vector<Item> items;
-    // Takes taps meant for a widget of a panel below.
+    // Takes taps meant for a widget of a panel below, or hides one.
     bool covers = false;
 };
+
+// At least this alpha, an image hides what lies under it.
+constexpr float kOpaqueAlpha = 0.98f;
 
 // The object's rectangle on the screen, cut to the screen and to the masks above it; empty when
 // nothing of it shows.
@@ -105,37 +126,99 @@ void CollectLabel(GameObject* go, engine::UICamera* cam, std::string& label) {
         CollectLabel(go->GetChild(i), cam, label);
 }
 
-void Walk(GameObject* go, engine::UICamera* cam, std::vector<Section>& sections, size_t current,
-          int& sequence) {
-    if (go->IsDestroyed() || !go->activeSelf()) return;
-    RectTransform* rt = engine::AsRectTransform(go);
-    if (rt) {
-        if (engine::Canvas* c = rt->canvasRole(); c && (c->overrideSorting || c->isRootCanvas())) {
-            sections.push_back(Section{go->name(), go, c->sortingOrder(), sequence++, {}, false});
-            current = sections.size() - 1;
+// The canvas trees in the order the screen picture draws them: the sections with their texts and
+// widgets, and every graphic that shows.
+class ViewWalk {
+  public:
+    std::vector<Section> sections;
+    std::vector<Paint> paints;
+
+    void Root(engine::Canvas* root) {
+        cam_ = root->eventCamera();
+        sections.push_back(Section{});  // a placeholder, replaced when the root opens its section
+        Visit(root->gameObject(), sections.size() - 1, {root->sortingLayerID, root->sortingOrder(), 0},
+              nullptr);
+    }
+
+  private:
+    // `widget`: the button or toggle whose label this subtree is.
+    void Visit(GameObject* go, size_t current, DrawKey key, GameObject* widget) {
+        if (go->IsDestroyed() || !go->activeSelf()) return;
+        if (RectTransform* rt = engine::AsRectTransform(go)) {
+            if (engine::Canvas* c = rt->canvasRole()) {
+                key.layer = c->sortingLayerID;
+                key.order = c->sortingOrder();
+                if (c->overrideSorting || c->isRootCanvas()) {
+                    sections.push_back(Section{go->name(), go, c->sortingOrder(), sequence_++, {}, false});
+                    current = sections.size() - 1;
+                }
+            }
+            // What the canvas's camera does not show (the hidden layer) is out of sight; an overlay
+            // shows every layer.
+            bool culled = cam_ && !cam_->DrawsLayer(go->layer);
+            if (engine::Graphic* g = rt->graphicRole()) AddPaint(go, g, rt, key, culled);
+            key.depth = depth_;
+            if (!widget && !culled) widget = AddItem(go, rt, sections[current], key);
         }
+        for (size_t i = 0; i < go->childCount(); ++i)
+            Visit(go->GetChild(i), current, key, widget);
+    }
+
+    void AddPaint(GameObject* go, engine::Graphic* g, RectTransform* rt, const DrawKey& at, bool culled) {
+        ++depth_;
+        if (culled) return;
+        auto* mask = go->GetComponent<engine::Mask>();
+        if (mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic &&
+            !dynamic_cast<engine::RectMask2D*>(mask))
+            return;
+        Rect area;
+        if (!Shows(rt, cam_, &area)) return;
+        float alpha = g->color.a * engine::CanvasGroup::EffectiveAlpha(go);
+        bool opaque = !dynamic_cast<engine::Text*>(g) && alpha >= kOpaqueAlpha;
+        paints.push_back({go, {at.layer, at.order, depth_}, area, opaque});
+    }
+
+    // Answers the widget that the object is, whose subtree is then its label.
+    GameObject* AddItem(GameObject* go, RectTransform* rt, Section& section, const DrawKey& key) {
         auto* selectable = go->GetComponent<engine::Selectable>();
         auto* button = dynamic_cast<engine::Button*>(selectable);
         auto* toggle = dynamic_cast<engine::Toggle*>(selectable);
-        Rect where;
         if ((button || toggle) && selectable->isActiveAndEnabled()) {
-            if (Shows(rt, cam, &where)) {
+            Rect where;
+            if (Shows(rt, cam_, &where)) {
                 std::string label;
-                CollectLabel(go, cam, label);
+                CollectLabel(go, cam_, label);
                 if (label.empty()) label = go->name();
                 std::string line = toggle ? std::string(toggle->isOn() ? "[x] " : "[ ] ") + label : label;
                 if (!selectable->IsInteractable()) line += " (disabled)";
-                sections[current].items.push_back({line, go, where, {}});
+                section.items.push_back({line, go, where, key, {}});
             }
-            return;
+            return go;
         }
-        if (auto* t = go->GetComponent<engine::Text>(); VisibleText(t, cam)) {
+        if (auto* t = go->GetComponent<engine::Text>(); VisibleText(t, cam_)) {
             std::string s = TextOf(t);
-            if (!s.empty()) sections[current].items.push_back({s, nullptr, {}, {}});
+            if (!s.empty()) section.items.push_back({s, nullptr, VisibleScreenRect(rt, cam_), key, {}});
+        }
+        return nullptr;
+    }
+
+    engine::UICamera* cam_ = nullptr;
+    int sequence_ = 0;
+    int depth_ = 0;
+};
+
+// Points spread over a rectangle: its middle first, then a grid that reaches close to its edges, so
+// that a sliver left in sight or within reach is found.
+std::vector<engine::Vector2> SamplePoints(const Rect& a) {
+    constexpr float kFractions[] = {0.05f, 0.275f, 0.5f, 0.725f, 0.95f};
+    std::vector<engine::Vector2> points{a.center()};
+    for (float fy : kFractions) {
+        for (float fx : kFractions) {
+            if (fx == 0.5f && fy == 0.5f) continue;
+            points.push_back({a.x + a.width * fx, a.y + a.height * fy});
         }
     }
-    for (size_t i = 0; i < go->childCount(); ++i)
-        Walk(go->GetChild(i), cam, sections, current, sequence);
+    return points;
 }
 
 // The section an object is drawn in: that of the nearest object above it that opened one.
@@ -153,17 +236,11 @@ Section* SectionOf(const GameObject* go, std::vector<Section>& sections) {
 // answers why (from the middle) and marks the panel that takes the tap instead.
 std::optional<engine::Vector2> FindTapPoint(const Item& item, std::vector<Section>& sections,
                                             const Section& own, std::string& why) {
-    const Rect& a = item.area;
-    engine::Vector2 middle = a.center();
-    TapReach first = ProbeTap(middle);
-    if (first.clicked == item.widget) return middle;
-    constexpr float kFractions[] = {1.0f / 6, 0.5f, 5.0f / 6};
-    for (float fy : kFractions) {
-        for (float fx : kFractions) {
-            if (fx == 0.5f && fy == 0.5f) continue;
-            engine::Vector2 p{a.x + a.width * fx, a.y + a.height * fy};
-            if (ProbeTap(p).clicked == item.widget) return p;
-        }
+    std::vector<engine::Vector2> points = SamplePoints(item.area);
+    TapReach first = ProbeTap(points.front());
+    if (first.clicked == item.widget) return points.front();
+    for (size_t i = 1; i < points.size(); ++i) {
+        if (ProbeTap(points[i]).clicked == item.widget) return points[i];
     }
     if (!first.hit) {
         why = "a tap there reaches nothing";
@@ -177,6 +254,34 @@ std::optional<engine::Vector2> FindTapPoint(const Item& item, std::vector<Sectio
         why = "covered by " + first.hit->name();
     }
     return std::nullopt;
+}
+
+// The opaque graphic drawn last over the point above `key`, outside the widget `own`; null when none.
+const Paint* HiderAt(engine::Vector2 point, const DrawKey& key, const GameObject* own,
+                     const std::vector<Paint>& paints) {
+    const Paint* top = nullptr;
+    for (const Paint& p : paints) {
+        if (!p.opaque || p.key <= key || !p.area.Contains(point)) continue;
+        if (own && (p.go == own || p.go->IsChildOf(own))) continue;
+        if (!top || top->key < p.key) top = &p;
+    }
+    return top;
+}
+
+// Drops what opaque graphics above hide wholly from sight; the section that hides something covers.
+void DropHidden(std::vector<Section>& sections, const std::vector<Paint>& paints) {
+    for (Section& s : sections) {
+        std::erase_if(s.items, [&](const Item& item) {
+            const Paint* middle = nullptr;
+            for (engine::Vector2 point : SamplePoints(item.area)) {
+                const Paint* hider = HiderAt(point, item.key, item.widget, paints);
+                if (!hider) return false;
+                if (!middle) middle = hider;
+            }
+            if (Section* cover = SectionOf(middle->go, sections); cover && cover != &s) cover->covers = true;
+            return true;
+        });
+    }
 }
 
 void FindTapPoints(std::vector<Section>& sections) {
@@ -193,17 +298,11 @@ void FindTapPoints(std::vector<Section>& sections) {
 }  // namespace
 
 CanvasSnapshot CaptureCanvas() {
-    std::vector<engine::Canvas*> roots;
-    for (engine::Canvas* c : engine::Canvas::enabledCanvases()) {
-        if (c->isRootCanvas() && c->gameObject()->activeInHierarchy()) roots.push_back(c);
-    }
-    std::vector<Section> sections;
-    int sequence = 0;
-    for (engine::Canvas* root : roots) {
-        sections.push_back(Section{});  // a placeholder, replaced when the root opens its section
-        size_t placeholder = sections.size() - 1;
-        Walk(root->gameObject(), root->eventCamera(), sections, placeholder, sequence);
-    }
+    ViewWalk walk;
+    for (engine::Canvas* root : engine::CanvasRenderer::RootsInDrawOrder())
+        walk.Root(root);
+    std::vector<Section>& sections = walk.sections;
+    DropHidden(sections, walk.paints);
     FindTapPoints(sections);
     std::stable_sort(sections.begin(), sections.end(), [](const Section& a, const Section& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;

@@ -1,26 +1,8 @@
-#include <csetjmp>
-#include <cstdio>
-// jpeglib.h needs the definitions of <cstdio> before it.
-#include <jpeglib.h>
-
 #include "engine/assets/image_decoder.h"
+#include "engine/assets/jpeg_errors.h"
 
 namespace engine {
 namespace {
-
-// The decoder reports a fatal error by calling error_exit, which must not return: it jumps back
-// to the setjmp in ReadJpeg.
-struct JpegErrors {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void OnFatal(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
-}
-
-// Warnings about damaged data would go to the standard error stream.
-void OnMessage(j_common_ptr) {}
 
 // Decodes into `rgba` (sized here once the header passed `fits`). No object with a destructor lives
 // in this function: a jump from the decoder may leave it at any point.
@@ -28,9 +10,7 @@ bool ReadJpeg(const unsigned char* data, unsigned long size, std::vector<uint8_t
               int* height, bool (*fits)(int64_t, int64_t)) {
     jpeg_decompress_struct info;
     JpegErrors errors;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = OnFatal;
-    errors.base.output_message = OnMessage;
+    info.err = errors.Install();
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         return false;

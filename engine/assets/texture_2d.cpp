@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/canvas_renderer.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {
@@ -26,22 +27,36 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
 
 void Texture2D::ReadPixels(Rect source, int destX, int destY) {
     std::shared_ptr<RenderTexture> target = RenderTexture::active();
-    if (!target) return;
+    // Without a target the screen is read; its picture is drawn only when it is needed.
+    RgbaImage screen;
+    if (!target) screen = CanvasRenderer::Render(1.0f);
+    int sourceWidth = target ? target->width() : screen.width();
+    int sourceHeight = target ? target->height() : screen.height();
     int x0 = std::max(0, static_cast<int>(source.x)), y0 = std::max(0, static_cast<int>(source.y));
-    int x1 = std::min(target->width(), static_cast<int>(source.x + source.width));
-    int y1 = std::min(target->height(), static_cast<int>(source.y + source.height));
-    std::vector<uint8_t>& pixels = mutablePixels();
+    int x1 = std::min(sourceWidth, static_cast<int>(source.x + source.width));
+    int y1 = std::min(sourceHeight, static_cast<int>(source.y + source.height));
     for (int y = y0; y < y1; ++y) {
         int row = destY + (y - y0);
         if (row < 0 || row >= height()) continue;
         for (int x = x0; x < x1; ++x) {
             int column = destX + (x - x0);
             if (column < 0 || column >= width()) continue;
-            // Pixels are stored from the top row down; reads count rows from the bottom.
-            size_t at = (static_cast<size_t>(height() - 1 - row) * static_cast<size_t>(width()) + column) * 4;
-            std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(at), 4, uint8_t{0});
+            // Reads count rows from the bottom, pictures and pixels are stored from the top down.
+            Color32 c = target ? Color32{0, 0, 0, 0} : screen.At(x, sourceHeight - 1 - y);
+            SetPixel32(column, height() - 1 - row, c);
         }
     }
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 color) {
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+    if (format_ == TextureFormat::RGB24) color.a = 255;
+    std::vector<uint8_t>& pixels = mutablePixels();
+    size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)) * 4;
+    pixels[at] = color.r;
+    pixels[at + 1] = color.g;
+    pixels[at + 2] = color.b;
+    pixels[at + 3] = color.a;
 }
 
 }  // namespace engine

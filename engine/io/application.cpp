@@ -49,6 +49,9 @@ constexpr bool kDebugBuild = false;
 constexpr bool kDebugBuild = true;
 #endif
 
+// The stand-in device's screen density; 0 would mean it is unknown.
+constexpr float kDefaultDpi = 320.0f;
+
 struct Facts {
     std::string dataFolder;
     std::string assetsFolder = DefaultAssetsFolder();
@@ -60,6 +63,7 @@ struct Facts {
     bool debugBuild = kDebugBuild;
     std::atomic<bool> quit{false};
     int screenWidth = 750, screenHeight = 1334;
+    float screenDpi = kDefaultDpi;
     int sleepTimeout = Screen::SystemSetting;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
     Screen::AutoRotate autorotate;
@@ -226,6 +230,7 @@ void Application::ResetFacts() {
     f.openedURLs.clear();
     f.screenWidth = 750;
     f.screenHeight = 1334;
+    f.screenDpi = kDefaultDpi;
     f.sleepTimeout = Screen::SystemSetting;
 }
 
@@ -240,7 +245,10 @@ void Screen::SetResolution(int w, int h) {
     State().screenHeight = h;
 }
 float Screen::dpi() {
-    return 320.0f;
+    return State().screenDpi;
+}
+void Screen::dpi(float value) {
+    State().screenDpi = value;
 }
 int Screen::sleepTimeout() {
     return State().sleepTimeout;
@@ -265,6 +273,7 @@ void Screen::Reset() {
     State().autorotate = AutoRotate();
     State().screenWidth = 750;
     State().screenHeight = 1334;
+    State().screenDpi = kDefaultDpi;
     State().sleepTimeout = SystemSetting;
 }
 

@@ -5,15 +5,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/io/application.h"
-#include "engine/render/image_painter.h"
-#include "engine/render/text_painter.h"
+#include "engine/render/graphic_painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -76,7 +74,9 @@ struct Walk {
             bool masks = mask && mask->isActiveAndEnabled();
             if (Graphic* g = rt->graphicRole()) {
                 ++depth;
-                bool hidden = masks && !mask->showMaskGraphic && !dynamic_cast<RectMask2D*>(mask);
+                // A camera that does not show the object's layer leaves it out (an overlay draws all).
+                bool hidden = (masks && !mask->showMaskGraphic && !dynamic_cast<RectMask2D*>(mask)) ||
+                              (camera && !camera->DrawsLayer(go->layer));
                 if (!hidden) items.push_back({g, camera, clip, layer, order, depth});
             }
             if (masks) clip = clip.Cut(Bounds(rt));
@@ -100,12 +100,7 @@ std::vector<int> HierarchyPath(const GameObject* go) {
 
 }  // namespace
 
-RgbaImage CanvasRenderer::Render(float scale) {
-    if (!(scale > 0)) scale = 1;
-    int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::width()) * scale)));
-    int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::height()) * scale)));
-    RgbaImage picture(width, height);
-
+std::vector<Canvas*> CanvasRenderer::RootsInDrawOrder() {
     std::vector<Canvas*> roots;
     for (Canvas* c : Canvas::enabledCanvases()) {
         if (c->isRootCanvas() && c->gameObject()->activeInHierarchy()) roots.push_back(c);
@@ -113,6 +108,16 @@ RgbaImage CanvasRenderer::Render(float scale) {
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
         return HierarchyPath(a->gameObject()) < HierarchyPath(b->gameObject());
     });
+    return roots;
+}
+
+RgbaImage CanvasRenderer::Render(float scale) {
+    if (!(scale > 0)) scale = 1;
+    int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::width()) * scale)));
+    int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::height()) * scale)));
+    RgbaImage picture(width, height);
+
+    std::vector<Canvas*> roots = RootsInDrawOrder();
     Walk walk;
     walk.map = {scale, static_cast<float>(Screen::height())};
     // Depths go on across root canvases: of two at one sorting order the later one is on top.
@@ -132,12 +137,7 @@ RgbaImage CanvasRenderer::Render(float scale) {
         if (alpha <= 0 || item.clip.empty()) continue;
         PaintContext context{picture, walk.map.LocalToPicture(g->rectTransform(), item.camera), item.clip,
                              alpha};
-        if (auto* image = dynamic_cast<const Image*>(g))
-            ImagePainter::Paint(*image, context);
-        else if (auto* raw = dynamic_cast<const RawImage*>(g))
-            ImagePainter::Paint(*raw, context);
-        else if (auto* text = dynamic_cast<const Text*>(g))
-            TextPainter::Paint(*text, context);
+        GraphicPainter::Paint(*g, context);
     }
     return picture;
 }

@@ -45,7 +45,4 @@ class Renderer : public Component {
     std::vector<std::shared_ptr<Material>> moreMaterials_;
 };
 
-// The particle emitter of an object; its renderer's material belongs to the effect.
-class ParticleSystem : public Component {};
-
 }  // namespace engine

@@ -35,6 +35,11 @@ TweenPtr Tween::SetUpdate(bool independentUpdate) {
     return shared_from_this();
 }
 
+TweenPtr Tween::SetAutoKill(bool autoKill) {
+    autoKill_ = autoKill;
+    return shared_from_this();
+}
+
 TweenPtr Tween::SetId(std::string id) {
     id_ = std::move(id);
     return shared_from_this();
@@ -104,7 +109,14 @@ void Tween::Step(float unscaledDt, float scaledDt) {
         delayLeft_ = 0;
     }
     GotoTime(elapsed_ + dt);
-    if (complete_ && !killed_) Kill();
+    if (complete_ && !killed_) Finish();
+}
+
+void Tween::Finish() {
+    if (autoKill_)
+        Kill();
+    else
+        playing_ = false;
 }
 
 void Tween::GotoTime(float t) {
@@ -177,7 +189,7 @@ void Tween::Complete() {
     }
     delayLeft_ = 0;
     if (!complete_) GotoTime(Duration(true));
-    Kill();
+    if (!killed_) Finish();
 }
 
 void Tween::Restart() {

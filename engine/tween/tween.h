@@ -38,6 +38,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
     TweenPtr SetDelay(float seconds);
     // true: runs on the unscaled clock, whatever the time scale.
     TweenPtr SetUpdate(bool independentUpdate);
+    // false: a completed tween stays with the library, paused at its end, so that it can be
+    // restarted; it goes only when killed.
+    TweenPtr SetAutoKill(bool autoKill);
     TweenPtr SetId(std::string id);
     // The object the tween works on: it is dropped when that object is destroyed, and killing by
     // target finds it.
@@ -68,6 +71,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     const std::string& id() const { return id_; }
     const WeakHandle& target() const { return target_; }
     bool isSequenced() const { return sequenced_; }
+    bool autoKill() const { return autoKill_; }
 
     // Library-internal.
     void Step(float unscaledDt, float scaledDt);
@@ -98,11 +102,14 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   private:
     friend class Sequence;
+    // Once complete: killed, or paused at the end when it is not killed automatically.
+    void Finish();
     float delay_ = 0;
     float delayLeft_ = 0;
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     bool unscaled_ = false;
+    bool autoKill_ = true;
     std::string id_;
     WeakHandle target_;
     TweenCallback onComplete_;

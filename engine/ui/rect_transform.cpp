@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
@@ -33,7 +34,12 @@ void RectTransform::Apply() {
     Vector2 ref = AnchorReference(parent);
     localPosition_.x = ref.x + anchoredPosition_.x;
     localPosition_.y = ref.y + anchoredPosition_.y;
-    if (!(size_ == oldSize)) RelayoutChildren();
+    if (!(size_ == oldSize)) OnSizeChanged();
+}
+
+void RectTransform::OnSizeChanged() {
+    RelayoutChildren();
+    if (graphic_) graphic_->SetVerticesDirty();
 }
 
 void RectTransform::RelayoutChildren() {
@@ -159,7 +165,7 @@ void RectTransform::OnParentChanged(Transform* oldParent, bool worldPositionStay
                  (anchorMax_.y - anchorMin_.y) * parent.height + sizeDelta_.y};
         Vector2 ref = AnchorReference(parent);
         anchoredPosition_ = {localPosition_.x - ref.x, localPosition_.y - ref.y};
-        if (!(size_ == oldSize)) RelayoutChildren();
+        if (!(size_ == oldSize)) OnSizeChanged();
     } else {
         // The layout values stay; the object sits in its new parent as it sat in the old one.
         Apply();

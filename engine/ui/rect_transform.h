@@ -71,6 +71,8 @@ class RectTransform : public Transform {
   private:
     // Recomputes the size and the local position; lays out the children when the rectangle changed.
     void Apply();
+    // The children follow and the graphic's mesh is built again.
+    void OnSizeChanged();
     Vector2 AnchorReference(const Rect& parent) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};

@@ -212,13 +212,14 @@ void ScrollRect::LateUpdate() {
     Bounds view = ViewBounds();
     Bounds bounds = ContentBounds();
     Vector2 position = c->anchoredPosition();
+    // The first late update reports too: nothing tells whether the content was moved before it (a
+    // list laid out and scrolled in the frame it was made).
     if (!hasPrev_ || !(view == prevView_) || !(bounds == prevContent_) || !(position == prevPosition_)) {
-        bool first = !hasPrev_;
         hasPrev_ = true;
         prevView_ = view;
         prevContent_ = bounds;
         prevPosition_ = position;
-        if (!first) onValueChanged.Invoke(normalizedPosition());
+        onValueChanged.Invoke(normalizedPosition());
     }
 }
 

@@ -2,8 +2,9 @@
 // none is set), horizontally and/or vertically, keeping it inside the viewport (clamped), letting
 // it stretch past and spring back (elastic), or neither. The normalized position runs from 0 to 1
 // on each axis, 0 being the left or the bottom end. Inertia is off unless set. onValueChanged is
-// told, in the late update, whenever the content moved or the bounds changed. A component of the
-// scroll view's object; it holds its content and viewport weakly.
+// told, in the late update, of the position it starts from and then whenever the content moved or
+// the bounds changed. A component of the scroll view's object; it holds its content and viewport
+// weakly.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/delegate.h"

@@ -62,9 +62,9 @@ std::string DeploySettings::Get(const std::string& name) {
     return it == values->end() ? std::string() : it->second;
 }
 
-bool DeploySettings::IsOn(const std::string& name) {
-    std::string value = TextCase::ToLower(Helper::TrimWhiteSpace(Get(name)));
-    return value == "1" || value == "true";
+bool DeploySettings::IsOnText(const std::string& value) {
+    std::string text = TextCase::ToLower(Helper::TrimWhiteSpace(value));
+    return text == "1" || text == "true";
 }
 
 void DeploySettings::Reset() {

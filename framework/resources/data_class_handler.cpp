@@ -41,9 +41,11 @@ std::u16string Utf16(std::string_view text) {
 int32_t DataClassFiles::NameHash(std::string_view name) {
     std::u16string units = Utf16(name);
     uint32_t h1 = 5381, h2 = 5381;
-    for (size_t i = 0; i < units.size(); i += 2) {
+    // A unit of value 0 ends the text.
+    for (size_t i = 0; i < units.size() && units[i] != 0; i += 2) {
         h1 = (h1 * 33u) ^ units[i];
-        if (i + 1 < units.size()) h2 = (h2 * 33u) ^ units[i + 1];
+        if (i + 1 == units.size() || units[i + 1] == 0) break;
+        h2 = (h2 * 33u) ^ units[i + 1];
     }
     return static_cast<int32_t>(h1 + h2 * 1566083941u);
 }

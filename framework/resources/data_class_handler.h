@@ -30,7 +30,8 @@ namespace Velorn {
 // What does not depend on the saved class.
 class DataClassFiles {
   public:
-    // The 32-bit hash of a name's UTF-16 code units that names the file.
+    // The file-name hash: the 32-bit hash of a text's UTF-16 code units (up to a unit of value 0)
+    // that names saved-data files, captures and cached profile photos.
     static int32_t NameHash(std::string_view name);
     // "<persistent>//cache/", made when missing.
     static std::string RecorderFolder();

@@ -47,6 +47,34 @@ class CanvasViewTest : public testing_support::WorldTest {
 
 }  // namespace
 
+TEST_F(CanvasViewTest, ATextWhollyHiddenByAnOpaqueImageAboveIsLeftOut) {
+    struct Case {
+        const char* name;
+        Vector2 size;
+        Color color;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"wholly under an opaque image", {400, 120}, Color::white(), false},
+        {"half under an opaque image", {400, 30}, Color::white(), true},
+        {"under a see-through image", {400, 120}, Color{1, 1, 1, 0.5f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildMenu();
+        Text* title = ui_test::MakeRect("Title", menu->gameObject(), {300, 60}, {0, 400})
+                          ->gameObject()
+                          ->AddComponent<Text>();
+        title->text = "Welcome";
+        // Lower edges aligned: the shorter cover leaves the title's upper half in sight.
+        ui_test::MakeImage("Cover", ui_test::MakeCanvas("Banner", 5)->gameObject(), c.size,
+                           {0, 370 + c.size.y / 2})
+            ->color = c.color;
+        Step();
+        EXPECT_EQ(app::CaptureCanvas().text.find("Welcome") != std::string::npos, c.listed);
+    }
+}
+
 TEST_F(CanvasViewTest, OnlyWhatATapWouldReachIsNumbered) {
     struct Case {
         const char* name;
@@ -55,16 +83,34 @@ TEST_F(CanvasViewTest, OnlyWhatATapWouldReachIsNumbered) {
     };
     const Case cases[] = {
         {"nothing in the way", [](Canvas*) {}, "== Menu ==\n[1] Play\n"},
-        {"a full-screen image on a higher canvas",
+        {"a see-through full-screen image on a higher canvas",
+         [](Canvas*) {
+             ui_test::MakeImage("Shade", ui_test::MakeCanvas("Blocker", 5)->gameObject(), {750, 1334})
+                 ->color = Color{0, 0, 0, 0.5f};
+         },
+         "== Blocker ==\n(covers the panels below)\n== Menu ==\n[-] Play (covered by Blocker)\n"},
+        {"a see-through later image on the same canvas",
+         [](Canvas* menu) {
+             ui_test::MakeImage("Veil", menu->gameObject(), {750, 1334})->color = Color{0, 0, 0, 0.5f};
+         },
+         "== Menu ==\n[-] Play (covered by Veil)\n"},
+        // Out of sight is out of the view: a person sees the cover, not the button under it.
+        {"an opaque full-screen image on a higher canvas",
          [](Canvas*) {
              ui_test::MakeImage("Shade", ui_test::MakeCanvas("Blocker", 5)->gameObject(), {750, 1334});
          },
-         "== Blocker ==\n(covers the panels below)\n== Menu ==\n[-] Play (covered by Blocker)\n"},
-        {"a later image on the same canvas",
+         "== Blocker ==\n(covers the panels below)\n"},
+        {"an opaque later image on the same canvas",
          [](Canvas* menu) {
              ui_test::MakeImage("Veil", menu->gameObject(), {750, 1334});
          },
-         "== Menu ==\n[-] Play (covered by Veil)\n"},
+         ""},
+        {"an opaque image on a higher canvas over all but the right edge of the button",
+         [](Canvas*) {
+             ui_test::MakeImage("Badge", ui_test::MakeCanvas("Banner", 5)->gameObject(), {260, 100},
+                                {-20, 0});
+         },
+         "== Menu ==\n[1] Play\n"},
         {"the canvas's raycaster off",
          [](Canvas* menu) { menu->GetComponent<GraphicRaycaster>()->enabled(false); },
          "== Menu ==\n[-] Play (a tap there reaches nothing)\n"},

@@ -9,6 +9,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "framework/ui/float_message.h"
+#include "framework/ui/msg_box.h"
 #include "framework/ui/templates/framework_ui_templates.h"
 #include "framework/ui/templates/ui_template_nodes.h"
 #include "framework/ui/ui_data_table.h"
@@ -76,7 +78,9 @@ std::string TestPanel::JournalName() const {
 
 Velorn::BackKeyCodeResult TestPanel::OnBackKeyDown() {
     Write("OnBackKeyDown");
-    return backKeyAnswer;
+    if (!closeOnBack) return backKeyAnswer;
+    CloseSelfPanel();
+    return Velorn::BackKeyCodeResult::PROCESS_AND_BLOCK;
 }
 
 void TestPanel::OnPanelOpen(const engine::ObjectArray& args) {
@@ -96,16 +100,48 @@ std::string TestPage::JournalName() const {
     return parent ? parent->uiName() + "/" + own : own;
 }
 
+namespace {
+void OnClick(Velorn::AbstractPanel* owner, const char* button, std::function<void()> action) {
+    if (auto* go = owner->gameObject()->FindChild(button))
+        go->GetComponent<engine::Button>()->onClick +=
+            engine::Delegate<void()>::Guarded(owner, std::move(action));
+}
+
+// With `masked`, the mask panel darkens what lies below the panel.
+void OpenClosingOnBack(TestUI id, Velorn::PanelType type, bool masked = false) {
+    Velorn::UIMgr::S()->OpenPanel(id, type, Velorn::UIMgr::PanelCallback([masked](Velorn::AbstractPanel* p) {
+                                      auto* panel = dynamic_cast<TestPanel*>(p);
+                                      if (!panel) return;
+                                      panel->closeOnBack = true;
+                                      if (masked) panel->OpenDependPanel(Velorn::EngineUI::MaskPanel, -1);
+                                  }));
+}
+}  // namespace
+
 void TestDialogPanel::OnUIInit() {
     TestPanel::OnUIInit();
-    if (auto* next = gameObject()->FindChild("Next")) {
-        next->GetComponent<engine::Button>()->onClick +=
-            engine::Delegate<void()>::Guarded(this, [] { Velorn::UIMgr::S()->OpenPanel(TestUI::PanelA); });
-    }
-    if (auto* close = gameObject()->FindChild("Close")) {
-        close->GetComponent<engine::Button>()->onClick +=
-            engine::Delegate<void()>::Guarded(this, [this] { CloseSelfPanel(); });
-    }
+    OnClick(this, "Next", [] { OpenClosingOnBack(TestUI::PanelA, Velorn::PanelType::Auto); });
+    OnClick(this, "Close", [this] { CloseSelfPanel(); });
+}
+
+void TestMenuPanel::OnUIInit() {
+    TestPanel::OnUIInit();
+    using Velorn::MsgBox;
+    using Velorn::MsgBoxUIStyle;
+    OnClick(this, "Dialog", [] { OpenClosingOnBack(TestUI::DialogPanel, Velorn::PanelType::Auto, true); });
+    OnClick(this, "Cover", [] { OpenClosingOnBack(TestUI::CoverPanel, Velorn::PanelType::Top); });
+    OnClick(this, "Toast", [] { Velorn::FloatMessage::S()->ShowMsg("Saved"); });
+    OnClick(this, "MessageBox", [] {
+        MsgBox::S()->Show(
+            "Leave?", "Go back to the start?", true, MsgBoxUIStyle::Default,
+            [] { Velorn::FloatMessage::S()->ShowMsg("Left"); }, nullptr, "Yes", "No");
+    });
+    OnClick(this, "TwoBoxes", [] {
+        MsgBox::S()->Show("First", "One of two", false, MsgBoxUIStyle::S_Title_Context_OK, nullptr, nullptr,
+                          "", "");
+        MsgBox::S()->Show("Second", "Two of two", false, MsgBoxUIStyle::S_Title_Context_OK, nullptr, nullptr,
+                          "Done", "");
+    });
 }
 
 // ------------------------------------------------------------------------------------ templates
@@ -120,19 +156,23 @@ P* PanelRoot(engine::GameObject* root, PanelHideMask mask = PanelHideMask::None)
     return panel;
 }
 
+constexpr engine::Color kButtonColor{0.3f, 0.4f, 0.6f, 1.0f};
+constexpr engine::Color kCardColor{0.18f, 0.2f, 0.26f, 1.0f};
+constexpr engine::Color kPageColor{0.12f, 0.3f, 0.25f, 1.0f};
+
 engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, const std::string& label,
                            engine::Vector2 center) {
-    engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
-    auto* rect = engine::AsRectTransform(go);
-    rect->sizeDelta({300, 100});
-    rect->anchoredPosition(center);
-    go->AddComponent<engine::Image>();
-    auto* button = go->AddComponent<engine::Button>();
-    engine::GameObject* textGo = Velorn::UITemplates::StretchedNode("Text", go)->gameObject();
-    auto* text = textGo->AddComponent<engine::Text>();
-    text->text = label;
-    text->raycastTarget = false;
-    return button;
+    return Velorn::UITemplates::LabelledButton(name, parent, label, {300, 100}, center, kButtonColor);
+}
+
+// A panel showing its name at the top of the screen; the title takes no taps.
+template <class P>
+P* TitledPanel(engine::GameObject* root, const std::string& title, PanelHideMask mask = PanelHideMask::None) {
+    P* panel = PanelRoot<P>(root, mask);
+    engine::GameObject* holder =
+        Velorn::UITemplates::CenteredNode("Title", root, {600, 80}, {0, 560})->gameObject();
+    Velorn::UITemplates::LabelText(holder, title, 40, engine::Color::white());
+    return panel;
 }
 
 struct TestPanelEntry {
@@ -145,7 +185,15 @@ struct TestPanelEntry {
 
 std::vector<TestPanelEntry> Entries() {
     return {
-        {TestUI::PanelA, "Test/PanelA", true, 0, [](engine::GameObject* r) { PanelRoot<TestPanel>(r); }},
+        {TestUI::PanelA, "Test/PanelA", true, 0,
+         [](engine::GameObject* r) {
+             // A page over the whole screen.
+             Velorn::UITemplates::StretchedNode("Backdrop", r)
+                 ->gameObject()
+                 ->AddComponent<engine::Image>()
+                 ->color = kPageColor;
+             TitledPanel<TestPanel>(r, "PanelA");
+         }},
         {TestUI::PanelB, "Test/PanelB", true, 0, [](engine::GameObject* r) { PanelRoot<TestPanel>(r); }},
         {TestUI::PanelC, "Test/PanelC", true, 0, [](engine::GameObject* r) { PanelRoot<TestPanel>(r); }},
         {TestUI::CachedPanel, "Test/CachedPanel", true, 1,
@@ -153,7 +201,7 @@ std::vector<TestPanelEntry> Entries() {
         {TestUI::MultiPanel, "Test/MultiPanel", false, 1,
          [](engine::GameObject* r) { PanelRoot<TestPanel>(r); }},
         {TestUI::CoverPanel, "Test/CoverPanel", true, 0,
-         [](engine::GameObject* r) { PanelRoot<TestPanel>(r, PanelHideMask::Hide); }},
+         [](engine::GameObject* r) { TitledPanel<TestPanel>(r, "Cover", PanelHideMask::Hide); }},
         {TestUI::BlockerPanel, "Test/BlockerPanel", true, 0,
          [](engine::GameObject* r) { PanelRoot<TestPanel>(r, PanelHideMask::UnInteractive); }},
         {TestUI::TwoCanvasPanel, "Test/TwoCanvasPanel", false, 0,
@@ -181,9 +229,12 @@ std::vector<TestPanelEntry> Entries() {
         {TestUI::DialogPanel, "Test/DialogPanel", true, 0,
          [](engine::GameObject* r) {
              PanelRoot<TestDialogPanel>(r);
-             auto* title =
-                 Velorn::UITemplates::StretchedNode("Title", r)->gameObject()->AddComponent<engine::Text>();
-             title->text = "Dialog";
+             engine::GameObject* card =
+                 Velorn::UITemplates::CenteredNode("Card", r, {440, 480}, {0, -100})->gameObject();
+             Velorn::UITemplates::Plate(card, kCardColor);
+             engine::GameObject* title =
+                 Velorn::UITemplates::CenteredNode("Title", r, {400, 80}, {0, 60})->gameObject();
+             Velorn::UITemplates::LabelText(title, "Dialog", 40, engine::Color::white());
              MakeButton("Next", r, "Next", {0, -100});
              MakeButton("Close", r, "Close", {0, -250});
          }},
@@ -193,6 +244,15 @@ std::vector<TestPanelEntry> Entries() {
              r->AddComponent<engine::UIElementAnimation>()->elementName = "AnimPanel";
              auto* badge = Velorn::UITemplates::StretchedNode("Badge", r)->gameObject();
              badge->AddComponent<engine::UIElementAnimation>()->elementName = "Badge";
+         }},
+        {TestUI::MenuPanel, "Test/MenuPanel", true, 0,
+         [](engine::GameObject* r) {
+             TitledPanel<TestMenuPanel>(r, "Menu");
+             MakeButton("Dialog", r, "Dialog", {0, 380});
+             MakeButton("Cover", r, "Cover", {0, 260});
+             MakeButton("Toast", r, "Toast", {0, 140});
+             MakeButton("MessageBox", r, "Message box", {0, 20});
+             MakeButton("TwoBoxes", r, "Two boxes", {0, -400});
          }},
     };
 }
@@ -213,6 +273,9 @@ void RegisterTestPanels() {
         if (e.builder) engine::Resources::RegisterTemplate(std::string("UI/Panels/") + e.path, e.builder);
     }
     Velorn::UIDataTable::AddPanelData(Velorn::EngineUI::MaskPanel, nullptr, "Common/MaskPanel", true, 1);
+    Velorn::UIDataTable::AddPanelData(Velorn::EngineUI::FloatMessagePanel, nullptr,
+                                      "Common/FloatMessagePanel1", true, 1);
+    Velorn::UIDataTable::AddPanelData(Velorn::EngineUI::MsgBoxPanel, nullptr, "Common/MsgBoxPanel", true, 1);
 }
 
 }  // namespace testing_support

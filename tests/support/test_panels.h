@@ -15,7 +15,7 @@
 namespace testing_support {
 
 enum class TestUI : int {
-    PanelA = 1,          // singleton, not cached
+    PanelA = 1,          // singleton, not cached; a page over the whole screen
     PanelB = 2,          // singleton, not cached
     PanelC = 3,          // singleton, not cached
     CachedPanel = 4,     // singleton, cache count 1
@@ -30,6 +30,7 @@ enum class TestUI : int {
     PinnedPanel = 13,  // pins itself at the floating-message index
     DialogPanel = 14,  // a title, a "Next" button (opens PanelA) and a "Close" button
     AnimPanel = 15,    // an animated panel with a sub-element "Badge"
+    MenuPanel = 16,    // a title and buttons that open the others, a toast and message boxes
 };
 
 // Every hook of a test panel or page, in the order they ran.
@@ -79,6 +80,8 @@ class Journaled : public Base {
 class TestPanel : public Journaled<Velorn::AbstractPanel> {
   public:
     Velorn::BackKeyCodeResult backKeyAnswer = Velorn::BackKeyCodeResult::NONE;
+    // The back key closes the panel and goes no further (instead of backKeyAnswer).
+    bool closeOnBack = false;
     int pinnedSortIndex = -1;
     // Runs inside OnPanelOpen(args), after the journal line.
     std::function<void(TestPanel&, const engine::ObjectArray&)> onPanelOpen;
@@ -110,14 +113,24 @@ class TestAnimPanel : public Velorn::AbstractAnimPanel {
     using AbstractAnimPanel::m_OnShowBeginListener;
 };
 
-// The dialog's "Next" opens PanelA, "Close" closes the dialog.
+// The dialog's "Next" opens PanelA, which then closes on the back key; "Close" closes the dialog.
 class TestDialogPanel : public TestPanel {
   protected:
     void OnUIInit() override;
 };
 
+// The menu's buttons: "Dialog" (over the mask panel) and "Cover" open those panels, which then close
+// on the back key;
+// "Toast" shows the toast "Saved"; "Message box" shows a modal question whose "Yes" toasts "Left";
+// "Two boxes" shows two boxes in one frame.
+class TestMenuPanel : public TestPanel {
+  protected:
+    void OnUIInit() override;
+};
+
 // Fills the panel registry (loose-file mode, prefix "Resources/UI/Panels/{0}") and the templates;
-// the framework's own templates (UI root, mask panel) are registered too.
+// the framework's own templates and panels (UI root, mask panel, toast panel, message box) are
+// registered too.
 void RegisterTestPanels();
 
 }  // namespace testing_support

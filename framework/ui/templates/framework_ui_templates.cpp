@@ -7,6 +7,12 @@ void RegisterFrameworkUITemplates() {
     RegisterMaskPanelTemplate();
     RegisterColorFadeTransitionTemplate();
     RegisterSwitchAnimShaderAnimTemplate();
+    RegisterHighlightMaskPanelTemplate();
+    RegisterExitPanelTemplate();
+    RegisterCrossExtensionPanelTemplate();
+    RegisterFloatMessagePanelTemplate();
+    RegisterMyFloatMessagePanelTemplate();
+    RegisterMsgBoxPanelTemplate();
 }
 
 }  // namespace Velorn

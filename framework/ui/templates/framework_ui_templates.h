@@ -11,5 +11,11 @@ void RegisterUIRootTemplate();
 void RegisterMaskPanelTemplate();
 void RegisterColorFadeTransitionTemplate();
 void RegisterSwitchAnimShaderAnimTemplate();
+void RegisterHighlightMaskPanelTemplate();
+void RegisterExitPanelTemplate();
+void RegisterCrossExtensionPanelTemplate();
+void RegisterFloatMessagePanelTemplate();
+void RegisterMyFloatMessagePanelTemplate();
+void RegisterMsgBoxPanelTemplate();
 
 }  // namespace Velorn

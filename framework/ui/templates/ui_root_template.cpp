@@ -19,6 +19,8 @@ void BuildUIRoot(engine::GameObject* root) {
     cameraObject->transform()->localPosition({0, 0, -100});
     auto* camera = cameraObject->AddComponent<engine::UICamera>();
     camera->orthographicSize = 6.67f;
+    // Hidden and cached panels and pooled objects wait on the hidden layer, out of the picture.
+    camera->cullingMask = ~(1 << UITools::HIDE_LAYER);
 
     engine::GameObject* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("Canvas", root);
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();

@@ -151,6 +151,33 @@ TEST_F(TweenTest, ALoopingSequenceRestartsEveryPartFromItsStartValue) {
     EXPECT_NEAR(t->localScale().x, 1.0f, 1e-4f);
 }
 
+TEST_F(TweenTest, ASequenceKeptAfterItCompletesRestartsFromItsStartValues) {
+    Transform* t = Node();
+    int completed = 0;
+    auto seq = NewSequence();
+    seq->Append(LocalMoveX(t, 10, 1)->SetEase(Ease::Linear));
+    seq->SetAutoKill(false)->OnComplete([&] { ++completed; });
+    StepSeconds(1.5f, 0.05f);
+    EXPECT_TRUE(seq->IsComplete());
+    EXPECT_TRUE(seq->IsActive()) << "kept, not killed";
+    EXPECT_FALSE(seq->IsPlaying());
+    EXPECT_EQ(completed, 1);
+    seq->Restart();
+    StepSeconds(0.5f, 0.05f);
+    EXPECT_NEAR(t->localPosition().x, 5.0f, 1e-3f) << "from the start value again";
+    StepSeconds(0.75f, 0.05f);
+    EXPECT_EQ(completed, 2);
+    // Completing by hand keeps it too; a tween killed automatically ignores a restart.
+    seq->Restart();
+    seq->Complete();
+    EXPECT_TRUE(seq->IsActive());
+    auto once = LocalMoveX(t, 0, 0.1f);
+    StepSeconds(0.2f, 0.05f);
+    EXPECT_FALSE(once->IsActive());
+    once->Restart();
+    EXPECT_FALSE(once->IsPlaying());
+}
+
 TEST_F(TweenTest, KillingByTargetOrIdStopsWhereItIsOrCompletes) {
     Transform* a = Node("a");
     Transform* b = Node("b");

@@ -101,12 +101,16 @@ TEST_F(WidgetsTest, AScrollViewsNormalizedPositionRunsFromTheBottomUp) {
     scroll->onValueChanged += [&](Vector2 v) { changes.push_back(v); };
     Step();
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+    ASSERT_EQ(changes.size(), 1u) << "the position it starts from";
+    EXPECT_FLOAT_EQ(changes[0].y, 1);
     scroll->verticalNormalizedPosition(0);
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600);
-    EXPECT_TRUE(changes.empty()) << "told in the late update";
+    EXPECT_EQ(changes.size(), 1u) << "told in the late update";
     Step();
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_FLOAT_EQ(changes[0].y, 0);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_FLOAT_EQ(changes[1].y, 0);
+    Step();
+    EXPECT_EQ(changes.size(), 2u) << "nothing moved";
     scroll->verticalNormalizedPosition(0.5f);
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 300);
 }

@@ -1,0 +1,94 @@
+#include "framework/features/sign_system.h"
+
+#include "engine/core/date_time.h"
+#include "engine/core/exceptions.h"
+#include "engine/io/player_prefs.h"
+#include "framework/core/custom_extensions.h"
+#include "framework/core/engine_event_id.h"
+#include "framework/core/event_system.h"
+#include "framework/core/string_format.h"
+
+namespace Velorn {
+namespace {
+
+using engine::DateTime;
+using engine::PlayerPrefs;
+
+// The stored form of a day; earlier records in the invariant "MM/dd/yyyy" form still read.
+constexpr const char* kDayFormat = "{0:yyyy-MM-dd}";
+
+DateTime Today() {
+    return engine::WallClock::Now().Date();
+}
+
+}  // namespace
+
+SignSystem::SignState::SignState(std::string name, int maxIndex)
+    : m_Name(std::move(name)),
+      m_LastSignDayKey(Format(kLastSignDayKeyPattern, m_Name)),
+      m_LastSignDayIndexKey(Format(kLastSignDayIndexKeyPattern, m_Name)),
+      m_MaxSignIndex(maxIndex) {
+    Load();
+}
+
+void SignSystem::SignState::Load() {
+    m_LastSignIndex = PlayerPrefs::GetInt(m_LastSignDayIndexKey, -1);
+    std::string stored = PlayerPrefs::GetString(m_LastSignDayKey, "");
+    if (!stored.empty()) {
+        try {
+            int days = (Today() - CustomExtensions::Parse2DateTime(stored).Date()).Days();
+            if (days <= 0) {
+                m_SignAbleIndex = -1;
+                return;
+            }
+            if (days == 1) {
+                m_SignAbleIndex = m_LastSignIndex + 1;
+                if (m_SignAbleIndex <= m_MaxSignIndex) return;
+            }
+        } catch (const engine::FormatException&) {
+            // A day that does not read starts the cycle again, as a missing one does.
+        }
+    }
+    Reset();
+}
+
+bool SignSystem::SignState::Sign() {
+    if (m_SignAbleIndex < 0) return false;
+    Save();
+    m_LastSignIndex = m_SignAbleIndex;
+    m_SignAbleIndex = -1;
+    return true;
+}
+
+void SignSystem::SignState::Save() {
+    PlayerPrefs::SetInt(m_LastSignDayIndexKey, m_SignAbleIndex);
+    PlayerPrefs::SetString(m_LastSignDayKey, Format(kDayFormat, Today()));
+}
+
+void SignSystem::SignState::Reset() {
+    m_SignAbleIndex = 0;
+    m_LastSignIndex = -1;
+    PlayerPrefs::DeleteKey(m_LastSignDayIndexKey);
+    PlayerPrefs::DeleteKey(m_LastSignDayKey);
+}
+
+void SignSystem::SignState::Reset2NextSignDay() {
+    PlayerPrefs::SetString(m_LastSignDayKey, Format(kDayFormat, Today()));
+    Load();
+}
+
+void SignSystem::InitSignSystem() {
+    EventSystem::S()->Register(EngineEventID::OnDateUpdate, OnEvent(this, &SignSystem::OnPassDayEvent));
+}
+
+SignSystem::SignState* SignSystem::weekSignState() {
+    if (!m_WeekSignState) m_WeekSignState = std::make_unique<SignState>("week", 6);
+    return m_WeekSignState.get();
+}
+
+void SignSystem::OnPassDayEvent(int key, const engine::ObjectArray& args) {
+    weekSignState()->Check();
+    EventSystem::S()->Send(EngineEventID::OnSignStateChange);
+}
+
+}  // namespace Velorn

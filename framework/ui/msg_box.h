@@ -1,0 +1,75 @@
+// MsgBox: the framework's standard dialog: a title, a text and one centred button or an OK and a
+// Cancel button with their callbacks, on the Top layer. Callers fill a builder and show it; the
+// builder's values are taken as they are at that call. One box shows at a time: a box shown while
+// another is open, or in the same frame, waits and opens once the boxes before it have closed.
+// A plain singleton holding the shared builder and the boxes waiting; main thread only.
+#pragma once
+#include <deque>
+#include <string>
+
+#include "framework/core/run.h"
+#include "framework/core/singleton.h"
+#include "framework/ui/msg_box_ui_style.h"
+
+namespace Velorn {
+
+class MsgBoxPanel;
+
+class MsgBox : public TSingleton<MsgBox> {
+  public:
+    class MsgBoxBuilder {
+      public:
+        explicit MsgBoxBuilder(bool autoReset) : m_AutoReset(autoReset) {}
+
+        MsgBoxBuilder& SetTitle(std::string title);
+        MsgBoxBuilder& SetContext(std::string context);
+        MsgBoxBuilder& SetModal(bool modal);
+        MsgBoxBuilder& SetUIStyle(MsgBoxUIStyle style);
+        MsgBoxBuilder& SetOkListener(const Run<>& listener);
+        MsgBoxBuilder& SetCancelListener(const Run<>& listener);
+        MsgBoxBuilder& SetOKButtonTitle(std::string title);
+        MsgBoxBuilder& SetCancelButtonTitle(std::string title);
+        // Clears everything but the style.
+        void Reset();
+        // Opens the box with the values as they are now; an automatic-reset builder is then cleared.
+        void Show();
+
+        // The values, as the panel receives them.
+        void ApplyTo(MsgBoxPanel& panel) const;
+        bool autoReset() const { return m_AutoReset; }
+
+      private:
+        std::string m_Title;
+        std::string m_Context;
+        bool m_IsModal = false;
+        Run<> m_OkListener;
+        Run<> m_CancelListener;
+        MsgBoxUIStyle m_UIStyle = MsgBoxUIStyle::NONE;
+        std::string m_OKButtonTitle;
+        std::string m_CancelButtonTitle;
+        bool m_AutoReset;
+    };
+
+    // Sets all eight values on the shared builder and shows it.
+    void Show(std::string title, std::string context, bool modal, MsgBoxUIStyle style,
+              const Run<>& okCallback, const Run<>& cancelCallback, std::string okTitle,
+              std::string cancelTitle);
+    // A builder without automatic reset, for callers that keep their own.
+    MsgBoxBuilder CreateBuilder() const { return MsgBoxBuilder(false); }
+
+    // The message box panel closed: the next waiting box opens in a later frame.
+    void OnBoxClosed();
+    size_t waitingCount() const { return m_Waiting.size(); }
+
+  private:
+    friend class MsgBoxBuilder;
+    void Present(const MsgBoxBuilder& box);
+    static void Open(const MsgBoxBuilder& box);
+    void ShowNext();
+
+    MsgBoxBuilder m_TempBuilder{true};
+    std::deque<MsgBoxBuilder> m_Waiting;
+    bool m_NextPosted = false;
+};
+
+}  // namespace Velorn
