@@ -91,6 +91,16 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
+Ray Camera::ViewportPointToRay(Vector3 viewport) const {
+    Vector3 onNearPlane = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
+    if (orthographic) return Ray(onNearPlane, transform()->rotation() * Vector3::forward());
+    return Ray(onNearPlane, onNearPlane - transform()->position());
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
+
 Camera* Camera::main() {
     for (const Ref<Camera>& c : Enabled()) {
         if (c && c->gameObject()->CompareTag(kMainCameraTag)) return c.get();
