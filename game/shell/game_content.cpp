@@ -12,6 +12,7 @@
 #include "game/shell/logo_panel.h"
 #include "game/shell/purchase_module.h"
 #include "game/tables/game_table_classes.h"
+#include "game/woodblock/wood_game_scene.h"
 
 namespace Halvane::Game {
 
@@ -27,6 +28,7 @@ void RegisterGameContent() {
     Velorn::RegisterFrameworkUITypes();
     RegisterLogoPanelTemplate();
     RegisterPlaceholderLevelPanels();
+    RegisterWoodGameScene();
     // Short notices from the input module and the clipboard are the game's toasts.
     auto toast = [](const std::string& text) { Velorn::FloatMessage::S()->ShowMsg(text); };
     InputModule::s_ShowFloatMessage = toast;

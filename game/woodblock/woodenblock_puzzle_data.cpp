@@ -1,56 +1,36 @@
 #include "game/woodblock/woodenblock_puzzle_data.h"
 
-#include <nlohmann/json.hpp>
-
-#include "engine/assets/resources.h"
-#include "framework/core/log.h"
-
-namespace {
-
-[[noreturn]] void Damaged(const nlohmann::json& at, const std::string& what) {
-    throw nlohmann::json::type_error::create(302, what, &at);
-}
-
-}  // namespace
+#include "game/woodblock/woodenblock_asset_loader.h"
 
 std::shared_ptr<WoodenblockPuzzleData> WoodenblockPuzzleData::FromJson(const std::string& text) {
     const nlohmann::json j = nlohmann::json::parse(text);
-    if (!j.is_object()) Damaged(j, "the shape asset is not an object");
+    if (!j.is_object()) ThrowDamagedAsset(j, "the shape asset is not an object");
     auto asset = std::make_shared<WoodenblockPuzzleData>();
     const auto list = j.find("m_WoodenBlockPuzzleDataPres");
-    if (list == j.end() || !list->is_array()) Damaged(j, "m_WoodenBlockPuzzleDataPres is not a list");
+    if (list == j.end() || !list->is_array())
+        ThrowDamagedAsset(j, "m_WoodenBlockPuzzleDataPres is not a list");
     for (size_t t = 0; t < list->size(); ++t) {
         const nlohmann::json& entry = (*list)[t];
         const std::string name = "template " + std::to_string(t);
         const auto rows = entry.is_object() ? entry.find("m_DataString") : entry.end();
         if (rows == entry.end() || !rows->is_array() || rows->size() != WoodenBlockPuzzleData::Size)
-            Damaged(entry, name + " does not have five rows");
+            ThrowDamagedAsset(entry, name + " does not have five rows");
         WoodenBlockPuzzleData data;
         for (int r = 0; r < WoodenBlockPuzzleData::Size; ++r) {
             const nlohmann::json& row = (*rows)[r];
             if (!row.is_string() || row.get_ref<const std::string&>().size() < WoodenBlockPuzzleData::Size)
-                Damaged(row, name + " row " + std::to_string(r) + " is not a text of five characters");
+                ThrowDamagedAsset(row,
+                                  name + " row " + std::to_string(r) + " is not a text of five characters");
             data.m_DataString[r] = row.get<std::string>();
         }
         asset->m_WoodenBlockPuzzleDataPres.push_back(std::move(data));
     }
     // Template 0 is the lose view's spare piece and the last resort of a new set.
-    if (asset->m_WoodenBlockPuzzleDataPres.empty()) Damaged(*list, "the shape asset holds no template");
+    if (asset->m_WoodenBlockPuzzleDataPres.empty())
+        ThrowDamagedAsset(*list, "the shape asset holds no template");
     return asset;
 }
 
 std::shared_ptr<WoodenblockPuzzleData> WoodenblockPuzzleData::Load() {
-    auto text = engine::Resources::Load<engine::TextAsset>(AssetPath);
-    if (!text) {
-        Velorn::Log::e("Missing data asset {0}", AssetPath);
-        return nullptr;
-    }
-    try {
-        auto asset = FromJson(text->text());
-        asset->name(text->name());
-        return asset;
-    } catch (const std::exception& e) {
-        Velorn::Log::e("Damaged data asset {0}: {1}", AssetPath, e.what());
-        return nullptr;
-    }
+    return LoadWoodenblockAsset<WoodenblockPuzzleData>();
 }
