@@ -4,6 +4,7 @@
 #include "engine/core/layer_mask.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "framework/core/custom_extensions.h"
 
 void WoodenBlockBase::Init() {
@@ -54,6 +55,8 @@ engine::Routine WoodenBlockBase::SetDark(bool isCan) {
 }
 
 void WoodenBlockBase::DestroySelf() {
+    // A block already on its way is not thrown again (the board may still name it for its cell).
+    if (isDestroyed) return;
     HighLightSelf(false);
     if (engine::Rigidbody* body = m_Rigidbody.get()) {
         body->isKinematic = false;
@@ -69,4 +72,13 @@ void WoodenBlockBase::DestroySelf() {
     if (m_Blocks[0]) m_Blocks[0]->SetActive(false);
     if (m_Blocks[1]) m_Blocks[1]->SetActive(true);
     isDestroyed = true;
+    StartCoroutine(FallAway(), "FallAway");
+}
+
+engine::Routine WoodenBlockBase::FallAway() {
+    // Released blocks would otherwise fall for ever, each one moved at every physics step.
+    const float gone = transform()->position().y - kFallAwayDepth;
+    while (transform()->position().y > gone)
+        co_await engine::WaitForFrame{};
+    engine::Object::Destroy(gameObject());
 }

@@ -1,7 +1,7 @@
 // WoodenBlockBase: the view of one block, on a piece or on the board. It can be lit, greyed out
 // (a fade of a few frames) and released: a released block shows its loose look and flies off
-// under physics; it is never put back. The scene sets the two looks and the shadow; Init fetches
-// the rest and gives both looks their own material.
+// under physics; it is never put back, and once it has fallen well out of sight its object goes. The scene
+// sets the two looks and the shadow; Init fetches the rest and gives both looks their own material.
 #pragma once
 #include <array>
 #include <memory>
@@ -36,11 +36,15 @@ class WoodenBlockBase : public engine::Component {
     void HighLightSelf(bool isCan);
     // Continues (or turns round) the fade towards grey (isCan) or back to colour.
     void DarkSelf(bool isCan);
-    // Released: unlit, thrown up with a random spin, showing its loose look.
+    // Released: unlit, thrown up with a random spin, showing its loose look; once only.
     void DestroySelf();
+
+    // How far below the point of its release a block falls before its object goes.
+    static constexpr float kFallAwayDepth = 30.0f;
 
   private:
     engine::Routine SetDark(bool isCan);
+    engine::Routine FallAway();
 
     engine::RoutineHandle m_BeDarkCoroutine;
 };

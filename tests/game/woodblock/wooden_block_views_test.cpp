@@ -90,12 +90,18 @@ TEST_F(BlockViewTest, LightingShadowLayersAndTheReleaseOfABlock) {
     EXPECT_GE(body->velocity.y, 10);
     EXPECT_LE(body->velocity.y, 15);
     EXPECT_LE(body->velocity.z, -5);
+    const engine::Vector3 thrown = body->velocity;
+    view->DestroySelf();
+    EXPECT_EQ(body->velocity, thrown) << "a released block is not thrown again";
     const float startY = view->transform()->position().y;
     StepSeconds(0.3f);
     EXPECT_GT(view->transform()->position().y, startY) << "it flies up";
     StepSeconds(3);
     EXPECT_LT(view->transform()->position().y, startY) << "and falls away";
     EXPECT_TRUE(view->isDestroyed);
+    const engine::Ref<WoodenBlockBase> falling = view;
+    StepSeconds(2);
+    EXPECT_FALSE(falling) << "out of sight, its object goes";
 }
 
 TEST_F(BlockViewTest, TheBoardCameraMovesBackForEveryScreenShapeButTheReferenceOne) {
