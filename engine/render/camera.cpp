@@ -3,22 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/enabled_list.h"
 #include "engine/core/game_object.h"
-#include "engine/core/reset_hooks.h"
 #include "engine/core/transform.h"
 #include "engine/io/application.h"
 
 namespace engine {
 namespace {
-
-std::vector<Ref<Camera>>& Enabled() {
-    static std::vector<Ref<Camera>>* list = [] {
-        auto* l = new std::vector<Ref<Camera>>();
-        ResetHooks::AddPersistent([l] { l->clear(); });
-        return l;
-    }();
-    return *list;
-}
 
 // A point on the camera's own plane would project to infinity; it is taken a hair in front (or
 // behind), so that it lands far off screen instead of producing infinities.
@@ -102,28 +93,22 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
 }
 
 Camera* Camera::main() {
-    for (const Ref<Camera>& c : Enabled()) {
-        if (c && c->gameObject()->CompareTag(kMainCameraTag)) return c.get();
+    for (Camera* c : EnabledList<Camera>::Live()) {
+        if (c->gameObject()->CompareTag(kMainCameraTag)) return c;
     }
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out;
-    for (const Ref<Camera>& c : Enabled()) {
-        if (c) out.push_back(c.get());
-    }
-    return out;
+    return EnabledList<Camera>::Live();
 }
 
 void Camera::OnEnable() {
-    auto& list = Enabled();
-    std::erase_if(list, [](const Ref<Camera>& c) { return !c; });
-    list.emplace_back(this);
+    EnabledList<Camera>::Add(this);
 }
 
 void Camera::OnDisable() {
-    std::erase_if(Enabled(), [this](const Ref<Camera>& c) { return !c || c.get() == this; });
+    EnabledList<Camera>::Remove(this);
 }
 
 }  // namespace engine

@@ -33,22 +33,10 @@ using Halvane::Game::EventID;
 namespace {
 
 constexpr int kPiece = WoodenBlockPuzzleData::Size;
-constexpr int kAnchor = WoodenBlockPuzzleData::Anchor;
 // Cleared blocks fly off this long after the drop.
 constexpr float kClearDelaySeconds = 0.3f;
 // The block views of a drop glide onto their cells in this time.
 constexpr float kSettleSeconds = 0.3f;
-
-// Every board cell under the piece's blocks with its anchor on (x_c, y_c), and the block's index.
-template <class Visit>
-void ForEachCovered(const WoodenBlockPuzzleData& data, int x_c, int y_c, Visit visit) {
-    const auto& mask = data.PuzzleData();
-    for (int i = 0; i < kPiece; ++i) {
-        for (int j = 0; j < kPiece; ++j) {
-            if (mask[i][j]) visit(x_c + i - kAnchor, y_c + j - kAnchor);
-        }
-    }
-}
 
 }  // namespace
 
@@ -208,7 +196,7 @@ void WoodenblockMatrixCtrl::PutDownPuzzle(engine::Vector3 rayPos, WoodenBlockPuz
     const Vector2Pos c = CellUnder(rayPos);
     const auto& views = piece->WoodenBlockBases();
     size_t k = 0;
-    ForEachCovered(piece->WoodenBlockPuzzleData(), c.x, c.y, [&](int x, int y) {
+    piece->WoodenBlockPuzzleData().ForEachBlockCell(c.x, c.y, [&](int x, int y) {
         const size_t index = k++;
         if (!WoodenblockMatrixData::BoardGrid::Contains(x, y) || index >= views.size()) return;
         WoodenBlockBase* view = views[index].get();
@@ -224,7 +212,7 @@ void WoodenblockMatrixCtrl::PutDownPuzzle(engine::Vector3 rayPos, WoodenBlockPuz
 
 void WoodenblockMatrixCtrl::HighLightGround(engine::Vector3 rayPos, const WoodenBlockPuzzleData& data) {
     const Vector2Pos c = CellUnder(rayPos);
-    ForEachCovered(data, c.x, c.y, [&](int x, int y) {
+    data.ForEachBlockCell(c.x, c.y, [&](int x, int y) {
         if (WoodenblockMatrixData::BoardGrid::Contains(x, y))
             m_GroundMatsHighLight.push_back(m_GroundMats[x][y]);
     });
@@ -242,7 +230,7 @@ void WoodenblockMatrixCtrl::HightLightBestPos() {
     if (!piece) return;
     const Vector2Pos s = m_MyWoodenblockMatrixData->GetBestPuzzlePos(piece->WoodenBlockPuzzleData());
     if (s.y == -1) return;
-    ForEachCovered(piece->WoodenBlockPuzzleData(), s.x, s.y, [&](int x, int y) {
+    piece->WoodenBlockPuzzleData().ForEachBlockCell(s.x, s.y, [&](int x, int y) {
         if (WoodenblockMatrixData::BoardGrid::Contains(x, y)) m_HighLightGround.push_back(m_GroundMats[x][y]);
     });
 }

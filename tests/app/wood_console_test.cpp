@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "app/boot.h"
 #include "engine/assets/texture.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -21,6 +21,7 @@
 #include "game/shell/player_info_data.h"
 #include "game/woodblock/wood_game_scene.h"
 #include "game/woodblock/woodenblock_matrix_data.h"
+#include "support/script_run.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -80,15 +81,10 @@ class WoodConsoleTest : public testing_support::WorldTest {
   protected:
     std::string Run(const std::string& script, const std::vector<std::string>& extra = {}) {
         testing_support::ResetEverything();
-        const std::string path = dataDir() + "/script.txt";
-        std::ofstream(path) << script;
-        std::vector<std::string> args{"--log-level",       "none",     "--data-dir",
-                                      dataDir() + "/data", "--script", path};
-        args.insert(args.end(), extra.begin(), extra.end());
-        std::istringstream in;
-        std::ostringstream out, err;
-        EXPECT_EQ(app::RunProgram(args, WoodContent(), in, out, err), 0) << err.str();
-        return out.str();
+        const testing_support::ProgramRun run =
+            testing_support::RunProgramScript(WoodContent(), dataDir(), script, extra);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.out;
     }
 };
 
