@@ -85,7 +85,6 @@ class WoodenblockMatrixCtrl : public Velorn::TMonoSingleton<WoodenblockMatrixCtr
     void ChangeFsmState(WoodenCtrlFsmState state, Action actionDoInNext);
     // Leaves an action for the end of the next step, after any left before it.
     void DoActionInNextUpdatye(Action action);
-    bool HasActionInNext() const { return !m_ActionDoInNext.empty(); }
     // The state is Game or Bomb.
     bool IsCanExit() const;
     // The slot anchors onto the board plane under viewport points of the HUD.
