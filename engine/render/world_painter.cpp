@@ -8,6 +8,7 @@
 #include "engine/io/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/quad_painter.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_sampler.h"
 #include "engine/ui/ui_camera.h"
@@ -47,11 +48,21 @@ void PaintSprite(RgbaImage& picture, float scale, const Camera& camera, const Sp
     const float texHeight = texture ? static_cast<float>(texture->height()) : sr.height;
     TextureSampler sampler(texture, Rect(sr.x, texHeight - sr.yMax(), sr.width, sr.height));
     Color tint = r.color;
-    if (r.material) tint = Times(tint, r.material->color());
+    const Material* material = r.material.get();
+    if (material) tint = Times(tint, material->color());
+    const Shader::PixelProgram* program = material && material->shader && material->shader->pixelProgram
+                                              ? &material->shader->pixelProgram
+                                              : nullptr;
+    const float pictureWidth = static_cast<float>(picture.width());
+    const float pictureHeight = static_cast<float>(picture.height());
     QuadPainter::Paint(picture, map, area, {0, 0, picture.width(), picture.height()}, [&](Vector2 p) {
         const float px = sr.x + (p.x - area.xMin()) * ppu;
         const float py = sr.y + (p.y - area.yMin()) * ppu;
-        return Times(sampler.At(px, texHeight - py), tint);
+        const Color painted = Times(sampler.At(px, texHeight - py), tint);
+        if (!program) return painted;
+        // Picture rows run from the top; the viewport runs from the bottom.
+        const Vector2 at = map.Map(p);
+        return (*program)(*material, {at.x / pictureWidth, 1 - at.y / pictureHeight}, painted);
     });
 }
 

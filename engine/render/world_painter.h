@@ -2,7 +2,8 @@
 // canvases: every visible sprite renderer on a layer the camera shows, through each enabled camera
 // that draws to the screen (the user-interface cameras excepted: they show the canvases), cameras in
 // the order of their depth, and within one camera by sorting order, then farthest first. A sprite
-// is painted flat, as it appears at its own position.
+// is painted flat, as it appears at its own position, through its material's pixel program if its
+// shader has one.
 #pragma once
 #include "engine/render/rgba_image.h"
 

@@ -12,6 +12,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/woodblock/map_camera_init.h"
 #include "game/woodblock/wood_main_panel.h"
@@ -61,6 +63,10 @@ GameObject* Child(GameObject* parent, const std::string& name, Vector3 local = {
     return go;
 }
 
+std::shared_ptr<engine::Material> BlockMaterial() {
+    return std::make_shared<engine::Material>(engine::Shader::Find(WoodenBlockBase::kShaderName));
+}
+
 // A block view: the block as it sits, its loose look, and its shadow. Its collider stays off, so
 // that a touch on a piece reaches the piece's own collider.
 void BuildBlock(GameObject* root) {
@@ -69,9 +75,9 @@ void BuildBlock(GameObject* root) {
     body->isKinematic = true;
     root->AddComponent<engine::BoxCollider>()->enabled(false);
     GameObject* block = Child(root, "Block");
-    SpriteOn(block, "Block", 3);
+    SpriteOn(block, "Block", 3)->material = BlockMaterial();
     GameObject* loose = Child(root, "Loose");
-    SpriteOn(loose, "BlockLoose", 3);
+    SpriteOn(loose, "BlockLoose", 3)->material = BlockMaterial();
     loose->SetActive(false);
     GameObject* shadow = Child(root, "Shadow", {0.08f, -0.08f, 0.1f});
     SpriteOn(shadow, "Shadow", 2);
@@ -164,6 +170,7 @@ const std::string& WoodGameSceneName() {
 void RegisterWoodGameScene() {
     engine::LayerMask::SetLayerName(kGroundLayer, "WoodenGround");
     engine::LayerMask::SetLayerName(kBlockLayer, "WoodenBlock");
+    WoodenBlockBase::RegisterShader();
     engine::SceneManager::RegisterScene(WoodGameSceneName(), BuildScene);
 }
 

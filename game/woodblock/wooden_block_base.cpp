@@ -5,7 +5,25 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/shader.h"
 #include "framework/core/custom_extensions.h"
+
+void WoodenBlockBase::RegisterShader() {
+    auto shader = std::make_shared<engine::Shader>(kShaderName);
+    shader->pixelProgram = [](const engine::Material& m, engine::Vector2, engine::Color painted) {
+        constexpr float kPlain = 1.2f;
+        const float light = m.HasProperty(kBrightness) ? m.GetFloat(kBrightness) / kPlain : 1.0f;
+        const float grey = engine::Mathf::Clamp01(m.GetFloat(kGreyLevel));
+        const engine::Color lit{engine::Mathf::Clamp01(painted.r * light),
+                                engine::Mathf::Clamp01(painted.g * light),
+                                engine::Mathf::Clamp01(painted.b * light), painted.a};
+        // Fully grey is a dimmed grey of the same brightness.
+        const float level = (0.3f * lit.r + 0.59f * lit.g + 0.11f * lit.b) * 0.7f;
+        const engine::Color dull = engine::Color::Lerp(lit, {level, level, level, lit.a}, grey);
+        return engine::Color{dull.r, dull.g, dull.b, painted.a};
+    };
+    engine::Shader::Register(shader);
+}
 
 void WoodenBlockBase::Init() {
     m_Rigidbody = GetComponent<engine::Rigidbody>();

@@ -14,9 +14,13 @@
 
 class WoodenBlockBase : public engine::Component {
   public:
-    // The shader parameters of the block look: brightness and grey level.
+    // The shader of the block looks and its parameters: brightness (1.2 plain, 1.8 lit) and grey
+    // level (0 to 1).
+    static constexpr const char* kShaderName = "Wood/Block";
     static constexpr const char* kBrightness = "_liangdu";
     static constexpr const char* kGreyLevel = "_huidu";
+    // Makes the shader known to the engine, so that the screen picture lights and greys blocks.
+    static void RegisterShader();
 
     // Scene-set: [0] the block as it sits, [1] the look of a released block; the shadow.
     std::array<engine::Ref<engine::GameObject>, 2> m_Blocks;

@@ -11,6 +11,7 @@
 #include "engine/io/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/png_encoder.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -340,6 +341,16 @@ TEST_F(CanvasRendererTest, TheCamerasViewOfTheWorldLiesUnderTheCanvases) {
     picture = CanvasRenderer::Render();
     EXPECT_EQ(PixelAt(picture, right), kBlack) << "a layer the camera does not show is left out";
     EXPECT_TRUE(Near(PixelAt(picture, ui_test::Screen({0, 0})), {255, 255, 0, 255}));
+
+    // A sprite drawn with a shader that has a pixel program shows what the program makes of it.
+    auto shader = std::make_shared<Shader>("Swap");
+    shader->pixelProgram = [](const Material& m, Vector2, Color c) {
+        return Color(c.b, c.g, m.GetFloat("_r"), c.a);
+    };
+    auto swap = std::make_shared<Material>(shader);
+    swap->SetFloat("_r", 1);
+    GameObject::Find("far")->GetComponent<SpriteRenderer>()->material = swap;
+    EXPECT_TRUE(Near(PixelAt(CanvasRenderer::Render(), pastNear), {255, 0, 255, 255}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -102,6 +103,22 @@ TEST_F(BlockViewTest, LightingShadowLayersAndTheReleaseOfABlock) {
     const engine::Ref<WoodenBlockBase> falling = view;
     StepSeconds(2);
     EXPECT_FALSE(falling) << "out of sight, its object goes";
+}
+
+TEST_F(BlockViewTest, TheBlockShaderLightsAndGreysWhatIsPainted) {
+    WoodenBlockBase::RegisterShader();
+    const auto& program = engine::Shader::Find(WoodenBlockBase::kShaderName)->pixelProgram;
+    ASSERT_TRUE(program);
+    engine::Material look(engine::Shader::Find(WoodenBlockBase::kShaderName));
+    const engine::Color wood{0.77f, 0.55f, 0.3f, 1};
+    EXPECT_EQ(program(look, {}, wood), wood) << "plain until a parameter is set";
+    look.SetFloat(WoodenBlockBase::kBrightness, 1.8f);
+    EXPECT_GT(program(look, {}, wood).r, wood.r);
+    look.SetFloat(WoodenBlockBase::kBrightness, 1.2f);
+    look.SetFloat(WoodenBlockBase::kGreyLevel, 1.02f);
+    const engine::Color grey = program(look, {}, wood);
+    EXPECT_NEAR(grey.r, grey.b, 1e-5f);
+    EXPECT_LT(grey.r, wood.r);
 }
 
 TEST_F(BlockViewTest, TheBoardCameraMovesBackForEveryScreenShapeButTheReferenceOne) {
