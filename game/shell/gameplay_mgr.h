@@ -36,6 +36,13 @@ class GameplayMgr : public Velorn::TMonoSingleton<GameplayMgr> {
     GameplayMgr* Mono() const { return m_Mono.get(); }
     void Mono(GameplayMgr* value) { m_Mono = value; }
     bool IsCheating() const { return m_IsCheating; }
+    // No code of the game sets it: it is the data of a gameplay manager placed in a scene.
+    void IsCheating(bool value) { m_IsCheating = value; }
+    // The flag of the gameplay manager there is; false while there is none.
+    static bool CheatFlag() {
+        GameplayMgr* gameplay = Existing();
+        return gameplay && gameplay->m_IsCheating;
+    }
 
     bool isLoadingBarFinished() const { return m_IsLoadingBarFinished; }
     bool isGameStart() const { return m_IsGameStart; }
@@ -49,6 +56,8 @@ class GameplayMgr : public Velorn::TMonoSingleton<GameplayMgr> {
     bool isFocusState = false;
     // Set and cleared by the network panel while it is open.
     bool isNetworkPanelShowing = false;
+    // No code sets it: a manager placed in a scene may carry it (no banner, no special video).
+    bool m_IsCheating = false;
 
   protected:
     void Start() override;
@@ -69,7 +78,6 @@ class GameplayMgr : public Velorn::TMonoSingleton<GameplayMgr> {
     bool m_IsLoadingBarFinished = false;
     bool m_IsGameStart = false;
     engine::Ref<GameplayMgr> m_Mono;
-    bool m_IsCheating = false;
     float m_CheatPlayVideoTimer = 120;
     float m_CheatPlayVideoInterval = 120;
     float m_CheckNetworkTimer = 0;
