@@ -23,6 +23,7 @@ class Exception : public std::runtime_error {
 
 WENDRIX_EXCEPTION(NullReferenceException, Exception, "Object reference not set to an instance of an object");
 WENDRIX_EXCEPTION(NotSupportedException, Exception, "Specified method is not supported.");
+WENDRIX_EXCEPTION(NotImplementedException, Exception, "The method or operation is not implemented.");
 WENDRIX_EXCEPTION(InvalidOperationException, Exception,
                   "Operation is not valid due to the current state of the object.");
 WENDRIX_EXCEPTION(ArgumentException, Exception, "Value does not fall within the expected range.");
