@@ -5,6 +5,7 @@
 #include "app/demo_scene.h"
 #include "app/frame_pacer.h"
 
+#include "engine/core/background_work.h"
 #include "engine/core/date_time.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/frame_loop.h"
@@ -19,6 +20,8 @@ namespace app {
 namespace {
 // Real-clock frames a second when the game sets no target frame rate.
 constexpr int kIdleFrameRate = 60;
+// How long a virtual frame waits for other threads before it goes on without them.
+constexpr double kBackgroundWorkLimitSeconds = 60;
 }  // namespace
 
 StartContent GameContent() {
@@ -52,7 +55,7 @@ void StartWallClock(const Options& options) {
 
 void RunFrame(const Options& options) {
     if (options.fast) {
-        engine::Engine::Step(1.0f / 60.0f);
+        StepVirtualFrame();
         return;
     }
     // The engine holds real-clock frames to the target frame rate only when one is set; without it
@@ -60,6 +63,12 @@ void RunFrame(const Options& options) {
     static FramePacer pacer;
     if (engine::Application::targetFrameRate() <= 0) pacer.WaitForNextFrame(kIdleFrameRate);
     engine::Engine::StepRealtime();
+}
+
+void StepVirtualFrame() {
+    if (!engine::BackgroundWork::WaitIdle(kBackgroundWorkLimitSeconds))
+        engine::Debug::LogWarning("Work of other threads is still running; the frames go on without it");
+    engine::Engine::Step(1.0f / 60.0f);
 }
 
 void Shutdown() {

@@ -25,6 +25,9 @@ void StartWallClock(const Options& options);
 // One frame on the clock the options chose (virtual with --fast, real otherwise, at most at the
 // target frame rate or 60 a second when none is set).
 void RunFrame(const Options& options);
+// One frame of 1/60 s on the virtual clock, once the other threads' work that later frames take up
+// has ended (so that a run on the virtual clock does the same on a slow machine as on a fast one).
+void StepVirtualFrame();
 // Quit: the application hears it, the preferences are written, every object is destroyed.
 void Shutdown();
 

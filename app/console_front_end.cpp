@@ -7,6 +7,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/boot.h"
 #include "app/command_script.h"
 #include "app/tap_probe.h"
 #include "engine/core/frame_loop.h"
@@ -163,7 +164,7 @@ std::string ConsoleFrontEnd::Run(const Command& c) {
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const std::string& name,
               Screenshots shots) {
     ConsoleFrontEnd fe(
-        out, [] { engine::Engine::Step(1.0f / 60.0f); }, true, false, std::move(shots));
+        out, [] { StepVirtualFrame(); }, true, false, std::move(shots));
     fe.Start();
     int status = 0;
     int number = 0;

@@ -1,9 +1,11 @@
-// EventSystem::Send to N listeners against a loop of direct std::function calls over the same N.
+// EventSystem::Send to N listeners against a loop of direct std::function calls over the same N;
+// the ratios of each pair are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <vector>
 
+#include "bench/best_times.h"
 #include "engine/core/delegate.h"
 #include "framework/core/event_system.h"
 
@@ -57,3 +59,10 @@ void BM_DirectFunctionCalls(benchmark::State& state) {
 
 BENCHMARK(BM_EventSystemSend)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_DirectFunctionCalls)->Arg(1)->Arg(10)->Arg(100);
+
+int main(int argc, char** argv) {
+    return bench_support::RunAndPrintRatios(argc, argv,
+                                            {{"BM_EventSystemSend/1", "BM_DirectFunctionCalls/1"},
+                                             {"BM_EventSystemSend/10", "BM_DirectFunctionCalls/10"},
+                                             {"BM_EventSystemSend/100", "BM_DirectFunctionCalls/100"}});
+}

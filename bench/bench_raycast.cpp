@@ -1,9 +1,12 @@
 // Raycast-all over a canvas of 2,000 graphics against a plain loop over the same rectangles, in
-// one binary, so that the ratio shows what the canvas walk costs over the bare hit test.
+// one binary, so that the ratio shows what the canvas walk costs over the bare hit test: on a tree
+// that stands still between raycasts, and on one that changed since the last raycast (one image
+// moved), which the raycaster has to read afresh. The ratios are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "bench/best_times.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
@@ -21,6 +24,7 @@ constexpr int kGraphics = 2000;
 // 20 panels of 100 images each, in rows of 10 across a 750 x 1334 screen.
 struct Scene {
     std::vector<Rect> rects;  // the same rectangles in screen pixels
+    RectTransform* last = nullptr;
     Scene() {
         Engine::ResetWorld();
         GameObject* root = GameObject::CreateWith<RectTransform>("Canvas");
@@ -41,6 +45,7 @@ struct Scene {
                 rt->sizeDelta({70, 120});
                 rt->anchoredPosition({x, y});
                 rects.emplace_back(x + 375.0f - 35.0f, y + 667.0f - 60.0f, 70.0f, 120.0f);
+                last = rt;
             }
         }
         Canvas::ForceUpdateCanvases();
@@ -65,6 +70,24 @@ void BM_RaycastAll(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastAll);
 
+void BM_RaycastAllAfterAChange(benchmark::State& state) {
+    RectTransform* moved = TheScene().last;
+    const Vector2 home = moved->anchoredPosition();
+    PointerEventData data;
+    data.position = {400, 700};
+    std::vector<RaycastResult> results;
+    bool away = false;
+    for (auto _ : state) {
+        away = !away;
+        moved->anchoredPosition(away ? home + Vector2{1, 0} : home);
+        EventSystem::current()->RaycastAll(data, results);
+        benchmark::DoNotOptimize(results.data());
+    }
+    moved->anchoredPosition(home);
+    state.counters["hits"] = static_cast<double>(results.size());
+}
+BENCHMARK(BM_RaycastAllAfterAChange);
+
 void BM_PlainRectLoop(benchmark::State& state) {
     const std::vector<Rect>& rects = TheScene().rects;
     Vector2 p{400, 700};
@@ -82,3 +105,9 @@ void BM_PlainRectLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainRectLoop);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench_support::RunAndPrintRatios(
+        argc, argv,
+        {{"BM_RaycastAll", "BM_PlainRectLoop"}, {"BM_RaycastAllAfterAChange", "BM_PlainRectLoop"}});
+}

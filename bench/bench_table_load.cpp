@@ -7,10 +7,10 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/best_times.h"
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
 #include "framework/core/log.h"
@@ -176,23 +176,6 @@ void BM_Preload_ReaderThreadBatch(benchmark::State& state) {
 }
 BENCHMARK(BM_Preload_ReaderThreadBatch)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's best time per iteration (over its repetitions, so that load from other
-// processes between repetitions counts as little as possible) to compare the pairs after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration) continue;
-            std::string name = r.run_name.function_name;
-            auto it = times.find(name);
-            double t = r.GetAdjustedCPUTime();
-            if (it == times.end() || t < it->second) times[name] = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,29 +195,12 @@ int main(int argc, char** argv) {
     }
     LoadInputs();
 
-    // Five repetitions of each, unless the command line says otherwise.
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
-    bool given = false;
-    for (int i = 1; i < argc; ++i)
-        given = given || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
-    if (!given) args.push_back(repetitions.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* parse, const char* split) {
-        auto a = reporter.times.find(parse), b = reporter.times.find(split);
-        if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0) return;
-        std::cout << parse << " / " << split << " = " << a->second / b->second
-                  << "x (best CPU time of each)\n";
-    };
+    bench_support::BestTimes best = bench_support::RunBest(argc, argv);
     std::cout << "large table: " << LargeTable().size() / (1024.0 * 1024.0) << " MB"
               << (cold && std::string(cold) == "1" ? ", fresh pages each round"
                                                    : ", memory kept between rounds")
               << "\n";
-    ratio("BM_Preload_Parse", "BM_Preload_SplitBaseline");
-    ratio("BM_Large_Parse", "BM_Large_SplitBaseline");
-    benchmark::Shutdown();
+    bench_support::PrintRatio(best, "BM_Preload_Parse", "BM_Preload_SplitBaseline");
+    bench_support::PrintRatio(best, "BM_Large_Parse", "BM_Large_SplitBaseline");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/component.h"
 
 #include "engine/core/debug_log.h"
+#include "engine/core/scene_revision.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 
@@ -36,6 +37,7 @@ void Component::OnDestroyRequested(bool immediate) {
     }
     if (IsDestroyed() && !immediate) return;
     MarkDestroyed();
+    SceneRevision::Advance();
     World& w = World::Get();
     if (immediate)
         w.DestroyNow(this);

@@ -1,8 +1,8 @@
 // Component: behaviour attached to a scene object, which owns it. The engine calls its hooks:
 // Awake when it is created on an active object (or when its object first becomes active), OnEnable
 // and OnDisable as it becomes active-and-enabled and stops being so, Start before its first
-// Update, Update and LateUpdate each frame, OnDestroy when it is freed at the end of the frame in
-// which it was destroyed. A hook that throws is logged and the frame goes on.
+// Update, FixedUpdate at each physics step, Update and LateUpdate each frame, OnDestroy when it is freed at
+// the end of the frame in which it was destroyed. A hook that throws is logged and the frame goes on.
 #pragma once
 #include <functional>
 #include <string>
@@ -68,6 +68,7 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}

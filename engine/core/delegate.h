@@ -43,7 +43,7 @@ class Delegate<R(A...)> {
                                                 !std::is_pointer_v<std::decay_t<F>> &&
                                                 std::is_invocable_r_v<R, F&, A...>>>
     Delegate(F&& callable)
-        : fn_(std::forward<F>(callable)), kind_(Kind::Lambda), lambdaId_(detail::NextLambdaIdentity()) {
+        : kind_(Kind::Lambda), lambdaId_(detail::NextLambdaIdentity()), fn_(std::forward<F>(callable)) {
         if (fn_) invoke_ = &CallFunction;
     }
 
@@ -120,13 +120,15 @@ class Delegate<R(A...)> {
     static R CallFunction(const Delegate& d, A... args) { return d.fn_(std::forward<A>(args)...); }
 
     enum class Kind : uint8_t { Empty, Free, Member, Lambda };
+    // What a call reads comes first, so that it lies in one cache line: a dispatch loop calls
+    // delegates that live apart from each other.
     Invoker invoke_ = nullptr;
-    std::function<R(A...)> fn_;
-    Kind kind_ = Kind::Empty;
+    WeakHandle guard_;
     const void* target_ = nullptr;
     alignas(8) unsigned char method_[16] = {};
+    Kind kind_ = Kind::Empty;
     uint64_t lambdaId_ = 0;
-    WeakHandle guard_;
+    std::function<R(A...)> fn_;
 };
 
 // Shorthand for a delegate to a member: Bind(this, &Panel::OnClick).

@@ -39,6 +39,7 @@ void Engine::RunFrame(double dt, double realDt) {
     MainThreadQueue::Drain();
     RunPhase(FramePhase::Input);
     w.RunStarts();
+    Time::RunFixedSteps([&w] { w.RunFixedUpdates(); });
     w.RunUpdates();
     w.invocations().Step();
     w.routines().Step(RoutineScheduler::Phase::AfterUpdate);

@@ -5,6 +5,7 @@
 #include "engine/core/debug_log.h"
 #include "engine/core/exceptions.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_revision.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 
@@ -39,6 +40,7 @@ GameObject* GameObject::CreateBare(std::string name, GameObject* parent,
         go->scene_ = scene;
         scene->roots_.push_back(std::move(owned));
     }
+    SceneRevision::Advance();
     go->transform_ = transform.get();
     go->Attach(std::move(transform));
     go->transform_->OnAttached();
@@ -49,6 +51,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    SceneRevision::Advance();
     World& w = World::Get();
     w.Register(c);
     if (activeInHierarchy()) w.Awaken(c);
@@ -65,6 +68,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     std::unique_ptr<Component> previous = std::move(*it);
     *it = std::move(transform);
     transform_ = fresh;
+    SceneRevision::Advance();
     fresh->OnAttached();
     World& w = World::Get();
     w.Register(fresh);
@@ -88,6 +92,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value || IsDestroyed()) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = value;
+    SceneRevision::Advance();
     bool nowActive = activeInHierarchy();
     if (wasActive == nowActive) return;
     World& w = World::Get();
@@ -137,6 +142,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         target->roots_.push_back(std::move(owned));
         ForEachDescendant([target](GameObject* g) { g->scene_ = target; });
     }
+    SceneRevision::Advance();
     transform_->OnParentChanged(oldParent ? oldParent->transform_ : nullptr, worldPositionStays);
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) {
@@ -164,6 +170,7 @@ void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> owned = std::move(list[static_cast<size_t>(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + target, std::move(owned));
+    SceneRevision::Advance();
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
@@ -209,6 +216,7 @@ void GameObject::ForEachDescendant(const std::function<void(GameObject*)>& visit
 
 void GameObject::MarkTreeDestroyed() {
     MarkDestroyed();
+    SceneRevision::Advance();
     for (auto& c : components_)
         c->MarkDestroyed();
     for (auto& child : children_)
@@ -300,7 +308,10 @@ GameObject* GameObject::Instantiate(std::string name, const TemplateBuilder& bui
     try {
         root = Create(std::move(name), parent);
         root->builder_ = std::make_shared<const TemplateBuilder>(builder);
-        if (!active) root->activeSelf_ = false;
+        if (!active) {
+            root->activeSelf_ = false;
+            SceneRevision::Advance();
+        }
         builder(root);
     } catch (...) {
         w.EndConstruction();
@@ -323,6 +334,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
         copy = Create(original->name(), parent);
         copy->builder_ = original->builder_;
         copy->activeSelf_ = original->activeSelf_;
+        SceneRevision::Advance();
         copy->layer = original->layer;
         copy->tag = original->tag;
         (*original->builder_)(copy);

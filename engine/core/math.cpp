@@ -19,6 +19,33 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 a) {
     return {n.x * s, n.y * s, n.z * s, std::cos(h)};
 }
 
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 upwards) {
+    Vector3 f = forward.normalized();
+    if (f == Vector3()) return identity();
+    Vector3 r = Vector3::Cross(upwards, f).normalized();
+    // An up along the forward leaves no plane to turn in: any right angle to it serves.
+    if (r == Vector3())
+        r = Vector3::Cross(std::fabs(f.x) < 0.9f ? Vector3::right() : Vector3::up(), f).normalized();
+    Vector3 u = Vector3::Cross(f, r);
+    // The columns of the rotation matrix are r, u and f.
+    float trace = r.x + u.y + f.z;
+    Quaternion q;
+    if (trace > 0) {
+        float s = std::sqrt(trace + 1.0f) * 2;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (r.x > u.y && r.x > f.z) {
+        float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2;
+        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+        float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2;
+        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return q;
+}
+
 Vector3 Quaternion::operator*(Vector3 v) const {
     Vector3 u{x, y, z};
     Vector3 t = Vector3::Cross(u, v) * 2.0f;

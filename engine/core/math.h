@@ -150,6 +150,9 @@ struct Quaternion {
     static Quaternion Euler(float ex, float ey, float ez);
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
     static Quaternion AngleAxis(float degrees, Vector3 axis);
+    // The rotation that turns the Z axis to `forward` and the Y axis as near to `upwards` as it
+    // can; identity for a zero forward.
+    static Quaternion LookRotation(Vector3 forward, Vector3 upwards = Vector3::up());
     Vector3 eulerAngles() const;
     Quaternion operator*(const Quaternion& o) const {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
@@ -182,6 +185,17 @@ struct Color {
 // 32-bit colour with byte channels.
 struct Color32 {
     unsigned char r = 0, g = 0, b = 0, a = 255;
+    // Channels rounded to the nearest byte (clamped to 0..1 first), and back.
+    static Color32 From(Color c) {
+        auto byte = [](float v) {
+            return static_cast<unsigned char>(std::lround(Mathf::Clamp01(v) * 255.0f));
+        };
+        return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    }
+    constexpr Color ToColor() const {
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
+    }
     constexpr bool operator==(const Color32&) const = default;
 };
 

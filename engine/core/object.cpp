@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_revision.h"
 
 namespace engine {
 namespace {
@@ -66,6 +67,7 @@ Object::~Object() {
     ++s.generation;
     t.freeSlots.push_back(slot_);
     --t.live;
+    SceneRevision::Advance();
 }
 
 void Object::Destroy(Object* object) {

@@ -17,6 +17,9 @@ void Time::Reset() {
     s_deltaTime = s_unscaledDeltaTime = 0;
     s_timeScale = 1;
     s_frameCount = 0;
+    s_fixedTime = 0;
+    s_fixedDeltaTime = 0.02f;
+    s_inFixedStep = false;
 }
 
 }  // namespace engine

@@ -30,7 +30,10 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 v = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
+    // Most transforms are unturned: turning by the identity would only cost time.
+    Vector3 scaled = Vector3::Scale(localScale_, local);
+    Vector3 v =
+        (localRotation_ == Quaternion::identity() ? scaled : localRotation_ * scaled) + localPosition_;
     Transform* p = parent();
     return p ? p->TransformPoint(v) : v;
 }
@@ -102,6 +105,7 @@ void Transform::OnParentChanged(Transform* oldParent, bool worldPositionStays) {
     } else {
         localScale_ = worldScale;
     }
+    SceneRevision::Advance();
     OnTransformChanged();
 }
 
@@ -109,6 +113,7 @@ void Transform::CopyFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    SceneRevision::Advance();
     OnTransformChanged();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/scene_revision.h"
 
 namespace engine {
 
@@ -14,11 +15,13 @@ class Transform : public Component {
 
     Vector3 localPosition() const { return localPosition_; }
     void localPosition(Vector3 v) {
+        if (!(localPosition_ == v)) SceneRevision::Advance();
         localPosition_ = v;
         OnTransformChanged();
     }
     Quaternion localRotation() const { return localRotation_; }
     void localRotation(Quaternion q) {
+        if (!(localRotation_ == q)) SceneRevision::Advance();
         localRotation_ = q;
         OnTransformChanged();
     }
@@ -26,6 +29,7 @@ class Transform : public Component {
     void localEulerAngles(Vector3 e) { localRotation(Quaternion::Euler(e)); }
     Vector3 localScale() const { return localScale_; }
     void localScale(Vector3 v) {
+        if (!(localScale_ == v)) SceneRevision::Advance();
         localScale_ = v;
         OnTransformChanged();
     }
@@ -66,12 +70,19 @@ class Transform : public Component {
     // that a transform whose position depends on its parent can settle.
     virtual void OnAttached() {}
 
+    // True for a rect transform, so that telling one apart costs no runtime type lookup.
+    bool isRect() const { return isRect_; }
+
   protected:
+    explicit Transform(bool isRect) : isRect_(isRect) {}
     virtual void OnTransformChanged() {}
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+
+  private:
+    bool isRect_ = false;
 };
 
 }  // namespace engine

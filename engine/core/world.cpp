@@ -336,6 +336,12 @@ void World::RunStarts() {
     }
 }
 
+void World::RunFixedUpdates() {
+    ForEachLiveBehaviour([](Component* c) {
+        if (c->started_ && c->enabledState_) GuardCall([c] { c->FixedUpdate(); });
+    });
+}
+
 void World::RunUpdates() {
     ForEachLiveBehaviour([](Component* c) {
         if (c->started_ && c->enabledState_) GuardCall([c] { c->Update(); });

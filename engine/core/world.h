@@ -49,6 +49,7 @@ class World {
 
     // Frame phases.
     void RunStarts();
+    void RunFixedUpdates();
     void RunUpdates();
     void RunLateUpdates();
     void BroadcastFocus(bool hasFocus);

@@ -43,6 +43,9 @@ SystemLanguage LanguageFromEnvironment() {
     return code == "C" || code == "PO" ? SystemLanguage::English : SystemLanguage::Unknown;
 }
 
+// The stand-in device's screen density; 0 would mean it is unknown.
+constexpr float kDefaultDpi = 320.0f;
+
 struct Facts {
     std::string dataFolder;
     std::string assetsFolder = DefaultAssetsFolder();
@@ -53,6 +56,7 @@ struct Facts {
     int targetFrameRate = -1;
     std::atomic<bool> quit{false};
     int screenWidth = 750, screenHeight = 1334;
+    float screenDpi = kDefaultDpi;
     int sleepTimeout = Screen::SystemSetting;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
     Screen::AutoRotate autorotate;
@@ -212,6 +216,7 @@ void Application::ResetFacts() {
     f.openedURLs.clear();
     f.screenWidth = 750;
     f.screenHeight = 1334;
+    f.screenDpi = kDefaultDpi;
     f.sleepTimeout = Screen::SystemSetting;
 }
 
@@ -226,7 +231,10 @@ void Screen::SetResolution(int w, int h) {
     State().screenHeight = h;
 }
 float Screen::dpi() {
-    return 320.0f;
+    return State().screenDpi;
+}
+void Screen::dpi(float value) {
+    State().screenDpi = value;
 }
 int Screen::sleepTimeout() {
     return State().sleepTimeout;
@@ -251,6 +259,7 @@ void Screen::Reset() {
     State().autorotate = AutoRotate();
     State().screenWidth = 750;
     State().screenHeight = 1334;
+    State().screenDpi = kDefaultDpi;
     State().sleepTimeout = SystemSetting;
 }
 

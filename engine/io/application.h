@@ -116,7 +116,9 @@ class Screen {
     static int width();
     static int height();
     static void SetResolution(int width, int height);
+    // Dots per inch (0: unknown); a front end or a test sets the device's.
     static float dpi();
+    static void dpi(float value);
     static int sleepTimeout();
     static void sleepTimeout(int value);
     // The orientation asked for, and with AutoRotation the ones the device may turn to.

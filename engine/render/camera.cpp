@@ -36,8 +36,8 @@ float Ratio(float num, float den) {
 }  // namespace
 
 Rect Camera::pixelRect() const {
-    auto w = static_cast<float>(Screen::width());
-    auto h = static_cast<float>(Screen::height());
+    auto w = static_cast<float>(targetTexture ? targetTexture->width() : Screen::width());
+    auto h = static_cast<float>(targetTexture ? targetTexture->height() : Screen::height());
     float x0 = Mathf::Clamp01(rect.x), y0 = Mathf::Clamp01(rect.y);
     float x1 = Mathf::Clamp01(rect.xMax()), y1 = Mathf::Clamp01(rect.yMax());
     return {x0 * w, y0 * h, std::max(x1 - x0, 0.0f) * w, std::max(y1 - y0, 0.0f) * h};
@@ -52,6 +52,7 @@ int Camera::pixelHeight() const {
 }
 
 float Camera::aspect() const {
+    if (aspect_) return *aspect_;
     Rect r = pixelRect();
     return r.width > 0 && r.height > 0 ? r.width / r.height : 1.0f;
 }

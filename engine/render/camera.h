@@ -1,13 +1,16 @@
 // Camera: a view of the scene from its object, looking along the object's forward (Z) axis, onto a
-// part of the screen (its viewport rect, 0 to 1 across the screen). It maps points between world,
-// viewport (0 to 1 across its own rect) and screen (pixels) coordinates, orthographically (half the
+// part of the screen or of its target texture (its viewport rect, 0 to 1 across it). It maps points between
+// world, viewport (0 to 1 across its own rect) and screen (pixels) coordinates, orthographically (half the
 // visible height is orthographicSize world units) or in perspective (fieldOfView is the vertical
 // angle). A component; nothing is drawn. The enabled cameras are listed for main().
 #pragma once
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/render_texture.h"
 
 namespace engine {
 
@@ -32,8 +35,14 @@ class Camera : public Component {
     Rect pixelRect() const;
     int pixelWidth() const;
     int pixelHeight() const;
-    // Width over height of the viewport (1 for an empty one).
+    // Where it draws instead of the screen (none: the screen).
+    std::shared_ptr<RenderTexture> targetTexture;
+
+    // Width over height of the viewport (1 for an empty one), unless set; ResetAspect goes back
+    // to the viewport's.
     float aspect() const;
+    void aspect(float value) { aspect_ = value; }
+    void ResetAspect() { aspect_.reset(); }
 
     // z of a viewport or screen point is the distance in front of the camera, in world units.
     Vector3 WorldToViewportPoint(Vector3 world) const;
@@ -52,6 +61,9 @@ class Camera : public Component {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    std::optional<float> aspect_;
 };
 
 }  // namespace engine

@@ -5,15 +5,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/io/application.h"
-#include "engine/render/image_painter.h"
-#include "engine/render/text_painter.h"
+#include "engine/render/graphic_painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -139,12 +137,7 @@ RgbaImage CanvasRenderer::Render(float scale) {
         if (alpha <= 0 || item.clip.empty()) continue;
         PaintContext context{picture, walk.map.LocalToPicture(g->rectTransform(), item.camera), item.clip,
                              alpha};
-        if (auto* image = dynamic_cast<const Image*>(g))
-            ImagePainter::Paint(*image, context);
-        else if (auto* raw = dynamic_cast<const RawImage*>(g))
-            ImagePainter::Paint(*raw, context);
-        else if (auto* text = dynamic_cast<const Text*>(g))
-            TextPainter::Paint(*text, context);
+        GraphicPainter::Paint(*g, context);
     }
     return picture;
 }

@@ -2,7 +2,8 @@
 // hierarchy order, each graphic in the order pointer raycasts stack them (sorting layer, then
 // sorting order, then its place in the walk of the canvas trees), so that what is drawn on top is
 // what a tap reaches first. Images and texts are painted with their colour, their material's main
-// colour and their canvas groups' alpha, clipped to the rectangles of the masks above them.
+// colour and their canvas groups' alpha, clipped to the rectangles of the masks above them; a
+// graphic with mesh modifiers shows its mesh as they changed it.
 #pragma once
 #include <vector>
 

@@ -31,22 +31,15 @@ class TextureSampler {
         if (!hasPixels()) return Color::white();
         int lx = static_cast<int>(region_.xMin()), hx = static_cast<int>(std::ceil(region_.xMax())) - 1;
         int ly = static_cast<int>(region_.yMin()), hy = static_cast<int>(std::ceil(region_.yMax())) - 1;
-        float fx = x - 0.5f, fy = y - 0.5f;
-        int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-        float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
         float r = 0, g = 0, b = 0, a = 0;
-        auto add = [&](int px, int py, float w) {
+        BilinearTaps(x, y, [&](int px, int py, float w) {
             Color32 c = texture_->GetPixel32(std::clamp(px, lx, hx), std::clamp(py, ly, hy));
             float ca = static_cast<float>(c.a) / 255.0f * w;
             r += static_cast<float>(c.r) / 255.0f * ca;
             g += static_cast<float>(c.g) / 255.0f * ca;
             b += static_cast<float>(c.b) / 255.0f * ca;
             a += ca;
-        };
-        add(x0, y0, (1 - tx) * (1 - ty));
-        add(x0 + 1, y0, tx * (1 - ty));
-        add(x0, y0 + 1, (1 - tx) * ty);
-        add(x0 + 1, y0 + 1, tx * ty);
+        });
         if (a <= 0) return Color::clear();
         return {r / a, g / a, b / a, a};
     }

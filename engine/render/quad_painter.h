@@ -30,9 +30,23 @@ struct Affine2 {
         float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return Affine2{ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }
-    // How many picture pixels one unit along the source's y axis spans.
+    // How many picture pixels one unit along the source's x (or y) axis spans.
+    float ScaleX() const { return std::sqrt(a * a + b * b); }
     float ScaleY() const { return std::sqrt(c * c + d * d); }
 };
+
+// The four pixels around a point of a pixel grid (pixel centres at +0.5) with their bilinear
+// weights, which add up to 1: calls tap(x, y, weight) for each.
+template <class Tap>
+void BilinearTaps(float x, float y, Tap&& tap) {
+    float fx = x - 0.5f, fy = y - 0.5f;
+    int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+    tap(x0, y0, (1 - tx) * (1 - ty));
+    tap(x0 + 1, y0, tx * (1 - ty));
+    tap(x0, y0 + 1, (1 - tx) * ty);
+    tap(x0 + 1, y0 + 1, tx * ty);
+}
 
 // Pixels [x0, x1) x [y0, y1).
 struct PixelRect {
@@ -44,15 +58,18 @@ struct PixelRect {
 };
 
 // Where a graphic is painted: the picture, the map from the graphic's own space to the picture's
-// pixels, the clip of the masks above it, and the alpha of its canvas groups.
+// pixels, the clip of the masks above it, and the alpha of its canvas groups. A plain context
+// paints the graphic's own picture alone, in white, for a mesh whose vertices carry the colours.
 struct PaintContext {
     RgbaImage& image;
     Affine2 toPicture;
     PixelRect clip;
     float alpha = 1;
+    bool plain = false;
 
     // A graphic's colour as drawn: times its material's main colour and the groups' alpha.
     Color Tint(Color base, const Material* material) const {
+        if (plain) return Color::white();
         if (material) {
             Color m = material->color();
             base = {base.r * m.r, base.g * m.g, base.b * m.b, base.a * m.a};

@@ -1,10 +1,11 @@
-// RenderTexture: a render target's description (size, depth bits, format, filtering, wrapping).
-// Temporary targets come from a pool: GetTemporary hands out a free one of the same description or
-// makes one, ReleaseTemporary gives it back. Nothing is drawn into them.
+// RenderTexture: a render target's description (size, depth bits, format, filtering, wrapping), a
+// texture that a camera can draw into and a raw image can show. Temporary targets come from a pool:
+// GetTemporary hands out a free one of the same description or makes one, ReleaseTemporary gives it
+// back. Nothing is drawn into them (they carry no pixels).
 #pragma once
 #include <memory>
 
-#include "engine/assets/asset.h"
+#include "engine/assets/texture.h"
 
 namespace engine {
 
@@ -12,13 +13,11 @@ enum class RenderTextureFormat { ARGB32 = 0, Depth = 1, ARGBHalf = 2, Default = 
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
 
-class RenderTexture : public Asset {
+class RenderTexture : public Texture {
   public:
     RenderTexture(int width, int height, int depth, RenderTextureFormat format)
-        : width_(width), height_(height), depth_(depth), format_(format) {}
+        : Texture("RenderTexture", width, height), depth_(depth), format_(format) {}
 
-    int width() const { return width_; }
-    int height() const { return height_; }
     int depth() const { return depth_; }
     RenderTextureFormat format() const { return format_; }
     FilterMode filterMode = FilterMode::Bilinear;
@@ -34,7 +33,7 @@ class RenderTexture : public Asset {
     static void active(std::shared_ptr<RenderTexture> texture);
 
   private:
-    int width_, height_, depth_;
+    int depth_;
     RenderTextureFormat format_;
 };
 

@@ -29,7 +29,4 @@ class Renderer : public Component {
     }
 };
 
-// The particle emitter of an object; its renderer's material belongs to the effect.
-class ParticleSystem : public Component {};
-
 }  // namespace engine

@@ -16,17 +16,15 @@ constexpr float kBaseline = 0.95f;
 constexpr float kSlant = 0.2f;
 
 float CoverageAt(const Glyph& g, Vector2 p) {
-    float fx = p.x - 0.5f, fy = p.y - 0.5f;
-    int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-    float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
-    auto at = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= g.width || y >= g.height) return 0.0f;
-        return static_cast<float>(g.coverage[static_cast<size_t>(y) * static_cast<size_t>(g.width) +
-                                             static_cast<size_t>(x)]) /
-               255.0f;
-    };
-    return at(x0, y0) * (1 - tx) * (1 - ty) + at(x0 + 1, y0) * tx * (1 - ty) +
-           at(x0, y0 + 1) * (1 - tx) * ty + at(x0 + 1, y0 + 1) * tx * ty;
+    float coverage = 0;
+    BilinearTaps(p.x, p.y, [&](int x, int y, float w) {
+        if (x < 0 || y < 0 || x >= g.width || y >= g.height) return;
+        coverage +=
+            static_cast<float>(
+                g.coverage[static_cast<size_t>(y) * static_cast<size_t>(g.width) + static_cast<size_t>(x)]) /
+            255.0f * w;
+    });
+    return coverage;
 }
 
 struct PlacedGlyph {
@@ -47,10 +45,9 @@ void TextPainter::Paint(const Text& text, const PaintContext& context) {
     if (!font.available()) return;
     float pixelsPerUnit = context.toPicture.ScaleY();
     if (!(pixelsPerUnit > 0)) return;
-    Rect r = rt->rect();
     size_t shown =
         text.maxVisibleCharacters < 0 ? layout.chars.size() : static_cast<size_t>(text.maxVisibleCharacters);
-    float top = r.yMax() - (r.height - layout.height()) * AnchorFractionY(text.alignment);
+    float top = text.LayoutTop(layout);
     std::vector<PlacedGlyph> placed;
     for (const TextLayout::Line& line : layout.lines) {
         float lineTop = top;
@@ -71,18 +68,14 @@ void TextPainter::Paint(const Text& text, const PaintContext& context) {
         }
         // The measured width is the line's room; a font that needs more is narrowed into it.
         float squeeze = natural > line.range.width && natural > 0 ? line.range.width / natural : 1.0f;
-        float pen = r.xMin() + (r.width - natural * squeeze) * AnchorFractionX(text.alignment);
+        float pen = text.LineStart(natural * squeeze);
         float baseline = lineTop - (line.height - TextMetrics::LineHeight(line.fontSize)) / 2 -
                          kBaseline * static_cast<float>(line.fontSize);
         for (size_t i = line.range.begin; i < line.range.end && i < shown; ++i) {
             const PlacedGlyph& p = placed[i - line.range.begin];
             const StyledChar& ch = layout.chars[i];
             if (p.glyph && p.glyph->width > 0 && p.glyph->height > 0) {
-                Color base = text.color;
-                if (ch.style.color)
-                    base = {ch.style.color->r, ch.style.color->g, ch.style.color->b,
-                            ch.style.color->a * text.color.a};
-                Color tint = context.Tint(base, text.material.get());
+                Color tint = context.Tint(text.CharColor(ch), text.material.get());
                 float q = p.unitsPerPixel;
                 float slant = ch.style.italic ? kSlant : 0.0f;
                 float glyphTop = static_cast<float>(p.glyph->top) * q;

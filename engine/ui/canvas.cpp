@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/io/application.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 
@@ -123,6 +124,8 @@ void Canvas::ForceUpdateCanvases() {
         if (c->isRootCanvas()) c->DriveRootRect();
     }
     LayoutRebuilder::RebuildAll();
+    // Meshes follow the layout, which may have resized their rectangles.
+    Graphic::RebuildDirtyGraphics();
 }
 
 float CanvasScaler::ComputeScaleFactor(float screenWidth, float screenHeight) const {

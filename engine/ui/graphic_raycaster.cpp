@@ -1,10 +1,16 @@
 #include "engine/ui/graphic_raycaster.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+#include <typeinfo>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_revision.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_hit_list.h"
 #include "engine/ui/canvas_raycast_filter.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_event_data.h"
@@ -20,21 +26,27 @@ std::vector<GraphicRaycaster*>& Enabled() {
     return list;
 }
 
-struct Query {
-    Vector2 screenPoint;
-    UICamera* camera = nullptr;
-    // Only graphics of this canvas are hit; nullptr: those of any canvas with an enabled raycaster.
-    const Canvas* onlyCanvas = nullptr;
-    std::vector<RaycastResult>* results = nullptr;
-    int depth = 0;
-};
+enum class FilterKind : uint8_t { None, Group, Filter };
 
-struct Frame {
-    Canvas* owner = nullptr;
-    GraphicRaycaster* raycaster = nullptr;
-    int sortingOrder = 0;
-    int sortingLayer = 0;
-};
+// Whether a component is a canvas group, another raycast filter, or neither. That follows from its
+// class alone, so it is worked out once per class (a cast across the class tree costs far more than
+// the rest of a hit test) and remembered in a small table by the class's type record.
+FilterKind KindOf(const Component* c) {
+    struct Known {
+        const std::type_info* type = nullptr;
+        FilterKind kind = FilterKind::None;
+    };
+    static Known known[64];
+    const std::type_info* type = &typeid(*c);
+    Known& slot = known[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
+    if (slot.type != type) {
+        FilterKind kind = dynamic_cast<const CanvasGroup*>(c)            ? FilterKind::Group
+                          : dynamic_cast<const ICanvasRaycastFilter*>(c) ? FilterKind::Filter
+                                                                         : FilterKind::None;
+        slot = {type, kind};
+    }
+    return slot.kind;
+}
 
 // Canvas groups and filters on the object and its parents decide whether a hit stands.
 bool PassesFilters(const GameObject* go, Vector2 sp, UICamera* cam) {
@@ -43,13 +55,15 @@ bool PassesFilters(const GameObject* go, Vector2 sp, UICamera* cam) {
         bool stopGroups = false;
         for (size_t i = 0; i < at->componentCount(); ++i) {
             Component* c = at->GetComponentAt(i);
-            if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
-            if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+            FilterKind kind = KindOf(c);
+            if (kind == FilterKind::None || c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+            if (kind == FilterKind::Group) {
+                auto* g = static_cast<CanvasGroup*>(c);
                 if (groupsIgnored) continue;
                 if (!g->blocksRaycasts) return false;
                 if (g->ignoreParentGroups) stopGroups = true;
-            } else if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(c)) {
-                if (!f->IsRaycastLocationValid(sp, cam)) return false;
+            } else if (!dynamic_cast<ICanvasRaycastFilter*>(c)->IsRaycastLocationValid(sp, cam)) {
+                return false;
             }
         }
         if (stopGroups) groupsIgnored = true;
@@ -57,12 +71,55 @@ bool PassesFilters(const GameObject* go, Vector2 sp, UICamera* cam) {
     return true;
 }
 
-void Walk(GameObject* go, Vector3 local, Frame frame, Query& q) {
-    RectTransform* rt = AsRectTransform(go->transform());
-    if (rt) {
-        if (Canvas* c = rt->canvasRole()) {
-            frame.owner = c;
-            frame.raycaster = nullptr;
+// The root-space point in the object's own space, step by step down from the root, as the walk of
+// the tree would find it.
+Vector3 LocalPoint(const GameObject* go, const GameObject* root, Vector3 rootPoint) {
+    if (go == root || !go->parent()) return rootPoint;
+    return InverseLocalPoint(go->transform(), LocalPoint(go->parent(), root, rootPoint));
+}
+
+// What a canvas of the tree contributes to its graphics' hits, looked up once per raycast and only
+// for canvases with a graphic under the point.
+struct CanvasFrame {
+    bool known = false;
+    GraphicRaycaster* raycaster = nullptr;
+    int sortingOrder = 0;
+    int sortingLayer = 0;
+};
+
+struct Query {
+    Vector2 screenPoint;
+    // Only graphics of this canvas are hit; nullptr: those of any canvas with an enabled raycaster.
+    const Canvas* onlyCanvas = nullptr;
+    std::vector<RaycastResult>* results = nullptr;
+    // Depths go on across root canvases.
+    int depthBase = 0;
+};
+
+void RaycastRoot(Canvas* root, Query& q) {
+    GameObject* go = root->gameObject();
+    if (!go->activeInHierarchy()) return;
+    UICamera* camera = root->eventCamera();
+    Vector3 world;
+    if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(root->rectTransform(), q.screenPoint,
+                                                                  camera, world))
+        return;
+    const Vector3 rootPoint = root->transform()->InverseTransformPoint(world);
+    const std::shared_ptr<const CanvasHitList> list = CanvasHitList::Of(root);
+    // On the stack, so that a raycast from inside a filter has frames of its own.
+    const size_t canvasCount = list->canvases().size();
+    CanvasFrame few[32];
+    std::unique_ptr<CanvasFrame[]> many;
+    CanvasFrame* frames =
+        canvasCount <= std::size(few) ? few : (many = std::make_unique<CanvasFrame[]>(canvasCount)).get();
+    const uint64_t revision = SceneRevision::Current();
+    list->ForEachCandidate({rootPoint.x, rootPoint.y}, [&](const CanvasHitList::Entry& e) {
+        // A filter may have changed the tree; the list no longer says what is in it.
+        if (SceneRevision::Current() != revision || !e.graphic->raycastTarget || e.canvas < 0) return;
+        CanvasFrame& frame = frames[e.canvas];
+        if (!frame.known) {
+            Canvas* c = list->canvases()[static_cast<size_t>(e.canvas)];
+            frame.known = true;
             if (!q.onlyCanvas || q.onlyCanvas == c) {
                 if (auto* r = c->GetComponent<GraphicRaycaster>(); r && r->isActiveAndEnabled())
                     frame.raycaster = r;
@@ -70,60 +127,60 @@ void Walk(GameObject* go, Vector3 local, Frame frame, Query& q) {
             frame.sortingOrder = c->sortingOrder();
             frame.sortingLayer = c->sortingLayerID;
         }
-        if (Graphic* g = rt->graphicRole()) {
-            int depth = ++q.depth;
-            if (g->raycastTarget && frame.raycaster && rt->rect().Contains({local.x, local.y}) &&
-                PassesFilters(go, q.screenPoint, q.camera)) {
-                RaycastResult r;
-                r.gameObject = go;
-                r.module = frame.raycaster;
-                r.depth = depth;
-                r.sortingOrder = frame.sortingOrder;
-                r.sortingLayer = frame.sortingLayer;
-                r.screenPosition = q.screenPoint;
-                r.worldPosition = rt->TransformPoint({local.x, local.y, 0});
-                q.results->push_back(r);
-            }
-        }
-    }
-    for (size_t i = 0; i < go->childCount(); ++i) {
-        GameObject* child = go->GetChild(i);
-        if (child->IsDestroyed() || !child->activeSelf()) continue;
-        Walk(child, InverseLocalPoint(child->transform(), local), frame, q);
-    }
+        if (!frame.raycaster) return;
+        GameObject* hit = e.rect->gameObject();
+        Vector3 local = LocalPoint(hit, go, rootPoint);
+        if (!e.rect->rect().Contains({local.x, local.y})) return;
+        RaycastResult r;
+        r.gameObject = hit;
+        r.module = frame.raycaster;
+        r.depth = q.depthBase + e.depth;
+        r.sortingOrder = frame.sortingOrder;
+        r.sortingLayer = frame.sortingLayer;
+        r.screenPosition = q.screenPoint;
+        r.worldPosition = e.rect->TransformPoint({local.x, local.y, 0});
+        // Filters come last: they may run code of any kind.
+        if (PassesFilters(hit, q.screenPoint, camera)) q.results->push_back(r);
+    });
+    q.depthBase += static_cast<int>(list->graphicCount());
 }
 
-void WalkRoot(Canvas* root, Query& q) {
-    GameObject* go = root->gameObject();
-    if (!go->activeInHierarchy()) return;
-    q.camera = root->eventCamera();
-    Vector3 world;
-    if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(root->rectTransform(), q.screenPoint,
-                                                                  q.camera, world))
-        return;
-    Walk(go, root->transform()->InverseTransformPoint(world), Frame{}, q);
-}
-
-// Sibling indices from the scene root down: orders root canvases as the hierarchy does.
+// Orders root canvases as the hierarchy does: by sibling indices from the scene root down.
 bool HierarchyBefore(const GameObject* a, const GameObject* b) {
-    auto path = [](const GameObject* g) {
-        std::vector<int> p;
-        for (; g; g = g->parent())
-            p.push_back(g->GetSiblingIndex());
-        std::reverse(p.begin(), p.end());
-        return p;
+    auto depthOf = [](const GameObject* g) {
+        int d = 0;
+        for (; g->parent(); g = g->parent())
+            ++d;
+        return d;
     };
-    return path(a) < path(b);
+    int da = depthOf(a), db = depthOf(b);
+    const GameObject* deeper = da > db ? a : b;
+    for (int i = std::abs(da - db); i > 0; --i)
+        deeper = deeper->parent();
+    // An ancestor comes before what lies under it.
+    if (deeper == (da > db ? b : a)) return da < db;
+    const GameObject* x = da > db ? deeper : a;
+    const GameObject* y = da > db ? b : deeper;
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    return x->GetSiblingIndex() < y->GetSiblingIndex();
 }
 
-void SortTopmostFirst(std::vector<RaycastResult>& results) {
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+// Topmost first: higher sorting layer, then higher sorting order, then greater depth. Depths are
+// unique within one raycast, so the order is total and needs no stable sort (nor its buffer).
+void SortTopmostFirst(std::vector<RaycastResult>& results, size_t first) {
+    auto begin = results.begin() + static_cast<std::ptrdiff_t>(first);
+    // Hits arrive in drawing order: reversed, most of them stand where they belong.
+    std::reverse(begin, results.end());
+    std::sort(begin, results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;
     });
-    for (size_t i = 0; i < results.size(); ++i)
-        results[i].index = static_cast<int>(i);
+    for (size_t i = first; i < results.size(); ++i)
+        results[i].index = static_cast<int>(i - first);
 }
 
 }  // namespace
@@ -154,14 +211,13 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     Canvas* c = canvas();
     if (!c || !c->isActiveAndEnabled() || !isActiveAndEnabled()) return;
     // The depth of a graphic counts over its root canvas's whole tree, nested canvases included.
-    std::vector<RaycastResult> mine;
+    const size_t first = results.size();
     Query q;
     q.screenPoint = eventData.position;
     q.onlyCanvas = c;
-    q.results = &mine;
-    WalkRoot(c->rootCanvas(), q);
-    SortTopmostFirst(mine);
-    results.insert(results.end(), mine.begin(), mine.end());
+    q.results = &results;
+    RaycastRoot(c->rootCanvas(), q);
+    SortTopmostFirst(results, first);
 }
 
 void GraphicRaycaster::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) {
@@ -183,8 +239,8 @@ void GraphicRaycaster::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult
     // Depths go on across root canvases, so that of two canvases at one sorting order the later in
     // the hierarchy is on top.
     for (Canvas* root : roots)
-        WalkRoot(root, q);
-    SortTopmostFirst(results);
+        RaycastRoot(root, q);
+    SortTopmostFirst(results, 0);
 }
 
 }  // namespace engine

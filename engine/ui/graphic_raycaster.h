@@ -6,7 +6,8 @@
 // active and enabled, a raycast target, its nearest canvas has an enabled raycaster, the point lies
 // in its rectangle, and every canvas group and raycast filter (masks among them) on it and its
 // parents lets the point through. Layers play no part. Hits come topmost first: higher canvas
-// sorting order, then greater depth.
+// sorting order, then greater depth. The tree's graphics are read once into a list of boxes
+// (CanvasHitList) that serves every raycast until the tree changes.
 #pragma once
 #include <vector>
 

@@ -1,15 +1,12 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
-RectTransform* AsRectTransform(Transform* t) {
-    return dynamic_cast<RectTransform*>(t);
-}
-
 RectTransform* AsRectTransform(GameObject* go) {
-    return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+    return go ? AsRectTransform(go->transform()) : nullptr;
 }
 
 Rect RectTransform::parentRect() const {
@@ -28,12 +25,21 @@ void RectTransform::Apply() {
     if (!gameObject()) return;
     Rect parent = parentRect();
     Vector2 oldSize = size_;
+    Vector3 oldPosition = localPosition_;
     size_ = {(anchorMax_.x - anchorMin_.x) * parent.width + sizeDelta_.x,
              (anchorMax_.y - anchorMin_.y) * parent.height + sizeDelta_.y};
     Vector2 ref = AnchorReference(parent);
     localPosition_.x = ref.x + anchoredPosition_.x;
     localPosition_.y = ref.y + anchoredPosition_.y;
-    if (!(size_ == oldSize)) RelayoutChildren();
+    // The layout runs every frame; only a rectangle that really moved or changed size counts.
+    if (!(localPosition_ == oldPosition) && size_ == oldSize) SceneRevision::Advance();
+    if (!(size_ == oldSize)) OnSizeChanged();
+}
+
+void RectTransform::OnSizeChanged() {
+    SceneRevision::Advance();
+    RelayoutChildren();
+    if (graphic_) graphic_->SetVerticesDirty();
 }
 
 void RectTransform::RelayoutChildren() {
@@ -64,6 +70,7 @@ void RectTransform::anchorMax(Vector2 v) {
 void RectTransform::pivot(Vector2 v) {
     if (pivot_ == v) return;
     pivot_ = v;
+    SceneRevision::Advance();
     Apply();
     // The rectangle moved relative to the pivot even when its size did not.
     RelayoutChildren();
@@ -79,6 +86,7 @@ void RectTransform::anchoredPosition(Vector2 v) {
     Apply();
 }
 void RectTransform::anchoredPosition3D(Vector3 v) {
+    if (localPosition_.z != v.z) SceneRevision::Advance();
     localPosition_.z = v.z;
     anchoredPosition_ = {v.x, v.y};
     Apply();
@@ -159,7 +167,7 @@ void RectTransform::OnParentChanged(Transform* oldParent, bool worldPositionStay
                  (anchorMax_.y - anchorMin_.y) * parent.height + sizeDelta_.y};
         Vector2 ref = AnchorReference(parent);
         anchoredPosition_ = {localPosition_.x - ref.x, localPosition_.y - ref.y};
-        if (!(size_ == oldSize)) RelayoutChildren();
+        if (!(size_ == oldSize)) OnSizeChanged();
     } else {
         // The layout values stay; the object sits in its new parent as it sat in the old one.
         Apply();

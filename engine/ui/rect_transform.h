@@ -16,7 +16,7 @@ class RectTransform : public Transform {
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
-    RectTransform() = default;
+    RectTransform() : Transform(true) {}
 
     Vector2 anchorMin() const { return anchorMin_; }
     void anchorMin(Vector2 v);
@@ -57,8 +57,14 @@ class RectTransform : public Transform {
     // find them without searching components.
     Graphic* graphicRole() const { return graphic_; }
     Canvas* canvasRole() const { return canvas_; }
-    void SetGraphicRole(Graphic* g) { graphic_ = g; }
-    void SetCanvasRole(Canvas* c) { canvas_ = c; }
+    void SetGraphicRole(Graphic* g) {
+        graphic_ = g;
+        SceneRevision::Advance();
+    }
+    void SetCanvasRole(Canvas* c) {
+        canvas_ = c;
+        SceneRevision::Advance();
+    }
 
     // The rectangle of the parent (a zero rectangle under a parent without one).
     Rect parentRect() const;
@@ -71,6 +77,8 @@ class RectTransform : public Transform {
   private:
     // Recomputes the size and the local position; lays out the children when the rectangle changed.
     void Apply();
+    // The children follow and the graphic's mesh is built again.
+    void OnSizeChanged();
     Vector2 AnchorReference(const Rect& parent) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
@@ -86,7 +94,9 @@ class RectTransform : public Transform {
 };
 
 // The object's rect transform, or nullptr when it has a plain transform.
-RectTransform* AsRectTransform(Transform* t);
+inline RectTransform* AsRectTransform(Transform* t) {
+    return t && t->isRect() ? static_cast<RectTransform*>(t) : nullptr;
+}
 RectTransform* AsRectTransform(GameObject* go);
 
 }  // namespace engine

@@ -10,6 +10,8 @@ Vector3 InverseLocalPoint(const Transform* t, Vector3 p) {
     Quaternion q = t->localRotation();
     if (!(q == Quaternion::identity())) v = q.Inverse() * v;
     Vector3 s = t->localScale();
+    // A unit scale, the common case, divides by nothing (a division by one changes no bit).
+    if (s == Vector3::one()) return v;
     auto safe = [](float num, float den) { return den != 0 ? num / den : 0.0f; };
     return {safe(v.x, s.x), safe(v.y, s.y), safe(v.z, s.z)};
 }

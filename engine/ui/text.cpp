@@ -58,4 +58,55 @@ std::vector<std::string> Text::lines() const {
     return out;
 }
 
+Color Text::CharColor(const StyledChar& ch) const {
+    if (!ch.style.color) return color;
+    return {ch.style.color->r, ch.style.color->g, ch.style.color->b, ch.style.color->a * color.a};
+}
+
+float Text::LayoutTop(const TextLayout& l) const {
+    RectTransform* rt = rectTransform();
+    if (!rt) return 0;
+    Rect r = rt->rect();
+    return r.yMax() - (r.height - l.height()) * AnchorFractionY(alignment);
+}
+
+float Text::LineStart(float lineWidth) const {
+    RectTransform* rt = rectTransform();
+    if (!rt) return 0;
+    Rect r = rt->rect();
+    return r.xMin() + (r.width - lineWidth) * AnchorFractionX(alignment);
+}
+
+void Text::OnPopulateMesh(VertexHelper& vh) const {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    TextLayout l = layout();
+    Rect r = rt->rect();
+    auto uv = [&r](float x, float y) {
+        return Vector2{r.width != 0 ? (x - r.x) / r.width : 0, r.height != 0 ? (y - r.y) / r.height : 0};
+    };
+    size_t shown = maxVisibleCharacters < 0 ? l.chars.size() : static_cast<size_t>(maxVisibleCharacters);
+    float top = LayoutTop(l);
+    for (const TextLayout::Line& line : l.lines) {
+        float lineTop = top;
+        top -= line.height;
+        float pen = LineStart(line.range.width);
+        for (size_t i = line.range.begin; i < line.range.end && i < shown; ++i) {
+            const StyledChar& ch = l.chars[i];
+            float advance = TextMetrics::Advance(ch.c, ch.style.size);
+            if (ch.c != U' ' && ch.c != U'\t' && ch.c != U'\n' && ch.c != U'\r') {
+                Color32 c = Color32::From(CharColor(ch));
+                int start = vh.currentVertCount();
+                vh.AddVert({pen, top, 0}, c, uv(pen, top));
+                vh.AddVert({pen, lineTop, 0}, c, uv(pen, lineTop));
+                vh.AddVert({pen + advance, lineTop, 0}, c, uv(pen + advance, lineTop));
+                vh.AddVert({pen + advance, top, 0}, c, uv(pen + advance, top));
+                vh.AddTriangle(start, start + 1, start + 2);
+                vh.AddTriangle(start + 2, start + 3, start);
+            }
+            pen += advance;
+        }
+    }
+}
+
 }  // namespace engine

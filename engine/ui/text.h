@@ -42,6 +42,16 @@ class Text : public Graphic {
     TextLayout layout() const;
     // The lines as drawn, without their tags and cut after the last character revealed.
     std::vector<std::string> lines() const;
+    // The colour a character is drawn in: its colour tag's (with the text's alpha), else the text's.
+    Color CharColor(const StyledChar& ch) const;
+    // Where the first line's top sits in the rectangle, and where a line of that width starts.
+    float LayoutTop(const TextLayout& l) const;
+    float LineStart(float lineWidth) const;
+
+  protected:
+    // One quad per revealed character that is not a space, over its measured box (the line's
+    // height, the character's advance).
+    void OnPopulateMesh(VertexHelper& vh) const override;
 
   private:
     std::vector<StyledChar> Styled() const;

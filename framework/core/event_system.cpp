@@ -1,16 +1,13 @@
 #include "framework/core/event_system.h"
 
+#include <algorithm>
+
 #include "framework/core/log.h"
 
 namespace Velorn {
 
 EventSystem::EventSystem() {
     m_AllListenerMap.Reserve(50);
-}
-
-const engine::ObjectArray& EventSystem::s_EmptyParam() {
-    static const engine::ObjectArray empty;
-    return empty;
 }
 
 bool EventSystem::Register(int key, const OnEvent& listener) {
@@ -21,61 +18,34 @@ bool EventSystem::RegisterNamed(int key, const OnEvent& listener, const std::str
     std::unique_ptr<ListenerWrap>& slot = m_AllListenerMap[key];
     if (!slot) slot = std::make_unique<ListenerWrap>();
     ListenerWrap& w = *slot;
-    for (Node* n = w.head; n; n = n->next) {
-        if (n->listener == listener) {
+    for (const std::unique_ptr<OnEvent>& l : w.listeners) {
+        if (l && *l == listener) {
             Log::w("Already Register Same Event:{0}", keyText);
             return false;
         }
     }
-    Node* n;
-    if (!w.freeNodes.empty()) {
-        n = w.freeNodes.back();
-        w.freeNodes.pop_back();
-    } else {
-        n = &w.nodes.emplace_back();
-    }
-    n->listener = listener;
-    n->prev = w.tail;
-    n->next = nullptr;
-    n->inList = true;
-    if (w.tail)
-        w.tail->next = n;
-    else
-        w.head = n;
-    w.tail = n;
+    w.listeners.push_back(std::make_unique<OnEvent>(listener));
     return true;
 }
 
-void EventSystem::Unlink(ListenerWrap& w, Node* n) {
-    if (n->prev)
-        n->prev->next = n->next;
-    else
-        w.head = n->next;
-    if (n->next)
-        n->next->prev = n->prev;
-    else
-        w.tail = n->prev;
-    // `next` stays as it was: a walk standing on this node steps on from there.
-    n->inList = false;
-}
-
-void EventSystem::Release(ListenerWrap& w, Node* n) {
+void EventSystem::Remove(ListenerWrap& w, size_t position) {
+    std::unique_ptr<OnEvent>& l = w.listeners[position];
     if (w.sending > 0) {
-        w.releaseAfterSend.push_back(n);
+        // A walk counts on the positions staying put.
+        w.releaseAfterSend.push_back(std::move(l));
+        w.needsSettling = true;
         return;
     }
-    n->listener = OnEvent();
-    w.freeNodes.push_back(n);
+    w.listeners.erase(w.listeners.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
 void EventSystem::UnRegister(int key, const OnEvent& listener) {
     std::unique_ptr<ListenerWrap>* found = m_AllListenerMap.Find(key);
     if (!found) return;
     ListenerWrap& w = **found;
-    for (Node* n = w.head; n; n = n->next) {
-        if (n->listener == listener) {
-            Unlink(w, n);
-            Release(w, n);
+    for (size_t i = 0; i < w.listeners.size(); ++i) {
+        if (w.listeners[i] && *w.listeners[i] == listener) {
+            Remove(w, i);
             return;
         }
     }
@@ -87,40 +57,45 @@ bool EventSystem::Send(int key, const engine::ObjectArray& param) {
     // The wrap keeps its address when other keys are added during the send.
     ListenerWrap& w = **found;
     struct SendScope {
+        EventSystem& bus;
         ListenerWrap& w;
-        explicit SendScope(ListenerWrap& wrap) : w(wrap) { ++w.sending; }
+        SendScope(EventSystem& b, ListenerWrap& wrap) : bus(b), w(wrap) { ++w.sending; }
         ~SendScope() {
-            if (--w.sending > 0) return;
-            for (Node* n : w.releaseAfterSend) {
-                n->listener = OnEvent();
-                w.freeNodes.push_back(n);
-            }
-            w.releaseAfterSend.clear();
+            if (--w.sending == 0 && w.needsSettling) bus.SettleAfterSend(w);
         }
-    } scope(w);
-    Node* current = w.head;
-    while (current) {
-        Node* remembered = current->next;
-        current->listener(key, param);
-        current = current->inList ? current->next : remembered;
-        // A remembered successor that was removed meanwhile is skipped.
-        while (current && !current->inList)
-            current = current->next;
+    } scope(*this, w);
+    // A listener appended during the call is reached at its place; one removed before the walk
+    // reaches it has left an empty place. The list may grow during a call: it is read afresh each
+    // step.
+    for (size_t i = 0; i < w.listeners.size(); ++i) {
+        if (const OnEvent* l = w.listeners[i].get()) (*l)(key, param);
     }
     return true;
 }
 
+void EventSystem::SettleAfterSend(ListenerWrap& w) {
+    // Freed last, after the bookkeeping: a delegate's captures may reach this bus as they go.
+    std::vector<std::unique_ptr<OnEvent>> released = std::move(w.releaseAfterSend);
+    std::erase(w.listeners, nullptr);
+    w.needsSettling = false;
+    auto retired = std::find_if(m_RetiredWraps.begin(), m_RetiredWraps.end(),
+                                [&w](const std::unique_ptr<ListenerWrap>& r) { return r.get() == &w; });
+    if (retired != m_RetiredWraps.end()) m_RetiredWraps.erase(retired);
+}
+
 void EventSystem::OnCacheReset() {
-    m_AllListenerMap.EraseIf([](int, std::unique_ptr<ListenerWrap>& slot) {
+    m_AllListenerMap.EraseIf([this](int, std::unique_ptr<ListenerWrap>& slot) {
         ListenerWrap& w = *slot;
-        if (w.sending == 0) return true;
-        // A send of this key is running: empty the list and keep the wrap until the send ends.
-        while (w.head) {
-            Node* n = w.head;
-            Unlink(w, n);
-            Release(w, n);
+        if (w.sending > 0) {
+            // A send of this key is running on this wrap: the key is forgotten now, the wrap (emptied,
+            // so that the walk ends) is kept aside until that send ends.
+            for (size_t i = 0; i < w.listeners.size(); ++i) {
+                if (w.listeners[i]) Remove(w, i);
+            }
+            w.needsSettling = true;
+            m_RetiredWraps.push_back(std::move(slot));
         }
-        return false;
+        return true;
     });
 }
 

@@ -3,7 +3,6 @@
 // instance (S()) serves the program; private instances come from the EventSystem pool. Listeners
 // may register and unregister (themselves included) and send again while a send runs; see Send.
 #pragma once
-#include <deque>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -50,26 +49,25 @@ class EventSystem : public TSingleton<EventSystem>, public PooledRecord<EventSys
     // Forgets every key and listener (the pool calls it when the instance is given back).
     void OnCacheReset() override;
 
-    // The one shared empty payload.
-    static const engine::ObjectArray& s_EmptyParam();
+    // The one shared empty payload (made before any code runs, so that reaching it costs no check).
+    static const engine::ObjectArray& s_EmptyParam() { return s_Empty; }
     static std::shared_ptr<EventSystem> Allocate() { return AllocateRecord(); }
 
   private:
-    struct Node {
-        OnEvent listener;
-        Node* prev = nullptr;
-        Node* next = nullptr;
-        bool inList = false;
-    };
-    // One key's listeners: a doubly linked list over stable node storage. Nodes removed while the
-    // key is being sent keep their place until the send ends, so a walk can always step on.
+    static inline const engine::ObjectArray s_Empty{};
+
+    // One key's listeners in registration order, walked by position, so that a send costs one load
+    // per listener. Each delegate has its own allocation: a listener registered during a send may
+    // grow the list, and the delegate being called must not move. A listener removed while the key
+    // is being sent leaves an empty place (its delegate lives on until the send ends, since it may
+    // be the one running); the places close up when the outermost send of the key ends.
     struct ListenerWrap {
-        std::deque<Node> nodes;
-        Node* head = nullptr;
-        Node* tail = nullptr;
-        std::vector<Node*> freeNodes;
-        std::vector<Node*> releaseAfterSend;
+        std::vector<std::unique_ptr<OnEvent>> listeners;
+        std::vector<std::unique_ptr<OnEvent>> releaseAfterSend;
         int sending = 0;
+        // Set by a removal during a send, and when the key is forgotten during one: the end of the
+        // last send then has work to do.
+        bool needsSettling = false;
     };
 
     template <class E>
@@ -80,11 +78,16 @@ class EventSystem : public TSingleton<EventSystem>, public PooledRecord<EventSys
             return std::to_string(static_cast<int>(key));
     }
     bool RegisterNamed(int key, const OnEvent& listener, const std::string& keyText);
-    static void Unlink(ListenerWrap& w, Node* node);
-    static void Release(ListenerWrap& w, Node* node);
+    // Takes the listener at `position` out of the list (an empty place while the key is being sent).
+    static void Remove(ListenerWrap& w, size_t position);
+    // Once no send of the key runs any more: closes the empty places, frees the delegates removed
+    // during the sends, and lets go of the wrap when its key was forgotten meanwhile.
+    void SettleAfterSend(ListenerWrap& w);
 
     // Wraps are held by pointer so that a send keeps its wrap while listeners add keys.
     IntMap<std::unique_ptr<ListenerWrap>> m_AllListenerMap;
+    // Wraps of keys forgotten (OnCacheReset) while they were being sent, kept until those sends end.
+    std::vector<std::unique_ptr<ListenerWrap>> m_RetiredWraps;
 };
 
 // Records the registrations one owner made on one event system so that it can undo them together.

@@ -2,6 +2,7 @@
 #include "framework/core/helper.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 
 namespace Velorn {

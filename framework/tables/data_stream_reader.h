@@ -6,6 +6,7 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ class DataStreamReader {
     // names or types line shorter than line 0 throws IndexOutOfRangeException; a text of one or two
     // lines (no names line) throws NullReferenceException.
     explicit DataStreamReader(std::optional<std::string> data);
+    ~DataStreamReader();
     DataStreamReader(const DataStreamReader&) = delete;
     DataStreamReader& operator=(const DataStreamReader&) = delete;
 
@@ -37,6 +39,10 @@ class DataStreamReader {
     FieldType NextFiledType() const;
     // Per file column: the id the map gives the column's name, or -1.
     std::vector<int> GetFieldIndex(const std::map<std::string, int, std::less<>>& nameToId) const;
+    // The same with the ids given as positions: the position of the first of `names` that is the
+    // column's name, or -1. Cheaper for a short list, where comparing names beats walking a tree;
+    // the answer lives in the reader and holds until the next call.
+    std::span<const int> ColumnIds(std::span<const std::string_view> names);
 
     // The cursor's position while the row goes on; -1 (and the cursor on the next line) at its end.
     int MoreFieldOnRow() {
@@ -54,15 +60,42 @@ class DataStreamReader {
 
     std::string ReadString();
     // The cell as a view into the decoded text (sharedText).
-    std::string_view ReadView() {
-        auto cell = NextCell();
-        return cell ? *cell : std::string_view();
-    }
-    int ReadInt();
-    float ReadFloat();
-    bool ReadBool();
+    std::string_view ReadView() { return ViewOf(NextCell()); }
+    int ReadInt() { return IntOf(NextCell()); }
+    float ReadFloat() { return FloatOf(NextCell()); }
+    bool ReadBool() { return BoolOf(NextCell()); }
     engine::Vector2 ReadVector2();
     engine::Vector3 ReadVector3();
+
+    // A row reader that takes the positions of a row in order can have the row cut once:
+    // RowCells() is the cursor's row (none past the last line), CellAt(cells, position) a
+    // position's cell, failing as the reads do on a line too short for the column, and EndRow()
+    // puts the cursor on the next row, as MoreFieldOnRow does at the end of one.
+    std::optional<TxtReader::LineData> RowCells() const {
+        Require();
+        if (m_CurRow >= m_Rows) return std::nullopt;
+        return m_TxtReader.GetARow(m_CurRow);
+    }
+    // The cell is handed by address (none: nullptr) and holds until another row is cut; a cell in
+    // a std::optional would travel through memory, in a way the processor reads back slowly.
+    const std::string_view* CellAt(const std::optional<TxtReader::LineData>& cells, int position) const {
+        const int col = m_ColOfName.empty() ? position : m_ColOfName[static_cast<size_t>(position)];
+        if (!cells) return nullptr;
+        if (static_cast<size_t>(col) >= cells->size()) ShortLine(cells->size(), col);
+        return &(*cells)[static_cast<size_t>(col)];
+    }
+    void EndRow() {
+        Require();
+        ++m_CurRow;
+        m_CurCol = 0;
+    }
+    int columnCount() const { return m_Col; }
+
+    // What the reads make of a cell; a missing one (past the last line) is zero, false or empty.
+    static std::string_view ViewOf(const std::string_view* cell) { return cell ? *cell : std::string_view(); }
+    static int IntOf(const std::string_view* cell);
+    static float FloatOf(const std::string_view* cell);
+    static bool BoolOf(const std::string_view* cell);
 
     // Logs the file's columns that the map lacks (warning) and the map's names the file lacks (error).
     void CheckFieldMatch(const std::map<std::string, int, std::less<>>& nameToId,
@@ -79,23 +112,23 @@ class DataStreamReader {
     [[noreturn]] static void NoData();
     [[noreturn]] void ShortLine(size_t fields, int col) const;
     // The current line's cell in the column named at the cursor, and the cursor moved on.
-    std::optional<std::string_view> NextCell() {
+    const std::string_view* NextCell() {
         Require();
         if (m_CurCol < 0 || m_CurCol >= m_Col) ShortLine(0, -1);
-        const int col = m_ColOfName[static_cast<size_t>(m_CurCol)];
-        ++m_CurCol;
-        if (m_CurRow >= m_Rows) return std::nullopt;
-        TxtReader::LineData line = m_TxtReader.GetARow(m_CurRow);
-        if (static_cast<size_t>(col) >= line.size()) ShortLine(line.size(), col);
-        return line[static_cast<size_t>(col)];
+        const int position = m_CurCol++;
+        return CellAt(RowCells(), position);
     }
 
     bool m_Valid = false;
     TxtReader m_TxtReader;
     std::optional<TxtReader::LineData> m_SchemeNames;
     int m_Col = 0;
+    // These two pass from a reader to the next one made on the same thread (like the text
+    // reader's buffers), so that a run of small tables does not allocate them afresh for each.
     std::vector<FieldType> m_FieldTypes;
-    // Per position: the first column that carries the same name (resolved once per file).
+    std::vector<int> m_ColumnIds;
+    // Per position: the first column that carries the same name (resolved once per file); empty
+    // while every name is the only one of its kind, so that each position reads its own column.
     std::vector<int> m_ColOfName;
     int m_CurRow = 0;
     int m_CurCol = 0;

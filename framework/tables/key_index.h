@@ -5,8 +5,9 @@
 // open-addressing hash index. Built once per read, then only read.
 #pragma once
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,8 +88,23 @@ class KeyIndex {
         return static_cast<uint32_t>(x >> 32);
     }
     static uint32_t Hash(std::string_view key) {
-        uint64_t h = std::hash<std::string_view>()(key);
-        return static_cast<uint32_t>(h ^ (h >> 32));
+        // Eight bytes a step, each mixed in by a multiply: keys are short names, for which the
+        // standard library's byte-wise hash costs more than the rest of adding a row.
+        constexpr uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+        uint64_t h = key.size() * kMix;
+        const char* p = key.data();
+        size_t left = key.size();
+        for (; left >= 8; p += 8, left -= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            h = (std::rotl(h, 23) ^ word) * kMix;
+        }
+        if (left > 0) {
+            uint64_t word = 0;
+            std::memcpy(&word, p, left);
+            h = (std::rotl(h, 23) ^ word) * kMix;
+        }
+        return static_cast<uint32_t>(h ^ (h >> 29) ^ (h >> 47));
     }
     static uint64_t Slot(uint32_t hash, int position) {
         return (static_cast<uint64_t>(hash) << 32) | (static_cast<uint32_t>(position) + 1);

@@ -1,5 +1,6 @@
 #include "framework/tables/table_read_thread_work.h"
 
+#include "engine/core/background_work.h"
 #include "engine/core/exceptions.h"
 #include "framework/core/log.h"
 #include "framework/resources/file_mgr.h"
@@ -48,7 +49,11 @@ void TableReadThreadWork::Start() {
     m_IsDone.store(false, std::memory_order_relaxed);
     m_FinishedCount.store(0, std::memory_order_relaxed);
     m_ReadMaxCount = static_cast<int>(m_Jobs.size());
-    m_Thread = std::thread([this] { Work(); });
+    // Frames on the virtual clock wait for the batch, so that it always lands in the same frame.
+    m_Thread = std::thread([this, work = engine::BackgroundWork::Begin()]() mutable {
+        Work();
+        work.Release();
+    });
 }
 
 void TableReadThreadWork::RunJob(Job& job) {

@@ -16,6 +16,7 @@
 //   };
 #pragma once
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,22 +29,23 @@ namespace Velorn {
 template <class Row>
 struct TDColumn {
     std::string_view name;
-    void (*read)(Row& row, DataStreamReader& reader);
+    // Fills the row's field from its cell (none, nullptr, past the last line).
+    void (*read)(Row& row, const std::string_view* cell);
 };
 
 namespace detail {
-inline void ReadCell(DataStreamReader& r, int& v) {
-    v = r.ReadInt();
+inline void ReadCell(const std::string_view* cell, int& v) {
+    v = DataStreamReader::IntOf(cell);
 }
-inline void ReadCell(DataStreamReader& r, float& v) {
-    v = r.ReadFloat();
+inline void ReadCell(const std::string_view* cell, float& v) {
+    v = DataStreamReader::FloatOf(cell);
 }
-inline void ReadCell(DataStreamReader& r, bool& v) {
-    v = r.ReadBool();
+inline void ReadCell(const std::string_view* cell, bool& v) {
+    v = DataStreamReader::BoolOf(cell);
 }
 // A view into the file's decoded text, which the row's block keeps alive.
-inline void ReadCell(DataStreamReader& r, std::string_view& v) {
-    v = r.ReadView();
+inline void ReadCell(const std::string_view* cell, std::string_view& v) {
+    v = DataStreamReader::ViewOf(cell);
 }
 
 template <auto Member>
@@ -58,7 +60,7 @@ struct FieldOf<Member> {
 template <auto Member>
 constexpr TDColumn<typename detail::FieldOf<Member>::RowType> TDField(std::string_view name) {
     using Row = typename detail::FieldOf<Member>::RowType;
-    return {name, [](Row& row, DataStreamReader& reader) { detail::ReadCell(reader, row.*Member); }};
+    return {name, [](Row& row, const std::string_view* cell) { detail::ReadCell(cell, row.*Member); }};
 }
 
 template <class Row>
@@ -77,17 +79,28 @@ class TDRow {
         }();
         return index;
     }
+    // The column names in Columns() order (a name's position is its column id), made once.
+    static std::span<const std::string_view> ColumnNames() {
+        static const std::vector<std::string_view> names = [] {
+            std::vector<std::string_view> made;
+            for (const TDColumn<Row>& c : Row::Columns())
+                made.push_back(c.name);
+            return made;
+        }();
+        return names;
+    }
 
-    // Fills the row from the reader's current row, consuming every field of it.
-    void ReadRow(DataStreamReader& reader, const std::vector<int>& fieldIndex) {
+    // Fills the row from the reader's current row, consuming every field of it: the row is cut
+    // once and each column that the row class knows gets its cell, in the file's column order.
+    void ReadRow(DataStreamReader& reader, std::span<const int> fieldIndex) {
         std::span<const TDColumn<Row>> columns = Row::Columns();
-        for (int pos; (pos = reader.MoreFieldOnRow()) != -1;) {
-            int id = fieldIndex[static_cast<size_t>(pos)];
+        const std::optional<TxtReader::LineData> cells = reader.RowCells();
+        for (int pos = 0; pos < reader.columnCount(); ++pos) {
+            const int id = fieldIndex[static_cast<size_t>(pos)];
             if (id >= 0)
-                columns[static_cast<size_t>(id)].read(static_cast<Row&>(*this), reader);
-            else
-                reader.SkipField();
+                columns[static_cast<size_t>(id)].read(static_cast<Row&>(*this), reader.CellAt(cells, pos));
         }
+        reader.EndRow();
     }
 
     // The per-row hook a table may call while adding the row; empty unless a row class says otherwise.

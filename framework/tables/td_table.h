@@ -19,8 +19,10 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/reset_hooks.h"
@@ -34,13 +36,26 @@ namespace Velorn {
 // The level at which a lookup that finds no row is logged.
 enum class MissLog { None, Warning, Error };
 
+// Texts kept with rows, in a deque (which keeps each text where it is) made when it is first
+// asked for: most tables keep none, and an empty deque costs two allocations all the same.
+class OwnTexts {
+  public:
+    operator std::deque<std::string>&() {
+        if (!m_Texts) m_Texts = std::make_unique<std::deque<std::string>>();
+        return *m_Texts;
+    }
+
+  private:
+    std::unique_ptr<std::deque<std::string>> m_Texts;
+};
+
 // The rows of one read and the text their text fields point into: a row handed out (a shared
 // pointer into its block) keeps its block, and so its texts, alive after the table moved on.
 template <class Row>
 struct RowBlock {
     std::shared_ptr<const std::string> text;
     // Texts of rows that are not the file's characters as they stand (unescaped ones).
-    std::deque<std::string> ownTexts;
+    OwnTexts ownTexts;
     std::vector<Row> rows;
 };
 
@@ -48,7 +63,8 @@ struct RowBlock {
 template <class Key, class Row>
 struct TableContent {
     using RowPtr = std::shared_ptr<Row>;
-    std::vector<std::shared_ptr<RowBlock<Row>>> blocks;
+    // The block new rows go into; full blocks live on through their rows.
+    std::shared_ptr<RowBlock<Row>> block;
     // Key -> position in list.
     KeyIndex<Key> index;
     std::vector<RowPtr> list;
@@ -87,7 +103,7 @@ class TDTable {
     static void ReadRows(TableBytes bytes, Content& content) {
         DataStreamReader reader(std::move(bytes));
         const int rows = reader.GetRowCount();
-        const std::vector<int> fieldIndex = reader.GetFieldIndex(Row::FieldHeadIndex());
+        const std::span<const int> fieldIndex = reader.ColumnIds(Row::ColumnNames());
         ReserveRows(content, rows, reader.sharedText());
         for (int i = 0; i < rows; ++i) {
             RowPtr row = NewRow(content);
@@ -116,7 +132,7 @@ class TDTable {
         auto block = std::make_shared<RowBlock<Row>>();
         block->text = std::move(text);
         block->rows.reserve(static_cast<size_t>(std::max(rows, 16)));
-        content.blocks.push_back(std::move(block));
+        content.block = std::move(block);
         if (rows <= 0) return;
         content.list.reserve(content.list.size() + static_cast<size_t>(rows));
         content.index.reserve(content.index.size() + static_cast<size_t>(rows));
@@ -124,15 +140,22 @@ class TDTable {
     // A new row at its starting values in the current block (a full block is followed by another
     // over the same text, so that no row ever moves).
     static RowPtr NewRow(Content& content) {
-        if (content.blocks.empty()) ReserveRows(content, 0, nullptr);
-        if (content.blocks.back()->rows.size() == content.blocks.back()->rows.capacity()) {
-            std::shared_ptr<const std::string> text = content.blocks.back()->text;
-            ReserveRows(content, static_cast<int>(content.blocks.back()->rows.size()), std::move(text));
+        if (!content.block) ReserveRows(content, 0, nullptr);
+        if (content.block->rows.size() == content.block->rows.capacity()) {
+            std::shared_ptr<const std::string> text = content.block->text;
+            ReserveRows(content, static_cast<int>(content.block->rows.size()), std::move(text));
         }
-        const std::shared_ptr<RowBlock<Row>>& block = content.blocks.back();
+        const std::shared_ptr<RowBlock<Row>>& block = content.block;
+        if constexpr (std::is_trivially_copyable_v<Row>) {
+            // A copy of a blank row is a few vector stores; a row made in place is cleared with a
+            // string instruction whose start-up alone costs more than reading the row.
+            static const Row blank{};
+            block->rows.push_back(blank);
+            return RowPtr(block, &block->rows.back());
+        }
         return RowPtr(block, &block->rows.emplace_back());
     }
-    static RowBlock<Row>& CurrentBlock(Content& content) { return *content.blocks.back(); }
+    static RowBlock<Row>& CurrentBlock(Content& content) { return *content.block; }
 
     static void LogMiss(const FormatArg& key) {
         if constexpr (Derived::Miss == MissLog::None) return;
@@ -172,7 +195,13 @@ class TDTable {
                     error = std::current_exception();
                 }
             }
-            return {[this, fresh, ticket] { Install(fresh, ticket); }, error};
+            return {this, std::move(fresh), ticket, error};
+        }
+        void InstallRead(const std::shared_ptr<void>& table, uint64_t ticket) override {
+            if (ticket <= m_InstalledTicket) return;
+            m_InstalledTicket = ticket;
+            current = std::static_pointer_cast<const Content>(table);
+            Derived::OnInstalled();
         }
         void Clear() {
             current = std::make_shared<Content>();
@@ -182,13 +211,6 @@ class TDTable {
         std::shared_ptr<const Content> current;
 
       private:
-        void Install(const std::shared_ptr<Content>& fresh, uint64_t ticket) {
-            if (ticket <= m_InstalledTicket) return;
-            m_InstalledTicket = ticket;
-            current = fresh;
-            Derived::OnInstalled();
-        }
-
         std::mutex m_ParseLock;
         std::atomic<uint64_t> m_NextTicket{0};
         uint64_t m_InstalledTicket = 0;

@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <exception>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,16 +16,19 @@ namespace Velorn {
 // The bytes of one table file, or none when the file was found nowhere.
 using TableBytes = std::optional<std::string>;
 
-// The outcome of one read: the freshly read table waiting to be swapped in, and the failure that
-// ended the read early (the rows read before it are in the table all the same).
+class ITableStore;
+
+// The outcome of one read: the freshly read table waiting to be swapped in by the store that read
+// it, and the failure that ended the read early (the rows read before it are in the table all the
+// same).
 struct TableParseResult {
-    std::function<void()> install;
+    ITableStore* store = nullptr;
+    std::shared_ptr<void> table;
+    uint64_t ticket = 0;
     std::exception_ptr error;
 
     // Main thread: makes the read table the live one (unless a later-asked read is live already).
-    void Install() const {
-        if (install) install();
-    }
+    void Install() const;
 };
 
 // Implemented by every table class's contents holder.
@@ -37,6 +40,8 @@ class ITableStore {
     // Any thread: reads the bytes into a fresh table object. A broken file gives the rows read
     // before the break together with the error.
     virtual TableParseResult ParseFresh(TableBytes bytes, uint64_t ticket) = 0;
+    // Main thread: swaps in a table this store read, unless a read asked for later is live already.
+    virtual void InstallRead(const std::shared_ptr<void>& table, uint64_t ticket) = 0;
 
     // Main thread: reads, swaps in and rethrows a failure, in one call.
     void ParseAndInstall(TableBytes bytes) {
@@ -45,6 +50,10 @@ class ITableStore {
         if (result.error) std::rethrow_exception(result.error);
     }
 };
+
+inline void TableParseResult::Install() const {
+    if (store) store->InstallRead(table, ticket);
+}
 
 // A table's parse operation as the loader takes it (none: nullptr).
 using DTableOnParse = ITableStore*;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/exceptions.h"
 #include "framework/core/helper.h"
@@ -53,8 +57,25 @@ size_t ScanText(const std::string& s, std::vector<uint32_t>* lineEnds) {
         if (lineEnds) lineEnds->push_back(static_cast<uint32_t>(q - p));
     };
     while (at < end) {
-        // Plain ASCII runs are the common case: eight bytes at a time, finding the LFs among them
+        // Plain ASCII runs are the common case: 32 bytes at a time where the processor has vector
+        // compares (every x86-64 one does), then eight at a time, finding the LFs among them
         // with a zero-byte test (a candidate is checked, since the test may flag a byte after one).
+#if defined(__SSE2__)
+        const __m128i newline = _mm_set1_epi8('\n');
+        while (end - at >= 32) {
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16));
+            if (_mm_movemask_epi8(_mm_or_si128(low, high)) != 0) break;
+            if (lineEnds) {
+                uint32_t found = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, newline))) |
+                                 static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, newline)))
+                                     << 16;
+                for (; found; found &= found - 1)
+                    lf(at + __builtin_ctz(found));
+            }
+            at += 32;
+        }
+#endif
         while (end - at >= 8) {
             uint64_t chunk;
             std::memcpy(&chunk, at, 8);
@@ -84,7 +105,44 @@ size_t ScanText(const std::string& s, std::vector<uint32_t>* lineEnds) {
     return s.size();
 }
 
+// Buffers a reader leaves behind for the next one on its thread.
+struct SpareBuffers {
+    std::vector<uint32_t> lineEnds;
+    std::vector<std::string_view> names;
+    std::unique_ptr<std::string_view[]> fields;
+    size_t fieldRoom = 0;
+};
+thread_local SpareBuffers t_spare;
+
+// Keeps the larger of two buffers in `kept`, the other (emptied) in `given`.
+template <class V>
+void KeepLarger(V& kept, V& given) {
+    if (given.capacity() > kept.capacity()) kept.swap(given);
+    kept.clear();
+}
+
 }  // namespace
+
+TxtReader::TxtReader() {
+    m_LineEnd.swap(t_spare.lineEnds);
+    m_ColName.swap(t_spare.names);
+    m_Fields = std::move(t_spare.fields);
+    m_FieldRoom = std::exchange(t_spare.fieldRoom, 0);
+}
+
+TxtReader::~TxtReader() {
+    KeepLarger(t_spare.lineEnds, m_LineEnd);
+    KeepLarger(t_spare.names, m_ColName);
+    if (m_FieldRoom > t_spare.fieldRoom) {
+        t_spare.fields = std::move(m_Fields);
+        t_spare.fieldRoom = m_FieldRoom;
+    }
+}
+
+const TxtReader::TextLines* TxtReader::LastText() const {
+    if (!m_LaterTexts.empty()) return &m_LaterTexts.back();
+    return m_FirstText.text ? &m_FirstText : nullptr;
+}
 
 std::string DecodeUtf8(std::string bytes) {
     size_t first = ScanText(bytes, nullptr);
@@ -117,62 +175,129 @@ bool TxtReader::ParseData(std::optional<std::string> fileData, int start_line, i
     // Line ends are kept as 32-bit offsets; a table text is far below 4 GiB.
     if (fileData->size() >= UINT32_MAX)
         throw engine::ArgumentOutOfRangeException("the table text is too large");
-    std::vector<uint32_t> lineEnds;
-    lineEnds.reserve(fileData->size() / 48 + 4);
+    // The line ends of this text follow those of earlier texts in the one list.
+    const size_t firstNew = m_LineEnd.size();
+    m_LineEnd.reserve(firstNew + fileData->size() / 48 + 4);
     std::string decoded = std::move(*fileData);
-    if (ScanText(decoded, &lineEnds) != decoded.size()) {
+    if (ScanText(decoded, &m_LineEnd) != decoded.size()) {
         // Invalid bytes: repair the text, then find its lines again.
         decoded = DecodeUtf8(std::move(decoded));
-        lineEnds.clear();
-        ScanText(decoded, &lineEnds);
+        m_LineEnd.resize(firstNew);
+        ScanText(decoded, &m_LineEnd);
     }
     auto text = std::make_shared<const std::string>(std::move(decoded));
-    m_FileData.push_back(text);
     m_SplitRow = -1;
-    if (m_Scratch.capacity() < 512) m_Scratch.reserve(512);
 
     // Only text followed by an LF forms a line; lines before start_line are skipped.
-    const size_t skip = start_line > 0 ? std::min(static_cast<size_t>(start_line), lineEnds.size()) : 0;
-    const uint32_t firstBegin = skip == 0 ? 0 : lineEnds[skip - 1] + 1;
-    m_Texts.push_back({m_LineEnd.size(), firstBegin, text.get()});
-    m_LineEnd.insert(m_LineEnd.end(), lineEnds.begin() + static_cast<std::ptrdiff_t>(skip), lineEnds.end());
-
+    const size_t lines = m_LineEnd.size() - firstNew;
+    const size_t skip = start_line > 0 ? std::min(static_cast<size_t>(start_line), lines) : 0;
+    const uint32_t firstBegin = skip == 0 ? 0 : m_LineEnd[firstNew + skip - 1] + 1;
+    m_LineEnd.erase(m_LineEnd.begin() + static_cast<std::ptrdiff_t>(firstNew),
+                    m_LineEnd.begin() + static_cast<std::ptrdiff_t>(firstNew + skip));
     const char* base = text->data();
-    for (size_t i = skip; i < lineEnds.size(); ++i) {
+    const char* const textEnd = base + text->size();
+    (m_FirstText.text ? m_LaterTexts.emplace_back() : m_FirstText) = {std::move(text), firstNew, firstBegin};
+
+    for (size_t i = skip; i < lines; ++i) {
         const int line = static_cast<int>(i);
         if (m_ColCount != 0 && line != colNameLine) {
             if (line > colNameLine) break;
             continue;
         }
-        const char* begin = base + (i == 0 ? 0 : lineEnds[i - 1] + 1);
-        std::vector<std::string_view> fields;
-        Split(begin, base + lineEnds[i], fields);
-        if (m_ColCount == 0) m_ColCount = static_cast<int>(fields.size());
-        if (line == colNameLine) m_ColName = std::move(fields);
+        const char* begin = base + (i == skip ? firstBegin : m_LineEnd[firstNew + i - skip - 1] + 1);
+        Split(begin, base + m_LineEnd[firstNew + i - skip], textEnd);
+        if (m_ColCount == 0) m_ColCount = static_cast<int>(m_FieldCount);
+        if (line == colNameLine) {
+            m_ColName.assign(m_Fields.get(), m_Fields.get() + m_FieldCount);
+            m_HasColName = true;
+        }
     }
     return true;
 }
 
-void TxtReader::Split(const char* begin, const char* lf, std::vector<std::string_view>& out) {
+void TxtReader::FieldRoom(size_t count) const {
+    if (count <= m_FieldRoom) return;
+    size_t room = std::max<size_t>(32, m_FieldRoom * 2);
+    while (room < count)
+        room *= 2;
+    auto grown = std::make_unique<std::string_view[]>(room);
+    std::copy(m_Fields.get(), m_Fields.get() + m_FieldCount, grown.get());
+    m_Fields = std::move(grown);
+    m_FieldRoom = room;
+}
+
+void TxtReader::Split(const char* begin, const char* lf, const char* textEnd) const {
     const char* end = lf > begin && lf[-1] == '\r' ? lf - 1 : lf;
-    out.clear();
+    // Worked on in locals, written back at the end: a field's length stored through a member
+    // would make the compiler read the count back after every field.
+    std::string_view* out = m_Fields.get();
+    size_t count = 0;
+    size_t room = m_FieldRoom;
+    auto makeRoom = [&](size_t more) {
+        if (room - count >= more) return;
+        m_FieldCount = count;
+        FieldRoom(count + more);
+        out = m_Fields.get();
+        room = m_FieldRoom;
+    };
     const char* field = begin;
-    while (const char* tab =
-               static_cast<const char*>(std::memchr(field, '\t', static_cast<size_t>(end - field)))) {
-        out.emplace_back(field, static_cast<size_t>(tab - field));
+    auto cut = [&](const char* tab) {
+        out[count++] = std::string_view(field, static_cast<size_t>(tab - field));
         field = tab + 1;
+    };
+    const char* at = begin;
+#if defined(__SSE2__)
+    // A line's TABs come out of vector compares, however short its fields: 64 bytes at a time
+    // while the text goes on that far (what lies past the line is masked off), so that an ordinary
+    // line is one run over the bits of one mask, then 16 at a time near the end of the text.
+    const __m128i tab = _mm_set1_epi8('\t');
+    auto tabsAt = [&](const char* p) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, tab)));
+    };
+    for (; at < end && textEnd - at >= 64; at += 64) {
+        uint64_t found = uint64_t{tabsAt(at)} | uint64_t{tabsAt(at + 16)} << 16 |
+                         uint64_t{tabsAt(at + 32)} << 32 | uint64_t{tabsAt(at + 48)} << 48;
+        if (end - at < 64) found &= (uint64_t{1} << (end - at)) - 1;
+        makeRoom(65);
+        for (; found; found &= found - 1)
+            cut(at + __builtin_ctzll(found));
     }
-    out.emplace_back(field, static_cast<size_t>(end - field));
+    if (at > end) at = end;
+    for (; end - at >= 16; at += 16) {
+        makeRoom(17);
+        for (unsigned found = tabsAt(at); found; found &= found - 1)
+            cut(at + __builtin_ctz(found));
+    }
+    // The rest of the line in one more compare, when the text goes on far enough to read sixteen
+    // bytes (what lies past the line is masked off).
+    if (at < end && textEnd - at >= 16) {
+        makeRoom(17);
+        for (unsigned found = tabsAt(at) & ((1u << (end - at)) - 1); found; found &= found - 1)
+            cut(at + __builtin_ctz(found));
+        at = end;
+    }
+#endif
+    for (; at < end; ++at) {
+        if (*at != '\t') continue;
+        makeRoom(2);
+        cut(at);
+    }
+    makeRoom(1);
+    out[count++] = std::string_view(field, static_cast<size_t>(end - field));
+    m_FieldCount = count;
 }
 
 const std::string& TxtReader::fileData() const {
     static const std::string empty;
-    return m_FileData.empty() ? empty : *m_FileData.back();
+    const TextLines* last = LastText();
+    return last ? *last->text : empty;
 }
 
 const std::shared_ptr<const std::string>& TxtReader::sharedText() const {
     static const std::shared_ptr<const std::string> none;
-    return m_FileData.empty() ? none : m_FileData.back();
+    const TextLines* last = LastText();
+    return last ? last->text : none;
 }
 
 int TxtReader::GetRows() const {
@@ -180,25 +305,32 @@ int TxtReader::GetRows() const {
 }
 
 std::optional<TxtReader::LineData> TxtReader::GetColName() const {
-    if (!m_ColName) return std::nullopt;
-    return LineData(*m_ColName);
+    if (!m_HasColName) return std::nullopt;
+    return LineData(m_ColName);
+}
+
+void TxtReader::NoSuchLine(int row) const {
+    throw engine::IndexOutOfRangeException(
+        Format("Index was outside the bounds of the array. (line {0} of {1})", row, GetRows()));
 }
 
 TxtReader::LineData TxtReader::SplitRow(int row) const {
-    if (row < 0 || row >= GetRows())
-        throw engine::IndexOutOfRangeException(
-            Format("Index was outside the bounds of the array. (line {0} of {1})", row, GetRows()));
+    if (row < 0 || row >= GetRows()) NoSuchLine(row);
     // The text of the parse the line came from: the last whose first line is at or before it.
-    size_t t = m_Texts.size() - 1;
-    while (m_Texts[t].firstLine > static_cast<size_t>(row))
-        --t;
-    const TextLines& lines = m_Texts[t];
-    const char* base = lines.text->data();
     const size_t r = static_cast<size_t>(row);
+    const TextLines* text = &m_FirstText;
+    for (size_t t = m_LaterTexts.size(); t-- > 0;) {
+        if (m_LaterTexts[t].firstLine <= r) {
+            text = &m_LaterTexts[t];
+            break;
+        }
+    }
+    const TextLines& lines = *text;
+    const char* base = lines.text->data();
     const char* begin = base + (r == lines.firstLine ? lines.firstBegin : m_LineEnd[r - 1] + 1);
-    Split(begin, base + m_LineEnd[r], m_Scratch);
+    Split(begin, base + m_LineEnd[r], base + lines.text->size());
     m_SplitRow = row;
-    return LineData(m_Scratch);
+    return LineData(m_Fields.get(), m_FieldCount);
 }
 
 std::string_view TxtReader::GetField(int row, int col) const {

@@ -6,7 +6,6 @@
 // whoever keeps views of it (sharedText).
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,7 +19,8 @@ class TxtReader {
   public:
     using LineData = std::span<const std::string_view>;
 
-    TxtReader() = default;
+    TxtReader();
+    ~TxtReader();
     TxtReader(const TxtReader&) = delete;
     TxtReader& operator=(const TxtReader&) = delete;
 
@@ -36,7 +36,7 @@ class TxtReader {
     // Throw IndexOutOfRangeException for a line or field that does not exist. The fields of GetARow
     // stay valid until another line is asked for.
     LineData GetARow(int row) const {
-        if (row == m_SplitRow) return LineData(m_Scratch);
+        if (row == m_SplitRow) return LineData(m_Fields.get(), m_FieldCount);
         return SplitRow(row);
     }
     std::string_view GetField(int row, int col) const;
@@ -63,24 +63,40 @@ class TxtReader {
     const std::shared_ptr<const std::string>& sharedText() const;
 
   private:
-    static void Split(const char* begin, const char* end, std::vector<std::string_view>& out);
+    // Cuts the line [begin, lf) into the field buffer; the text it lies in ends at textEnd.
+    void Split(const char* begin, const char* lf, const char* textEnd) const;
+    // Room for at least `count` fields, keeping those cut so far.
+    void FieldRoom(size_t count) const;
     LineData SplitRow(int row) const;
+    // Kept out of the way of the cutting of lines, which runs for every row.
+    [[noreturn, gnu::cold, gnu::noinline]] void NoSuchLine(int row) const;
 
-    // Decoded texts, one per parse (a second parse appends its lines).
-    std::deque<std::shared_ptr<const std::string>> m_FileData;
+    // The decoded text of each parse (a second parse appends its lines), with the number of its
+    // first line and where that line begins.
+    struct TextLines {
+        std::shared_ptr<const std::string> text;
+        size_t firstLine = 0;
+        uint32_t firstBegin = 0;
+    };
+    const TextLines* LastText() const;
+
+    // The buffers below (line ends, names, fields) pass from a reader to the next one made on the
+    // same thread, so that reading many small tables in a row (the start-up preload) does not
+    // allocate them afresh for each.
     // Where each line's LF stands in its text; a line begins after the LF of the line before it.
     std::vector<uint32_t> m_LineEnd;
-    // The lines of each parsed text: the first line's number and where it begins.
-    struct TextLines {
-        size_t firstLine;
-        uint32_t firstBegin;
-        const std::string* text;
-    };
-    std::vector<TextLines> m_Texts;
+    // The first parse's text, and those of later parses (seldom any).
+    TextLines m_FirstText;
+    std::vector<TextLines> m_LaterTexts;
     int m_ColCount = 0;
-    std::optional<std::vector<std::string_view>> m_ColName;
+    bool m_HasColName = false;
+    std::vector<std::string_view> m_ColName;
     mutable int m_SplitRow = -1;
-    mutable std::vector<std::string_view> m_Scratch;
+    // The fields of the line cut last: a plain buffer, so that cutting a line stores each field
+    // without a check of its own (room is made for a run of sixteen bytes at a time).
+    mutable std::unique_ptr<std::string_view[]> m_Fields;
+    mutable size_t m_FieldCount = 0;
+    mutable size_t m_FieldRoom = 0;
 };
 
 // The table text of the bytes: UTF-8 with every invalid sequence replaced by U+FFFD.

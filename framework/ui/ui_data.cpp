@@ -1,13 +1,22 @@
 #include "framework/ui/ui_data.h"
 
+#include "engine/assets/resources.h"
 #include "framework/core/string_format.h"
+#include "framework/resources/asset_data_table.h"
+#include "framework/resources/internal_res.h"
 #include "framework/resources/path_helper.h"
 
 namespace Velorn {
 
 namespace {
-std::string StoredName(std::string name, bool abMode) {
+std::string StoredName(const std::string& name, bool abMode) {
     return abMode ? PathHelper::FullAssetPath2Name(name) : name;
+}
+
+// Whether `path` names a template registered with the engine as a built-in resource.
+bool IsBuiltInTemplate(const std::string& path) {
+    return path.starts_with(InternalRes::PREFIX_KEY) &&
+           engine::Resources::HasTemplate(InternalRes::Name2Path(path));
 }
 }  // namespace
 
@@ -16,7 +25,8 @@ UIData::UIData(int pID, PanelClassTypePtr pType, std::string pName, bool abMode)
 
 UIData::UIData(int pID, PanelClassTypePtr pType, std::string pName, bool singleton, int cacheCount,
                bool abMode)
-    : m_Name(StoredName(std::move(pName), abMode)),
+    : m_Name(StoredName(pName, abMode)),
+      m_RegisteredPath(std::move(pName)),
       m_UIID(pID),
       m_PanelClassType(std::move(pType)),
       m_CacheCount(cacheCount),
@@ -29,8 +39,13 @@ std::string UIData::shortName() const {
 }
 
 std::string UIData::fullPath() const {
-    if (m_IsABMode) return m_Name;
-    return Format(prefixPath(), m_Name);
+    if (!m_IsABMode) return Format(prefixPath(), m_Name);
+    // A package that lists the name always wins, so that a downloaded panel replaces a built-in one.
+    if (!AssetDataTable::S()->GetAssetData(m_Name)) {
+        std::string builtIn = Format(prefixPath(), m_RegisteredPath);
+        if (IsBuiltInTemplate(builtIn)) return builtIn;
+    }
+    return m_Name;
 }
 
 PageData::PageData(int pID, PanelClassTypePtr pType, std::string pName, bool abMode)

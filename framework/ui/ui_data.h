@@ -26,12 +26,17 @@ class UIData {
     void shortCacheCount(int value) { m_ShortCacheCount = value; }
     // The name after its last "/", or the whole name.
     std::string shortName() const;
-    // In asset-bundle mode the name itself; otherwise the name placed into prefixPath().
+    // In asset-bundle mode the name itself; otherwise the name placed into prefixPath(). A panel
+    // registered in asset-bundle mode that no asset package lists, but whose template is built into
+    // the program at its loose-file path, loads that template (the framework's own panels).
     virtual std::string fullPath() const;
+    // The name as it was registered (before asset-bundle mode reduced it to the bare name).
+    const std::string& registeredPath() const { return m_RegisteredPath; }
     virtual std::string prefixPath() const { return std::string(); }
 
   protected:
     std::string m_Name;
+    std::string m_RegisteredPath;
     int m_UIID;
     PanelClassTypePtr m_PanelClassType;
     int m_CacheCount;

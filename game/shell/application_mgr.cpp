@@ -2,6 +2,10 @@
 
 #include "engine/io/application.h"
 #include "engine/tween/tweens.h"
+#include "framework/ads/ads_mgr.h"
+#include "framework/sdk/data_analysis_mgr.h"
+#include "framework/sdk/sdk_mgr.h"
+#include "game/shell/game_mgr.h"
 
 namespace Halvane::Game {
 
@@ -9,14 +13,20 @@ void ApplicationMgr::InitThirdLibConfig() {
     engine::Application::targetFrameRate(60);
     engine::tween::Tweens::Init(/*recycleAllByDefault=*/false, /*useSafeMode=*/true,
                                 engine::tween::LogBehaviour::ErrorsOnly);
+    if (Velorn::SDKMgr* sdk = Velorn::SDKMgr::S()) sdk->Init();
 }
 
 void ApplicationMgr::InitAppEnvironment() {
     engine::Screen::sleepTimeout(engine::Screen::NeverSleep);
 }
 
-void ApplicationMgr::StartGame() {}
+void ApplicationMgr::StartGame() {
+    if (GameMgr* game = GameMgr::S()) game->InitGameMgr();
+}
 
-void ApplicationMgr::InitSDK() {}
+void ApplicationMgr::InitSDK() {
+    if (Velorn::DataAnalysisMgr* analytics = Velorn::DataAnalysisMgr::S()) analytics->Init();
+    Velorn::AdsMgr::S()->Init();
+}
 
 }  // namespace Halvane::Game

@@ -2,9 +2,15 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "framework/features/clip_board.h"
+#include "framework/ui/float_message.h"
 #include "framework/ui/framework_ui_types.h"
 #include "framework/ui/templates/framework_ui_templates.h"
+#include "game/levels/placeholder_level_panels.h"
 #include "game/shell/app_loader.h"
+#include "game/shell/input_module.h"
+#include "game/shell/logo_panel.h"
+#include "game/shell/purchase_module.h"
 #include "game/tables/game_table_classes.h"
 
 namespace Halvane::Game {
@@ -16,8 +22,15 @@ const std::string& FirstSceneName() {
 
 void RegisterGameContent() {
     RegisterGameTableClasses();
+    PurchaseModule::RegisterType();
     Velorn::RegisterFrameworkUITemplates();
     Velorn::RegisterFrameworkUITypes();
+    RegisterLogoPanelTemplate();
+    RegisterPlaceholderLevelPanels();
+    // Short notices from the input module and the clipboard are the game's toasts.
+    auto toast = [](const std::string& text) { Velorn::FloatMessage::S()->ShowMsg(text); };
+    InputModule::s_ShowFloatMessage = toast;
+    Velorn::AndroidClipBoard::SetShowMsg(toast);
     engine::SceneManager::RegisterScene(FirstSceneName(), [](engine::Scene&) {
         engine::GameObject::Create("AppLoader")->AddComponent<AppLoader>();
     });

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class Recorder : public Component {
   public:
     std::function<void(Recorder*)> onUpdate;
     std::function<void(Recorder*)> onAwake;
+    // Physics steps are recorded only where a test looks at them.
+    bool recordFixed = false;
 
   protected:
     void Awake() override {
@@ -32,6 +35,11 @@ class Recorder : public Component {
     void Update() override {
         g_calls.push_back(name() + ".Update");
         if (onUpdate) onUpdate(this);
+    }
+    void FixedUpdate() override {
+        if (recordFixed)
+            g_calls.push_back(name() + ".FixedUpdate@" +
+                              std::to_string(engine::Time::fixedTime()).substr(0, 4));
     }
     void LateUpdate() override { g_calls.push_back(name() + ".LateUpdate"); }
     void OnDisable() override { g_calls.push_back(name() + ".OnDisable"); }
@@ -82,6 +90,31 @@ TEST_F(FrameLoopTest, OneFrameRunsItsPhasesInOrder) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"routine", "input", "a.Start", "a.Update", "tween",
                                                  "present", "a.OnDisable", "a.OnDestroy"}))
         << "a destroyed object's routines and late updates are skipped, its hooks run at the end";
+}
+
+TEST_F(FrameLoopTest, PhysicsStepsRunBetweenStartAndUpdateOncePerFixedStepOfScaledTime) {
+    GameObject::Create("a")->AddComponent<Recorder>()->recordFixed = true;
+    g_calls.clear();
+    Step(0.05f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Start", "a.FixedUpdate@0.02", "a.FixedUpdate@0.04",
+                                                 "a.Update", "a.LateUpdate"}));
+    g_calls.clear();
+    Step(0.01f);  // 0.06: the step due at 0.06 runs
+    Step(0.01f);  // 0.07: none due
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.FixedUpdate@0.06", "a.Update", "a.LateUpdate", "a.Update",
+                                                 "a.LateUpdate"}));
+    g_calls.clear();
+    engine::Time::timeScale(0);
+    Step(0.05f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Update", "a.LateUpdate"}))
+        << "no steps while time stands";
+    engine::Time::timeScale(1);
+    // A frame of ten seconds runs only a third of a second of steps.
+    g_calls.clear();
+    Step(10);
+    EXPECT_EQ(std::count_if(g_calls.begin(), g_calls.end(),
+                            [](const std::string& c) { return c.find("FixedUpdate") != std::string::npos; }),
+              16);
 }
 
 TEST_F(FrameLoopTest, RoutineResumesAfterUpdateAndEndOfFrameAfterLateUpdate) {

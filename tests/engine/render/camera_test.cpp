@@ -148,3 +148,19 @@ TEST_F(CameraTest, TheUICameraIsAnOrthographicCamera) {
     ExpectNear(cam->WorldToScreenPoint({540, 960, 0}), {1080, 1920, 100});
     ExpectNear(cam->ScreenToWorldPoint({0, 0, 100}), {-540, -960, 0});
 }
+
+TEST_F(CameraTest, ACameraDrawingIntoATextureTakesItsSizeAndAnAspectSetStaysUntilReset) {
+    Screen::SetResolution(1080, 1920);
+    GameObject* go = GameObject::Create("Preview");
+    auto* cam = go->AddComponent<Camera>();
+    cam->targetTexture = RenderTexture::GetTemporary(300, 100, 0, RenderTextureFormat::ARGB32);
+    EXPECT_EQ(cam->pixelWidth(), 300);
+    EXPECT_EQ(cam->pixelHeight(), 100);
+    EXPECT_FLOAT_EQ(cam->aspect(), 3.0f);
+    cam->aspect(0.5f);
+    EXPECT_FLOAT_EQ(cam->aspect(), 0.5f);
+    cam->ResetAspect();
+    EXPECT_FLOAT_EQ(cam->aspect(), 3.0f);
+    cam->targetTexture.reset();
+    EXPECT_FLOAT_EQ(cam->aspect(), 1080.0f / 1920.0f);
+}

@@ -1,20 +1,16 @@
-// The screen picture of a small fixed scene against a committed reference. When a change to the
-// renderer is meant to change the picture, look at the picture the failing run writes and, when it
-// is right, run the test once with WENDRIX_UPDATE_REFERENCE=1 to take it as the new reference.
+// The screen picture of a small fixed scene against a committed reference (see
+// support/reference_image.h for taking a new one).
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/io/application.h"
-#include "engine/io/file_io.h"
 #include "engine/render/canvas_renderer.h"
-#include "engine/render/png_encoder.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builders.h"
+#include "support/reference_image.h"
 #include "support/world_fixture.h"
 
 using namespace engine;
@@ -25,8 +21,6 @@ using ui_test::MakeRect;
 namespace {
 
 const std::string kReference = std::string(WENDRIX_TEST_FIXTURES) + "/render/reference_scene.png";
-// Per channel, for every pixel: what a different build's rounding may move.
-constexpr int kTolerance = 8;
 
 Image* Stretch(Image* image) {
     RectTransform* rt = image->rectTransform();
@@ -90,33 +84,5 @@ class ReferenceScene : public testing_support::WorldTest {};
 TEST_F(ReferenceScene, ThePictureMatchesTheCommittedReference) {
     BuildScene();
     Canvas::ForceUpdateCanvases();
-    RgbaImage picture = CanvasRenderer::Render();
-    const char* update = std::getenv("WENDRIX_UPDATE_REFERENCE");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(PngEncoder::Write(picture, kReference));
-        GTEST_SKIP() << "wrote " << kReference;
-    }
-    std::optional<std::string> bytes = FileIo::ReadAll(kReference);
-    ASSERT_TRUE(bytes) << kReference;
-    std::shared_ptr<Texture> reference = Texture::Decode("reference", *bytes);
-    ASSERT_TRUE(reference);
-    ASSERT_EQ(reference->width(), picture.width());
-    ASSERT_EQ(reference->height(), picture.height());
-    int worst = 0, off = 0;
-    const std::vector<uint8_t>& want = reference->pixels();
-    const std::vector<uint8_t>& got = picture.pixels();
-    for (size_t i = 0; i < got.size(); i += 4) {
-        int d = 0;
-        for (size_t k = 0; k < 4; ++k)
-            d = std::max(d, std::abs(static_cast<int>(got[i + k]) - static_cast<int>(want[i + k])));
-        worst = std::max(worst, d);
-        if (d > kTolerance) ++off;
-    }
-    if (off > 0) {
-        const char* build = std::getenv("WENDRIX_BUILD_DIR");
-        std::string actual = std::string(build ? build : ".") + "/reference_scene.actual.png";
-        PngEncoder::Write(picture, actual);
-        ADD_FAILURE() << off << " pixels differ by more than " << kTolerance << " (at most " << worst
-                      << "); the picture drawn is " << actual;
-    }
+    testing_support::ExpectMatchesReference(CanvasRenderer::Render(), kReference, "reference_scene");
 }

@@ -144,3 +144,157 @@ TEST_F(RaycastTest, ARaycasterSeesOnlyItsOwnCanvas) {
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].gameObject->name(), "a1");
 }
+
+TEST_F(RaycastTest, ARaycastFollowsEveryChangeOfTheTreeSinceTheLastOne) {
+    // A bar of 200 x 20 in the middle of a 400 x 400 panel, tried 30 pixels right of the centre.
+    struct Scene {
+        Canvas* canvas;
+        RectTransform* panel;
+        Image* target;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> before;
+        std::function<void(Scene&)> change;
+        bool hitBefore;
+        bool hitAfter;
+    };
+    auto nothing = [](Scene&) {};
+    // Most changes bring the bar to the point, which a stale record of the tree would miss.
+    const Case cases[] = {
+        {"moved there by its anchored position",
+         [](Scene& s) {
+             s.target->rectTransform()->anchoredPosition({300, 0});
+         },
+         [](Scene& s) {
+             s.target->rectTransform()->anchoredPosition({0, 0});
+         },
+         false, true},
+        {"moved there by its local position",
+         [](Scene& s) {
+             s.target->rectTransform()->localPosition({300, 0, 0});
+         },
+         [](Scene& s) {
+             s.target->rectTransform()->localPosition({0, 0, 0});
+         },
+         false, true},
+        {"its parent moved there",
+         [](Scene& s) {
+             s.panel->localPosition({0, 400, 0});
+         },
+         [](Scene& s) {
+             s.panel->localPosition({0, 0, 0});
+         },
+         false, true},
+        {"its parent scaled up",
+         [](Scene& s) {
+             s.panel->localScale({0.2f, 0.2f, 1});
+         },
+         [](Scene& s) {
+             s.panel->localScale({1, 1, 1});
+         },
+         false, true},
+        {"its parent turned back",
+         [](Scene& s) {
+             s.panel->localRotation(Quaternion::Euler({0, 0, 90}));
+         },
+         [](Scene& s) { s.panel->localRotation(Quaternion::identity()); }, false, true},
+        {"its parent turned a quarter", nothing,
+         [](Scene& s) {
+             s.panel->localRotation(Quaternion::Euler({0, 0, 90}));
+         },
+         true, false},
+        {"made wider",
+         [](Scene& s) {
+             s.target->rectTransform()->sizeDelta({40, 20});
+         },
+         [](Scene& s) {
+             s.target->rectTransform()->sizeDelta({200, 20});
+         },
+         false, true},
+        {"pivot moved back to the centre",
+         [](Scene& s) {
+             s.target->rectTransform()->pivot({1, 0.5f});
+         },
+         [](Scene& s) {
+             s.target->rectTransform()->pivot({0.5f, 0.5f});
+         },
+         false, true},
+        {"anchored to the centre again",
+         [](Scene& s) {
+             s.target->rectTransform()->anchorMin({0, 0.5f});
+             s.target->rectTransform()->anchorMax({0, 0.5f});
+         },
+         [](Scene& s) {
+             s.target->rectTransform()->anchorMin({0.5f, 0.5f});
+             s.target->rectTransform()->anchorMax({0.5f, 0.5f});
+         },
+         false, true},
+        {"its parent grew under a stretched bar",
+         [](Scene& s) {
+             RectTransform* rt = s.target->rectTransform();
+             rt->anchorMin({0.5f, 0.5f});
+             rt->anchorMax({0.5f, 0.5f});
+             s.panel->sizeDelta({20, 400});
+             rt->anchorMin({0, 0.5f});
+             rt->anchorMax({1, 0.5f});
+             rt->sizeDelta({0, 20});
+         },
+         [](Scene& s) {
+             s.panel->sizeDelta({400, 400});
+         },
+         false, true},
+        {"its parent switched off", nothing, [](Scene& s) { s.panel->gameObject()->SetActive(false); }, true,
+         false},
+        {"its parent switched on again", [](Scene& s) { s.panel->gameObject()->SetActive(false); },
+         [](Scene& s) { s.panel->gameObject()->SetActive(true); }, false, true},
+        {"graphic disabled", nothing, [](Scene& s) { s.target->enabled(false); }, true, false},
+        {"graphic enabled again", [](Scene& s) { s.target->enabled(false); },
+         [](Scene& s) { s.target->enabled(true); }, false, true},
+        {"destroyed", nothing, [](Scene& s) { Object::DestroyImmediate(s.target->gameObject()); }, true,
+         false},
+        {"moved under this panel from one elsewhere",
+         [](Scene& s) {
+             RectTransform* away = ui_test::MakeRect("Away", s.canvas->gameObject(), {400, 400}, {0, 500});
+             s.target->gameObject()->SetParent(away->gameObject(), false);
+         },
+         [](Scene& s) { s.target->gameObject()->SetParent(s.panel->gameObject(), false); }, false, true},
+        {"a new graphic made there",
+         [](Scene& s) {
+             s.target->rectTransform()->anchoredPosition({300, 0});
+         },
+         [](Scene& s) {
+             MakeImage("Target", s.panel->gameObject(), {100, 100});
+         },
+         false, true},
+    };
+    const Vector2 at = ui_test::Screen({30, 0});
+    auto hitsTarget = [&] {
+        auto names = HitNames(at);
+        return std::find(names.begin(), names.end(), "Target") != names.end();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        s.canvas = MakeCanvas();
+        s.panel = ui_test::MakeRect("Panel", s.canvas->gameObject(), {400, 400});
+        s.target = MakeImage("Target", s.panel->gameObject(), {200, 20});
+        c.before(s);
+        EXPECT_EQ(hitsTarget(), c.hitBefore);
+        c.change(s);
+        EXPECT_EQ(hitsTarget(), c.hitAfter);
+        Object::DestroyImmediate(s.canvas->gameObject());
+    }
+}
+
+TEST_F(RaycastTest, AGraphicUnderATurnedParentIsHitWhereItShows) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* panel = ui_test::MakeRect("Panel", canvas->gameObject(), {400, 400}, {100, 0});
+    panel->localRotation(Quaternion::Euler({0, 0, 90}));
+    MakeImage("Bar", panel->gameObject(), {200, 20}, {50, 0});
+    // Turned a quarter about the panel's centre, the bar stands upright, 50 pixels above it.
+    EXPECT_EQ(HitNames(ui_test::Screen({100, 140})), (std::vector<std::string>{"Bar"}));
+    EXPECT_EQ(HitNames(ui_test::Screen({100, -40})), (std::vector<std::string>{"Bar"}));
+    EXPECT_TRUE(HitNames(ui_test::Screen({150, 0})).empty()) << "where it stood before the turn";
+    EXPECT_TRUE(HitNames(ui_test::Screen({100, 160})).empty()) << "past its upper end";
+}

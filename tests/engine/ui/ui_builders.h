@@ -1,7 +1,8 @@
 // Small builders for canvas tests: a screen-sized root canvas (750 x 1334, scale 1, with a
-// raycaster) and rectangles and images placed by their centre.
+// raycaster) and rectangles and images placed by their centre; a graphic's mesh as drawn.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
@@ -55,6 +56,15 @@ inline engine::ScrollRect* MakeScrollView(engine::GameObject* parent, engine::Ve
     content->anchorMax({0.5f, 1});
     scroll->content = content;
     return scroll;
+}
+
+// The graphic's mesh as drawn, as a triangle stream.
+inline std::vector<engine::UIVertex> MeshStream(const engine::Graphic& graphic) {
+    engine::VertexHelper vh;
+    graphic.BuildMesh(vh);
+    std::vector<engine::UIVertex> stream;
+    vh.GetUIVertexStream(stream);
+    return stream;
 }
 
 // The screen point of a position relative to the centre of a screen-sized overlay canvas.

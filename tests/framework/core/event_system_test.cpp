@@ -264,3 +264,22 @@ TEST_F(EventSystemTest, ClearingABusDuringItsOwnSendEndsTheWalk) {
     bus.Send(kKey);
     EXPECT_TRUE(calls.empty());
 }
+
+TEST_F(EventSystemTest, ClearingABusDuringASendForgetsTheKeyBeingSent) {
+    int depth = 0;
+    bus.Register(kKey, Named("A", [&] {
+                     // The reset comes inside a nested send of the same key.
+                     if (++depth == 1)
+                         bus.Send(kKey);
+                     else
+                         bus.OnCacheReset();
+                 }));
+    bus.Register(kKey, Named("B"));
+    EXPECT_TRUE(bus.Send(kKey)) << "the key had its entry when the send began";
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "A"}));
+    EXPECT_FALSE(bus.Send(kKey)) << "the reset removed every key, the one being sent included";
+    calls.clear();
+    bus.Register(kKey, Named("C"));
+    EXPECT_TRUE(bus.Send(kKey));
+    EXPECT_EQ(calls, (std::vector<std::string>{"C"}));
+}

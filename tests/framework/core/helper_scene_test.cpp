@@ -1,5 +1,6 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "framework/core/helper.h"
 #include "support/world_fixture.h"

@@ -142,6 +142,7 @@ TEST_F(ConfigAssetTest, ReloadTableNamesTheFilesOfTablePairsOffTheirFirstVariant
     static struct Store : ITableStore {
         uint64_t ReserveRead() override { return 1; }
         TableParseResult ParseFresh(TableBytes, uint64_t) override { return {}; }
+        void InstallRead(const std::shared_ptr<void>&, uint64_t) override {}
     } store;
     TableClassRegistry::Register("Halvane.Game.TDDemoTable", &store);
     auto tables = ABTestMgr_CHS::S()->ReloadTable(nullptr);

@@ -45,6 +45,62 @@ TEST(TxtReader, FieldsOfALine) {
     }
 }
 
+TEST(TxtReader, ALineIsCutAtEveryTabWhereverItStandsAndWhateverFollowsIt) {
+    // Field lengths from 0 to 70 put TABs at every offset of the blocks a line is scanned in, lines
+    // of up to 90 fields outgrow any first guess at their number, and the last lines end where
+    // little text follows them. Each line is cut as a plain search for TABs would cut it.
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    std::string text;
+    std::vector<std::vector<std::string>> expected;
+    for (int line = 0; line < 400; ++line) {
+        std::vector<std::string> fields(1 + next(line % 7 == 0 ? 90 : 12));
+        for (std::string& f : fields) {
+            f.assign(next(line % 3 == 0 ? 70 : 9), 'a' + static_cast<char>(next(26)));
+            // A CR inside a field stays (one that ends a line goes with its LF).
+            if (next(5) == 0 && f.size() > 1) f[next(static_cast<uint32_t>(f.size() - 1))] = '\r';
+        }
+        for (size_t i = 0; i < fields.size(); ++i)
+            text += (i ? "\t" : "") + fields[i];
+        text += next(2) ? "\r\n" : "\n";
+        expected.push_back(fields);
+    }
+    TxtReader r;
+    r.ParseData(text, 0, 2);
+    ASSERT_EQ(r.GetRows(), static_cast<int>(expected.size()));
+    for (size_t row = 0; row < expected.size(); ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(Fields(r, static_cast<int>(row)), expected[row]);
+    }
+}
+
+TEST(TxtReader, AReaderMadeAfterAnotherKnowsNothingOfTheOthersText) {
+    {
+        TxtReader first;
+        first.ParseData(std::string("ID\tA\tB\nint\tint\tint\nId\tX\tY\n1\t2\t3\n"), 0, 2);
+        EXPECT_EQ(first.GetCols(), 3);
+    }
+    TxtReader second;
+    second.ParseData(std::string("only\n"), 0, 2);
+    EXPECT_EQ(second.GetRows(), 1);
+    EXPECT_EQ(second.GetCols(), 1);
+    EXPECT_FALSE(second.GetColName().has_value());
+    EXPECT_EQ(Fields(second, 0), (std::vector<std::string>{"only"}));
+}
+
+TEST(TxtReader, ASecondTextAddsItsLinesAfterTheFirstsAndKeepsBoth) {
+    TxtReader r;
+    r.ParseData(std::string("ID\tA\nint\tint\nId\tX\n1\tone\n"), 0, 2);
+    r.ParseData(std::string("skipped\n2\ttwo\n"), 1, 2);
+    ASSERT_EQ(r.GetRows(), 5);
+    EXPECT_EQ(Fields(r, 3), (std::vector<std::string>{"1", "one"}));
+    EXPECT_EQ(Fields(r, 4), (std::vector<std::string>{"2", "two"}));
+    EXPECT_EQ(r.fileData(), "skipped\n2\ttwo\n");
+}
+
 TEST(TxtReader, ColumnCountComesFromTheFirstLineAndNamesFromTheNamesLine) {
     TxtReader r;
     r.ParseData(std::string("ID\tA\nint\tint\tint\nId\tName\tId\n1\tx\t9\n"), 0, 2);

@@ -1,5 +1,8 @@
 #include "framework/ui/ui_data_table.h"
 
+#include "engine/assets/resources.h"
+#include "framework/resources/asset_data_table.h"
+#include "framework/resources/res_state.h"
 #include "support/world_fixture.h"
 
 using namespace Velorn;
@@ -59,6 +62,31 @@ TEST_F(UIDataTableTest, NamesFollowTheModeTheyWereRegisteredIn) {
     }
     EXPECT_EQ(UIDataTable::PanelName2UIID("NotRegistered"), -1);
     EXPECT_EQ(UIDataTable::Get(EngineUI::MsgBoxPanel), nullptr);
+}
+
+TEST_F(UIDataTableTest, ABareNameNoPackageListsLoadsTheTemplateBuiltInAtItsLooseFilePath) {
+    PanelData::PREFIX_PATH = "Resources/UI/Panels/{0}";
+    engine::Resources::RegisterTemplate("UI/Panels/Common/MaskPanel", [](engine::GameObject*) {});
+    UIDataTable::SetABMode(true);
+    UIDataTable::AddPanelData(EngineUI::MaskPanel, nullptr, "Common/MaskPanel", true, 1);
+    UIDataTable::AddPanelData(EngineUI::MsgBoxPanel, nullptr, "Common/MsgBoxPanel", true, 1);
+    UIData* mask = UIDataTable::Get(EngineUI::MaskPanel);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_TRUE(mask->isABMode());
+    EXPECT_EQ(mask->name(), "MaskPanel");
+    EXPECT_EQ(mask->registeredPath(), "Common/MaskPanel");
+    EXPECT_EQ(mask->fullPath(), "Resources/UI/Panels/Common/MaskPanel");
+    EXPECT_EQ(UIDataTable::Get(EngineUI::MsgBoxPanel)->fullPath(), "MsgBoxPanel")
+        << "without a built-in template the bare name goes to the asset-bundle table as before";
+
+    // Once a package lists the panel, the package's copy is the one loaded.
+    AssetDataPackage* package = nullptr;
+    int unit = AssetDataTable::S()->AddAssetBundleName("ui/common", std::nullopt, "", 0, 0, &package);
+    ASSERT_NE(package, nullptr);
+    ASSERT_TRUE(
+        AssetDataTable::S()->AddAssetData(package->key(), AssetData("MaskPanel", eResType::kABAsset, unit)));
+    AssetDataTable::S()->SwitchLanguage("en");
+    EXPECT_EQ(mask->fullPath(), "MaskPanel");
 }
 
 TEST_F(UIDataTableTest, PagesAreNeitherSingletonsNorCachedAndUseTheirOwnPrefix) {

@@ -1,36 +1,13 @@
 #include "game/shell/up_event_mgr.h"
 #include "framework/sdk/data_analysis_mgr.h"
+#include "support/recording_analytics.h"
 #include "support/world_fixture.h"
 
 using namespace Halvane::Game;
 
 namespace {
 
-// One analytics back end that writes down what reaches it.
-class RecordingAdapter : public Velorn::IDataAnalysisAdapter {
-  public:
-    explicit RecordingAdapter(std::string platform) : platform_(std::move(platform)) {}
-    std::string Platform() const override { return platform_; }
-    void LevelFailed(const std::string& levelID, const std::string& reason) override {}
-    void CustomEvent(const std::string& eventID, const std::any& label) override {
-        events.push_back(eventID);
-        labelsEmpty.push_back(!label.has_value());
-    }
-    void CustomEventDurationStart(const std::string& eventID) override {}
-    void CustomEventDuration(const std::string& eventID, int64_t duration) override {}
-    void CustomEventDic(const std::string& eventID, const Velorn::EventParams& dic) override {
-        events.push_back(eventID);
-        params.push_back(dic);
-    }
-    void CustomEventDic(const std::string& eventID, const Velorn::EventObjectParams& dic) override {}
-
-    std::vector<std::string> events;
-    std::vector<bool> labelsEmpty;
-    std::vector<Velorn::EventParams> params;
-
-  private:
-    std::string platform_;
-};
+using testing_support::RecordingAdapter;
 
 class UpEventTest : public testing_support::WorldTest {
   protected:

@@ -1,0 +1,34 @@
+#include "framework/ui/widgets/share_hide_componment.h"
+
+#include "engine/core/delegate.h"
+#include "framework/core/engine_event_id.h"
+#include "framework/core/event_system.h"
+
+namespace Velorn {
+
+void ShareHideComponment::Awake() {
+    EventSystem::S()->Register(EngineEventID::OnShareCaptureBegin,
+                               engine::Bind(this, &ShareHideComponment::OnShareEvent));
+    EventSystem::S()->Register(EngineEventID::OnShareCaptureEnd,
+                               engine::Bind(this, &ShareHideComponment::OnShareEvent));
+}
+
+void ShareHideComponment::OnDestroy() {
+    EventSystem::S()->UnRegister(EngineEventID::OnShareCaptureBegin,
+                                 engine::Bind(this, &ShareHideComponment::OnShareEvent));
+    EventSystem::S()->UnRegister(EngineEventID::OnShareCaptureEnd,
+                                 engine::Bind(this, &ShareHideComponment::OnShareEvent));
+}
+
+void ShareHideComponment::OnShareEvent(int key, const engine::ObjectArray& param) {
+    bool show = key == static_cast<int>(EngineEventID::OnShareCaptureEnd);
+    if (m_Target.empty()) {
+        gameObject()->SetActive(show);
+        return;
+    }
+    for (const engine::Ref<engine::GameObject>& ref : m_Target) {
+        if (engine::GameObject* go = ref.get()) go->SetActive(show);
+    }
+}
+
+}  // namespace Velorn
