@@ -54,11 +54,7 @@ std::shared_ptr<engine::Sprite> CrownSprite(const std::string& name, engine::Col
 }
 
 void BuildCell(engine::GameObject* cell) {
-    engine::RectTransform* rect = UITemplates::StretchRoot(cell);
-    const engine::Vector2 centre{0.5f, 0.5f};
-    rect->anchorMin(centre);
-    rect->anchorMax(centre);
-    rect->sizeDelta(kCellSize);
+    UITemplates::ListCellRoot(cell, kCellSize);
     auto* row = cell->AddComponent<FBRankCell>();
     row->m_SelfBackGround = cell->AddComponent<engine::Image>();
     row->m_FirstColor = kEvenRowColor;

@@ -21,11 +21,7 @@ constexpr engine::Color kDialogColor{1.0f, 0.97f, 0.9f, 1.0f};
 constexpr engine::Color kCellColor{0.98f, 0.92f, 0.8f, 1.0f};
 
 void BuildCell(engine::GameObject* cell) {
-    engine::RectTransform* rect = UITemplates::StretchRoot(cell);
-    const engine::Vector2 centre{0.5f, 0.5f};
-    rect->anchorMin(centre);
-    rect->anchorMax(centre);
-    rect->sizeDelta(kCellSize);
+    UITemplates::ListCellRoot(cell, kCellSize);
     cell->AddComponent<engine::Image>()->color = kCellColor;
     cell->AddComponent<UListItemView>();
     auto* view = cell->AddComponent<CrossExtensionView>();

@@ -51,6 +51,15 @@ engine::Button* LabelledButton(const std::string& name, engine::GameObject* pare
     return button;
 }
 
+engine::RectTransform* ListCellRoot(engine::GameObject* cell, engine::Vector2 size) {
+    engine::RectTransform* rect = StretchRoot(cell);
+    const engine::Vector2 centre{0.5f, 0.5f};
+    rect->anchorMin(centre);
+    rect->anchorMax(centre);
+    rect->sizeDelta(size);
+    return rect;
+}
+
 USimpleListView* VerticalList(engine::GameObject* parent, engine::Vector2 size, engine::Vector2 center,
                               engine::Color color, Alignment alignment, float spacing,
                               const engine::TemplateBuilder& cellBuilder) {

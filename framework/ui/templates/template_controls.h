@@ -27,6 +27,8 @@ engine::Text* PlacedLabel(const std::string& name, engine::GameObject* parent, e
                           engine::Vector2 center, const std::string& text, int fontSize);
 engine::Button* LabelledButton(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
                                engine::Vector2 center, const std::string& label);
+// The root of a list row: a rectangle of `size` centred on its parent.
+engine::RectTransform* ListCellRoot(engine::GameObject* cell, engine::Vector2 size);
 // A masked vertical list of equal rows on a plain face; the row template, made by `cellBuilder`,
 // is an inactive child of the list.
 USimpleListView* VerticalList(engine::GameObject* parent, engine::Vector2 size, engine::Vector2 center,
