@@ -13,7 +13,9 @@
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
 #include "engine/ui/frame_modules.h"
+#include "framework/sdk/data_analysis_adapters.h"
 #include "game/shell/game_content.h"
+#include "platform/android/java_stand_ins.h"
 
 namespace app {
 
@@ -34,6 +36,8 @@ void Boot(const Options& options, const StartContent& content) {
     if (!options.assetsDir.empty()) engine::Application::dataPath(options.assetsDir);
     StartWallClock(options);
     engine::FrameModules::Install();
+    Velorn::RegisterDataAnalysisAdapters();
+    platform::InstallStandInJavaClasses();
     if (content.registerContent) content.registerContent();
     RegisterDemoScene();
     engine::SceneManager::LoadScene(options.demo ? DemoSceneName() : content.firstScene);

@@ -16,12 +16,14 @@ const char* UsageText() {
     return "usage: wendrix [--frames N] [--fast] [--data-dir DIR] [--assets-dir DIR] [--log-level "
            "none|error|warning|info]\n"
            "               [--script FILE] [--start-time YYYY-MM-DDTHH:MM:SS] [--demo]\n"
-           "               [--screenshot-dir DIR] [--screenshot-scale S]\n"
+           "               [--screenshot-dir DIR] [--screenshot-scale S] [--sdk-log FILE]\n"
            "Without --frames or --script, commands are read from the terminal.\n"
            "--start-time sets the local time the clock shows at start; with --script the clock always\n"
            "runs with the script's frames, from 2026-01-01T09:00:00 unless this says otherwise.\n"
            "--screenshot-dir writes a PNG of the screen after the start and after every command;\n"
-           "--screenshot-scale sizes those pictures (1: the screen's own 750 x 1334 pixels).\n";
+           "--screenshot-scale sizes those pictures (1: the screen's own 750 x 1334 pixels).\n"
+           "--sdk-log writes every call the analytics and SDK stand-ins receive to FILE, one JSON line "
+           "each.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -73,7 +75,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
             o.screenshotScale = scale;
         } else if (a == "--data-dir" || a == "--assets-dir" || a == "--log-level" || a == "--script" ||
-                   a == "--screenshot-dir") {
+                   a == "--screenshot-dir" || a == "--sdk-log") {
             const std::string* v = value();
             if (!v) return std::nullopt;
             if (a == "--data-dir")
@@ -84,6 +86,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 o.script = *v;
             else if (a == "--screenshot-dir")
                 o.screenshotDir = *v;
+            else if (a == "--sdk-log")
+                o.sdkLog = *v;
             else {
                 bool ok = false;
                 engine::Debug::ParseConsoleLevel(*v, &ok);

@@ -9,6 +9,7 @@
 #include "engine/io/application.h"
 #include "engine/io/data_folder_lock.h"
 #include "engine/io/file_io.h"
+#include "platform/analytics/sdk_call_log.h"
 
 namespace app {
 
@@ -44,6 +45,10 @@ int RunProgram(const std::vector<std::string>& args, const StartContent& content
         err << "wendrix: cannot make the screenshot folder '" << options->screenshotDir << "'\n";
         return 2;
     }
+    if (!options->sdkLog.empty() && !platform::SdkCallLog::OpenFile(options->sdkLog)) {
+        err << "wendrix: cannot write the SDK log '" << options->sdkLog << "'\n";
+        return 2;
+    }
     Screenshots shots(options->screenshotDir, options->screenshotScale);
     Boot(*options, content);
     int status = 0;
@@ -58,6 +63,7 @@ int RunProgram(const std::vector<std::string>& args, const StartContent& content
             in, out, [&] { RunFrame(*options); }, !options->fast, shots);
     }
     Shutdown();
+    platform::SdkCallLog::CloseFile();
     return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/shader.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
@@ -186,13 +187,23 @@ void ImagePainter::Paint(const RawImage& image, const PaintContext& context) {
     TextureSampler sampler(texture.get(), Rect(0, 0, w, h));
     Rect draw = rt->rect();
     Rect uv = image.uvRect;
+    const Material* material = image.material.get();
+    const Shader::PixelProgram* program = material && material->shader && material->shader->pixelProgram
+                                              ? &material->shader->pixelProgram
+                                              : nullptr;
+    const float pictureWidth = static_cast<float>(context.image.width());
+    const float pictureHeight = static_cast<float>(context.image.height());
     QuadPainter::Paint(context.image, context.toPicture, draw, context.clip, [&](Vector2 p) {
         float u = uv.x + (p.x - draw.x) / draw.width * uv.width;
         float v = uv.y + (p.y - draw.y) / draw.height * uv.height;
         // Outside 0..1 the texture repeats.
         if (u < 0 || u > 1) u -= std::floor(u);
         if (v < 0 || v > 1) v -= std::floor(v);
-        return Times(sampler.At(u * w, h - v * h), tint);
+        Color painted = Times(sampler.At(u * w, h - v * h), tint);
+        if (!program) return painted;
+        // Picture rows run from the top; the viewport runs from the bottom.
+        Vector2 at = context.toPicture.Map(p);
+        return (*program)(*material, {at.x / pictureWidth, 1 - at.y / pictureHeight}, painted);
     });
 }
 

@@ -120,10 +120,11 @@ void RaycastRoot(Canvas* root, Query& q) {
         if (!frame.known) {
             Canvas* c = list->canvases()[static_cast<size_t>(e.canvas)];
             frame.known = true;
-            if (!q.onlyCanvas || q.onlyCanvas == c) {
-                if (auto* r = c->GetComponent<GraphicRaycaster>(); r && r->isActiveAndEnabled())
-                    frame.raycaster = r;
-            }
+            // The event system asks the enabled raycasters; a raycaster asked directly answers for
+            // its own canvas whether it is enabled or not.
+            if (auto* r = c->GetComponent<GraphicRaycaster>();
+                r && (q.onlyCanvas ? q.onlyCanvas == c : r->isActiveAndEnabled()))
+                frame.raycaster = r;
             frame.sortingOrder = c->sortingOrder();
             frame.sortingLayer = c->sortingLayerID;
         }
@@ -209,7 +210,7 @@ UICamera* GraphicRaycaster::eventCamera() const {
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* c = canvas();
-    if (!c || !c->isActiveAndEnabled() || !isActiveAndEnabled()) return;
+    if (!c || !c->isActiveAndEnabled() || IsDestroyed()) return;
     // The depth of a graphic counts over its root canvas's whole tree, nested canvases included.
     const size_t first = results.size();
     Query q;

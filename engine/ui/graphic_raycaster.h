@@ -23,7 +23,8 @@ class UICamera;
 class GraphicRaycaster : public Component {
   public:
     // The hits of this raycaster's canvas at the pointer's position, appended to `results` sorted
-    // topmost first.
+    // topmost first. Asked directly, a disabled raycaster answers too (as long as its canvas is
+    // active): disabling one only keeps the event system from asking it.
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results);
     UICamera* eventCamera() const;
     Canvas* canvas() const;

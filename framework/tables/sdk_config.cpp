@@ -1,6 +1,7 @@
 #include "framework/tables/sdk_config.h"
 
 #include "engine/core/resettable.h"
+#include "framework/core/deploy_settings.h"
 #include "framework/core/json_fields.h"
 #include "framework/core/log.h"
 #include "framework/tables/config_asset_loader.h"
@@ -114,11 +115,29 @@ SDKConfig* SDKConfig::S() {
         Log::e("Not Find SDK Config, Will Use Default App Config.");
         instance = std::make_shared<SDKConfig>();
     }
+    instance->ApplyDeploySettings();
     return instance.get();
 }
 
 void SDKConfig::Reset() {
     engine::Resettable<InstanceTag, std::shared_ptr<SDKConfig>>().reset();
+}
+
+void SDKConfig::ApplyDeploySettings() {
+    DataAnalysisConfig& d = dataAnalysisConfig;
+    const std::pair<const char*, std::string*> settings[] = {
+        {ThinkingDataConfig::AppIdSetting, &d.thinkingDataConfig.appId},
+        {ThinkingDataConfig::ServerUrlSetting, &d.thinkingDataConfig.serverUrl},
+        {AdjustConfig::AppTokenSetting, &d.adjustConfig.appToken},
+        {AppsflyerConfig::AppKeySetting, &d.appsflyerConfig.appKey},
+        {TalkingDataConfig::AppIdSetting, &d.talkingDataConfig.appId},
+        {RangersConfig::AppIdSetting, &d.rangersConfig.appId},
+        {PlexaSDKConfig::AfAppKeySetting, &d.plexasdkConfig.afAppKey},
+    };
+    for (const auto& [name, field] : settings) {
+        std::string value = DeploySettings::Get(name);
+        if (!value.empty()) *field = std::move(value);
+    }
 }
 
 void SDKConfig::InitSDKConfig() {

@@ -1,8 +1,9 @@
 // SDKConfig: which outside services the application uses and with which identifiers and keys, a
 // built-in JSON asset ("Resources/Config/SDKConfig") read through a resource loader on first use of
 // S() and kept as a working copy. A missing (or damaged) asset is reported and every member keeps
-// its default: services enabled, no identifiers, no keys. Keys and addresses come only from the
-// asset; a new block holds none. Main thread only.
+// its default: services enabled, no identifiers, no keys. The analytics back ends' keys, ids and
+// receiving address are deployment settings (DeploySettings, each block names its own), which S()
+// puts over what the asset says; a new block holds none. Main thread only.
 #pragma once
 #include <memory>
 #include <string>
@@ -34,11 +35,13 @@ class TradPlusConfig : public SDKAdapterConfig {
 };
 class AppsflyerConfig : public SDKAdapterConfig {
   public:
+    static constexpr const char* AppKeySetting = "appsflyerAppKey";
     std::string appKey;
     std::string_view adapterClassName() const override { return "Velorn.AppsflyerDataAdapter"; }
 };
 class AdjustConfig : public SDKAdapterConfig {
   public:
+    static constexpr const char* AppTokenSetting = "adjustAppToken";
     std::string appToken;
     bool isSandbox = false;
     std::string_view adapterClassName() const override { return "Velorn.AdjustDataAdapter"; }
@@ -53,6 +56,7 @@ class FirebaseDataConfig : public SDKAdapterConfig {
 };
 class TalkingDataConfig : public SDKAdapterConfig {
   public:
+    static constexpr const char* AppIdSetting = "talkingDataAppId";
     std::string appId;
     std::string_view adapterClassName() const override { return "Velorn.TalkingDataAdapter"; }
 };
@@ -62,19 +66,24 @@ class TTEvtConfig : public SDKAdapterConfig {
 };
 class RangersConfig : public SDKAdapterConfig {
   public:
+    static constexpr const char* AppIdSetting = "rangersAppId";
     std::string appId;
     std::string channel;
     std::string_view adapterClassName() const override { return "Velorn.RangersAdapter"; }
 };
 class PlexaSDKConfig : public SDKAdapterConfig {
   public:
-    bool enableAF = false;
+    static constexpr const char* AfAppKeySetting = "plexaAfAppKey";
+    // The publisher's SDK reports to the attribution service itself (and is given the user id).
+    bool enableAF = true;
     // The attribution developer key handed to the publisher's event SDK.
     std::string afAppKey;
     std::string_view adapterClassName() const override { return "Velorn.PlexaSDKAdapter"; }
 };
 class ThinkingDataConfig : public SDKAdapterConfig {
   public:
+    static constexpr const char* AppIdSetting = "thinkingDataAppId";
+    static constexpr const char* ServerUrlSetting = "thinkingDataServerUrl";
     std::string appId;
     // The analytics service's receiving address.
     std::string serverUrl;
@@ -151,6 +160,8 @@ class SDKConfig : public engine::Asset {
     static std::shared_ptr<SDKConfig> FromJson(const std::string& text);
 
     const std::string& bundleID() const { return bundleIDAndroid; }
+    // The deployment settings of the analytics keys, where set, replace the asset's values.
+    void ApplyDeploySettings();
     void InitSDKConfig();
 };
 

@@ -2,6 +2,7 @@
 // integer space with the game's enumeration. Every operation that takes an identifier accepts an
 // integer or any enumeration (UIIdentifier) and works on its int value.
 #pragma once
+#include <string_view>
 #include <type_traits>
 
 namespace Velorn {
@@ -46,5 +47,9 @@ enum class SDKUI : int {
     PromotePanel = 200013,
     VideoADPanel = 200014,
 };
+
+// The member's name; empty for a value that names none.
+std::string_view EnumName(EngineUI id);
+std::string_view EnumName(SDKUI id);
 
 }  // namespace Velorn

@@ -1,12 +1,22 @@
 #include "game/shell/guide_module.h"
 
 #include "framework/core/app_config.h"
+#include "framework/guide/guide_enum_registry.h"
 #include "framework/guide/guide_mgr.h"
+#include "game/shell/event_id.h"
+#include "game/shell/ui_id.h"
 
 namespace Halvane::Game {
 
 void GuideModule::StartGuide() {
-    if (Velorn::AppConfig::S()->m_IsGuideActive) Velorn::GuideMgr::S()->StartGuideTrack();
+    if (!Velorn::AppConfig::S()->m_IsGuideActive) return;
+    RegisterGuideNames();
+    Velorn::GuideMgr::S()->StartGuideTrack();
+}
+
+void GuideModule::RegisterGuideNames() {
+    Velorn::GuideEnumRegistry::Register<EventID>("Halvane.Game.EventID");
+    Velorn::GuideEnumRegistry::Register<UIID>("Halvane.Game.UIID");
 }
 
 }  // namespace Halvane::Game

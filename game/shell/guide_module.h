@@ -1,5 +1,5 @@
 // GuideModule: starts the tutorial engine once gameplay has begun, when the application
-// configuration turns guides on.
+// configuration turns guides on, after naming the game's events and panels that guide cells may use.
 #pragma once
 #include "framework/core/module.h"
 
@@ -8,6 +8,8 @@ namespace Halvane::Game {
 class GuideModule : public Velorn::AbstractModule {
   public:
     void StartGuide();
+    // The game's enumerations that EventTrigger and OpenPanelCommand cells may name.
+    static void RegisterGuideNames();
     void InitCustomTrigger() {}
     void InitCustomCommand() {}
 };

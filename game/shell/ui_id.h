@@ -3,6 +3,9 @@
 // registration table (UIDataModule) names those that are.
 #pragma once
 #include <cstdint>
+#include <span>
+
+#include "framework/tables/td_const_table.h"
 
 namespace Halvane::Game {
 
@@ -49,5 +52,8 @@ enum class UIID : uint8_t {
     PopStorePanel = 39,
     CheatingPanel = 40,
 };
+
+// Every member with its value, in ascending order.
+std::span<const Velorn::EnumMember> EnumMembers(UIID);
 
 }  // namespace Halvane::Game

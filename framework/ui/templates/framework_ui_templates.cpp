@@ -8,6 +8,7 @@ void RegisterFrameworkUITemplates() {
     RegisterColorFadeTransitionTemplate();
     RegisterSwitchAnimShaderAnimTemplate();
     RegisterHighlightMaskPanelTemplate();
+    RegisterGuideHandPanelTemplate();
     RegisterExitPanelTemplate();
     RegisterCrossExtensionPanelTemplate();
     RegisterFloatMessagePanelTemplate();

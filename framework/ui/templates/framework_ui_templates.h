@@ -12,6 +12,7 @@ void RegisterMaskPanelTemplate();
 void RegisterColorFadeTransitionTemplate();
 void RegisterSwitchAnimShaderAnimTemplate();
 void RegisterHighlightMaskPanelTemplate();
+void RegisterGuideHandPanelTemplate();
 void RegisterExitPanelTemplate();
 void RegisterCrossExtensionPanelTemplate();
 void RegisterFloatMessagePanelTemplate();

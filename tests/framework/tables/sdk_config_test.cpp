@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
+#include "framework/core/deploy_settings.h"
 #include "framework/tables/ab_remote_key_value_config.h"
 #include "framework/tables/ab_test_mgr_chs.h"
 #include "framework/tables/sdk_config.h"
@@ -149,6 +150,28 @@ TEST_F(ConfigAssetTest, ReloadTableNamesTheFilesOfTablePairsOffTheirFirstVariant
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables[0].tableName, "levels_b");
     EXPECT_EQ(tables[0].onParse(), &store);
+}
+
+TEST_F(ConfigAssetTest, TheAnalyticsKeysAreDeploymentSettingsThatTheEnvironmentOverrides) {
+    std::string shipped =
+        engine::FileIo::ReadAll(engine::Application::dataPath() + "/Resources/Config/SDKConfig.json")
+            .value_or("");
+    ASSERT_NE(shipped.find("dataAnalysisConfig"), std::string::npos);
+    for (const char* key : {"appKey", "appToken", "appId", "afAppKey", "serverUrl"})
+        EXPECT_EQ(shipped.find(std::string("\"") + key + "\""), std::string::npos)
+            << key << " is in the asset";
+    const DataAnalysisConfig& d = SDKConfig::S()->dataAnalysisConfig;
+    EXPECT_EQ(d.thinkingDataConfig.appId, DeploySettings::Get(ThinkingDataConfig::AppIdSetting));
+    EXPECT_FALSE(d.appsflyerConfig.appKey.empty());
+    EXPECT_FALSE(d.adjustConfig.appToken.empty());
+
+    std::string variable = DeploySettings::EnvironmentName(AppsflyerConfig::AppKeySetting);
+    EXPECT_EQ(variable, "WENDRIX_APPSFLYER_APP_KEY");
+    setenv(variable.c_str(), "from-the-environment", 1);
+    SDKConfig::Reset();
+    std::string fromEnvironment = SDKConfig::S()->dataAnalysisConfig.appsflyerConfig.appKey;
+    unsetenv(variable.c_str());
+    EXPECT_EQ(fromEnvironment, "from-the-environment");
 }
 
 }  // namespace
