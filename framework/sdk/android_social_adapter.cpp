@@ -2,9 +2,12 @@
 
 #include "engine/io/application.h"
 #include "framework/core/string_format.h"
-#include "platform/android/android_share.h"
 
 namespace Velorn {
+
+using platform::JavaBridge;
+using platform::JavaObject;
+
 namespace {
 
 std::string MarketPage(const std::string& identifier) {
@@ -16,6 +19,11 @@ std::string SharedText(const std::string& msg, const std::string& url) {
 }
 
 }  // namespace
+
+const JavaObject& AndroidSocialAdapter::Activity() {
+    if (!m_Activity) m_Activity = JavaBridge::CurrentActivity();
+    return m_Activity;
+}
 
 void AndroidSocialAdapter::OpenMarketRatePage() {
     engine::Application::OpenURL(GetMarketDetailPageURL());
@@ -31,25 +39,27 @@ void AndroidSocialAdapter::OpenMarketDownloadPage(const std::string& identifyer)
 
 void AndroidSocialAdapter::ShareTextWithURL(const std::string& title, const std::string& msg,
                                             const std::string& url) {
-    platform::AndroidIntent intent;
-    intent.action = platform::AndroidIntent::ACTION_SEND;
-    intent.type = "text/plain";
-    intent.extras = {{platform::AndroidIntent::EXTRA_SUBJECT, title},
-                     {platform::AndroidIntent::EXTRA_TEXT, SharedText(msg, url)}};
-    platform::AndroidShare::StartChooser(intent, title);
+    JavaObject intent = JavaBridge::NewObject(IntentClass);
+    JavaBridge::Call(intent, "setAction", {std::string(ACTION_SEND)});
+    JavaBridge::Call(intent, "setType", {std::string("text/plain")});
+    JavaBridge::Call(intent, "putExtra", {std::string(EXTRA_SUBJECT), title});
+    JavaBridge::Call(intent, "putExtra", {std::string(EXTRA_TEXT), SharedText(msg, url)});
+    JavaObject chooser =
+        JavaBridge::AsObject(JavaBridge::CallStatic(IntentClass, "createChooser", {intent, title}));
+    JavaBridge::Call(Activity(), "startActivity", {chooser});
 }
 
 void AndroidSocialAdapter::ShareTextWithURLByPackage(const std::string& title, const std::string& msg,
                                                      const std::string& url, const std::string& package) {
-    platform::AndroidShare::shareText(title, SharedText(msg, url), package);
+    JavaBridge::CallStatic(ShareHelperClass, "shareText", {Activity(), title, SharedText(msg, url), package});
 }
 
 void AndroidSocialAdapter::ShareImage(const std::string& title, const std::string& path) {
-    platform::AndroidShare::sharePicture(title, path);
+    JavaBridge::CallStatic(ShareHelperClass, "sharePicture", {Activity(), title, path});
 }
 
 void AndroidSocialAdapter::RecommandApp(const std::string& AppId) {
-    platform::AndroidShare::openMarket(AppId);
+    JavaBridge::CallStatic(MarketHelperClass, "openMarket", {Activity(), AppId});
 }
 
 }  // namespace Velorn

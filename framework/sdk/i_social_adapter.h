@@ -1,25 +1,19 @@
 // ISocialAdapter: the platform social services as the social manager forwards to them: leaderboard
 // and achievements, text and image shares, the store pages, app recommendation and notifications.
-// The first two members are those every SDK adapter has: the adapter starts in InitWithConfig with
-// the whole SDK configuration and its own section (none here).
+// The platform adapters are SDK adapters as well (AbstractSocialAdapter): they start in
+// InitWithConfig with the whole SDK configuration and no section.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "engine/core/date_time.h"
+#include "framework/sdk/abstract_sdk_adapter.h"
 
 namespace Velorn {
-
-class SDKConfig;
-class SDKAdapterConfig;
 
 class ISocialAdapter {
   public:
     virtual ~ISocialAdapter() = default;
-
-    virtual int GetPriorityScore() = 0;
-    // True when the adapter is ready.
-    virtual bool InitWithConfig(SDKConfig* config, SDKAdapterConfig* adapterConfig) = 0;
 
     virtual void ShowLeaderboardUI() = 0;
     virtual void ReportScore(const std::string& leaderboard, int64_t score) = 0;
@@ -40,16 +34,10 @@ class ISocialAdapter {
     virtual void CleanNotification() = 0;
 };
 
-// What the platform adapters share: the section kept from the start (none for these), a start
-// that answers DoAdapterInit, and no-ops for what a platform does not offer.
-class AbstractSocialAdapter : public ISocialAdapter {
+// What the platform adapters share: the SDK adapter base's start (DoAdapterInit) and no-ops for
+// what a platform does not offer.
+class AbstractSocialAdapter : public AbstractSDKAdapter, public ISocialAdapter {
   public:
-    int GetPriorityScore() override { return 0; }
-    bool InitWithConfig(SDKConfig* config, SDKAdapterConfig* adapterConfig) override {
-        m_AdapterConfig = adapterConfig;
-        return DoAdapterInit(config, adapterConfig);
-    }
-
     void ShowLeaderboardUI() override {}
     void ReportScore(const std::string& leaderboard, int64_t score) override {}
     void ShowAchievmentsUI() override {}
@@ -66,11 +54,6 @@ class AbstractSocialAdapter : public ISocialAdapter {
     void NotificationMessage(const std::string& title, const std::string& message,
                              const engine::DateTime& newDate) override {}
     void CleanNotification() override {}
-
-  protected:
-    virtual bool DoAdapterInit(SDKConfig* config, SDKAdapterConfig* adapterConfig) { return true; }
-
-    SDKAdapterConfig* m_AdapterConfig = nullptr;
 };
 
 }  // namespace Velorn

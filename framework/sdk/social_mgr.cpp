@@ -23,8 +23,9 @@ namespace Velorn {
 using engine::PlayerPrefs;
 
 void SocialMgr::Init() {
-    m_Adapter = std::make_shared<AndroidSocialAdapter>();
-    m_Adapter->InitWithConfig(SDKConfig::S(), nullptr);
+    auto adapter = std::make_shared<AndroidSocialAdapter>();
+    adapter->InitWithConfig(SDKConfig::S(), nullptr);
+    m_Adapter = std::move(adapter);
     m_StartRunningSecond = Helper::GetCurrentTimeSecond();
     EventSystem::S()->Register(EngineEventID::OnApplicationFocusChange,
                                engine::Bind(this, &SocialMgr::OnApplicationFocusChange));

@@ -12,11 +12,12 @@
 
 #include "engine/core/object_array.h"
 #include "framework/core/singleton.h"
+#include "framework/sdk/i_sdk_adapter.h"
 #include "framework/sdk/i_social_adapter.h"
 
 namespace Velorn {
 
-class SocialMgr : public TSingleton<SocialMgr>, public ISocialAdapter {
+class SocialMgr : public TSingleton<SocialMgr>, public ISocialAdapter, public ISDKAdapter {
   public:
     static constexpr const char* RATE_RECORD_KEY = "record_rate_1202";
     static constexpr const char* APP_RUNTIME_RECORD_KEY = "record_runtime_12143";

@@ -31,6 +31,15 @@ void InstallStandInJavaClasses() {
     }
     Fake::DefineClass("com.bytedance.applog.picker.Picker");
     Fake::DefineClass("java.util.HashMap");
+
+    // The system share sheet and the maker's share and store helpers of the social manager.
+    const char* intent = "android.content.Intent";
+    Fake::DefineClass(intent);
+    Fake::ScriptBuilder(intent);
+    Fake::Script(intent, "createChooser",
+                 [intent](const Fake::Call&) -> JavaValue { return JavaBridge::NewObject(intent); });
+    Fake::DefineClass("com.quenby.share.AndroidShare");
+    Fake::DefineClass("com.quenby.share.MarketHelper");
 }
 
 }  // namespace platform

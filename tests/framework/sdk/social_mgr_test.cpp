@@ -22,12 +22,14 @@
 #include "framework/tables/sdk_config.h"
 #include "framework/tables/table_read_thread_work.h"
 #include "framework/tables/td_social_adapter_table.h"
-#include "platform/android/android_share.h"
+#include "platform/android/java_bridge_fake.h"
+#include "platform/android/java_stand_ins.h"
 #include "platform/social/game_service.h"
 #include "support/table_fixture.h"
 
 using namespace Velorn;
-using platform::AndroidShare;
+using platform::JavaBridgeFake;
+using Texts = std::vector<std::string>;
 
 namespace {
 
@@ -56,6 +58,7 @@ class SocialMgrTest : public testing_support::TableTest {
   protected:
     void SetUp() override {
         TableTest::SetUp();
+        platform::InstallStandInJavaClasses();
         DataAnalysisMgr::S()->AddAdapter(analytics);
         DataAnalysisMgr::S()->AddAdapter(attribution);
         EventSystem::S()->Register(
@@ -109,7 +112,7 @@ TEST_F(SocialMgrTest, BeforeTheStartNoPageOpensNothingIsSharedAndTheRateChoiceSt
     Mgr()->ShareImage("T", "/tmp/p.png");
     Mgr()->RecommandApp("org.example.other");
     EXPECT_TRUE(engine::Application::openedURLs().empty());
-    EXPECT_TRUE(AndroidShare::calls().empty());
+    EXPECT_TRUE(JavaBridgeFake::Calls().empty());
     EXPECT_EQ(Mgr()->GetShareTime(), 0);
     EXPECT_TRUE(shareEvents.empty());
     EXPECT_EQ(Mgr()->GetMarketDetailPageURL(), "");
@@ -147,20 +150,26 @@ TEST_F(SocialMgrTest, TimeAwayFromTheGameIsNoPlayingTime) {
 
 TEST_F(SocialMgrTest, ATextShareUsesTheShareSheetCountsAndTellsEveryone) {
     Mgr()->Init();
+    JavaBridgeFake::ClearCalls();
     Mgr()->ShareTextWithURL("T", "M", "U");
-    ASSERT_EQ(AndroidShare::calls().size(), 1u);
-    const AndroidShare::Call& chooser = AndroidShare::calls()[0];
-    EXPECT_EQ(chooser.method, "createChooser");
-    EXPECT_EQ(chooser.args, std::vector<std::string>{"T"});
-    EXPECT_EQ(chooser.intent.action, platform::AndroidIntent::ACTION_SEND);
-    EXPECT_EQ(chooser.intent.type, "text/plain");
-    EXPECT_EQ(chooser.intent.extras, (std::vector<std::pair<std::string, std::string>>{
-                                         {platform::AndroidIntent::EXTRA_SUBJECT, "T"},
-                                         {platform::AndroidIntent::EXTRA_TEXT, "M\nU"}}));
     Mgr()->ShareTextWithURLByPackage("T", "M", "U", SocialMgr::ANDROID_TWITTER_PACKAGE);
-    EXPECT_EQ(AndroidShare::calls()[1],
-              (AndroidShare::Call{
-                  "com.quenby.share.AndroidShare", "shareText", {"T", "M\nU", "com.twitter.android"}, {}}));
+    Texts calls = JavaBridgeFake::CallTexts();
+    // The Java side's createChooser makes the chooser intent (calls[6]).
+    ASSERT_EQ(calls.size(), 9u);
+    EXPECT_EQ(calls[0].rfind("new android.content.Intent() -> #", 0), 0u) << calls[0];
+    const std::string intent = calls[0].substr(calls[0].find("#"));
+    EXPECT_EQ(Texts(calls.begin() + 1, calls.begin() + 5),
+              (Texts{intent + ".setAction(\"android.intent.action.SEND\") -> " + intent,
+                     intent + ".setType(\"text/plain\") -> " + intent,
+                     intent + ".putExtra(\"android.intent.extra.SUBJECT\", \"T\") -> " + intent,
+                     intent + ".putExtra(\"android.intent.extra.TEXT\", \"M\\nU\") -> " + intent}));
+    EXPECT_EQ(calls[5].rfind("android.content.Intent.createChooser(" + intent + ", \"T\") -> #", 0), 0u)
+        << calls[5];
+    const std::string chooser = calls[5].substr(calls[5].rfind("#"));
+    const std::string activity = "#" + std::to_string(platform::JavaBridge::CurrentActivity().id());
+    EXPECT_EQ(calls[7], activity + ".startActivity(" + chooser + ")");
+    EXPECT_EQ(calls[8], "com.quenby.share.AndroidShare.shareText(" + activity +
+                            ", \"T\", \"M\\nU\", \"com.twitter.android\")");
     EXPECT_EQ(Mgr()->GetShareTime(), 2);
     ASSERT_EQ(shareEvents.size(), 2u);
     EXPECT_TRUE(shareEvents[0].empty());
@@ -168,12 +177,23 @@ TEST_F(SocialMgrTest, ATextShareUsesTheShareSheetCountsAndTellsEveryone) {
     EXPECT_EQ(analytics->events, attribution->events);
 }
 
+TEST_F(SocialMgrTest, AShareTheJavaSideRefusesReachesTheCallerAndIsNotCounted) {
+    Mgr()->Init();
+    JavaBridgeFake::ScriptThrow("com.quenby.share.AndroidShare", "shareText",
+                                "android.content.ActivityNotFoundException", "no app for the package");
+    EXPECT_THROW(Mgr()->ShareTextWithURLByPackage("T", "M", "U", SocialMgr::ANDROID_FACEBOOK_PACKAGE),
+                 platform::JavaException);
+    EXPECT_EQ(Mgr()->GetShareTime(), 0);
+    EXPECT_TRUE(shareEvents.empty());
+}
+
 TEST_F(SocialMgrTest, AnImageShareIsNotCountedAndFinishesFiveSecondsLater) {
     Mgr()->Init();
+    JavaBridgeFake::ClearCalls();
     Mgr()->ShareImage("T", "/data/shot.png");
-    EXPECT_EQ(
-        AndroidShare::calls().at(0),
-        (AndroidShare::Call{"com.quenby.share.AndroidShare", "sharePicture", {"T", "/data/shot.png"}, {}}));
+    const std::string activity = "#" + std::to_string(platform::JavaBridge::CurrentActivity().id());
+    EXPECT_EQ(JavaBridgeFake::CallTexts().at(0),
+              "com.quenby.share.AndroidShare.sharePicture(" + activity + ", \"T\", \"/data/shot.png\")");
     EXPECT_EQ(attribution->events, std::vector<std::string>{"Share2Social"});
     EXPECT_EQ(Mgr()->GetShareTime(), 0);
     EXPECT_TRUE(shareEvents.empty());
@@ -192,9 +212,11 @@ TEST_F(SocialMgrTest, AnotherAppsStorePageAndItsRecommendationGoToTheStore) {
     EXPECT_EQ(attribution->events, std::vector<std::string>{"CrossExt:org.example.other"});
     EXPECT_EQ(analytics->events, attribution->events);
     EXPECT_NE(engine::PlayerPrefs::GetFloat(SocialMgr::RATE_RECORD_KEY, 1), -1.0f) << "no rating was shown";
+    JavaBridgeFake::ClearCalls();
     Mgr()->RecommandApp("org.example.third");
-    EXPECT_EQ(AndroidShare::calls().at(0),
-              (AndroidShare::Call{"com.quenby.share.MarketHelper", "openMarket", {"org.example.third"}, {}}));
+    const std::string activity = "#" + std::to_string(platform::JavaBridge::CurrentActivity().id());
+    EXPECT_EQ(JavaBridgeFake::CallTexts(),
+              Texts{"com.quenby.share.MarketHelper.openMarket(" + activity + ", \"org.example.third\")"});
 }
 
 TEST_F(SocialMgrTest, TheFacadeTakesNoAdapterSectionOfItsOwn) {
@@ -237,7 +259,7 @@ TEST_F(SocialMgrTest, TheDefaultAdapterOnlyRecordsTheRatePrompt) {
     adapter.OpenMarketDownloadPage("org.example.other");
     EXPECT_EQ(engine::PlayerPrefs::GetFloat(SocialMgr::RATE_RECORD_KEY), -1.0f);
     EXPECT_TRUE(engine::Application::openedURLs().empty());
-    EXPECT_TRUE(AndroidShare::calls().empty());
+    EXPECT_TRUE(JavaBridgeFake::Calls().empty());
     EXPECT_EQ(analytics->events, std::vector<std::string>{"OpenMarketRatePage"});
 }
 
@@ -264,7 +286,7 @@ TEST_F(SocialMgrTest, TheIosAdapterNeedsALocalPlayerWhoHasSignedIn) {
     EXPECT_TRUE(adapter.supportShare2Social());
     adapter.ShareTextWithURL("T", "M", "U");
     adapter.OpenMarketRatePage();
-    EXPECT_TRUE(AndroidShare::calls().empty());
+    EXPECT_TRUE(JavaBridgeFake::Calls().empty());
     EXPECT_TRUE(engine::Application::openedURLs().empty());
 }
 
