@@ -14,19 +14,16 @@ namespace {
 struct Placeholder {
     const char* path;
     const char* titleKey;
-    int levelOffset;
 };
 
 const Placeholder kPlaceholders[] = {
-    {"UI/Panels/GamePanels/MainGamePanel/MainGamePanel", "PlaceholderPanel_ChatLevel", 0},
-    {"UI/Panels/GamePanels/SmallGamePanel/SmallGamePanel", "PlaceholderPanel_SmallGames", -1},
+    {"UI/Panels/GamePanels/MainGamePanel/MainGamePanel", "PlaceholderPanel_ChatLevel"},
 };
 
 void BuildPlaceholder(engine::GameObject* root, const Placeholder& kind) {
     Velorn::UITemplates::MakePanelRoot(root);
     auto* panel = root->AddComponent<PlaceholderLevelPanel>();
     panel->m_TitleKey = kind.titleKey;
-    panel->m_LevelOffset = kind.levelOffset;
     GameUI::Backdrop(root, GameUI::kBackground);
     panel->m_Title = GameUI::Label("Title", root, "", 56, {700, 120}, {0, 200}, GameUI::kText);
     panel->m_Hint = GameUI::Label("Hint", root, "", 30, {640, 160}, {0, -260}, GameUI::kMuted);
@@ -48,7 +45,7 @@ void PlaceholderLevelPanel::OnUIInit() {
 
 void PlaceholderLevelPanel::OnPanelOpen(const engine::ObjectArray& args) {
     PlayerInfoData* record = GameDataMgr::S()->GetPlayerInfoData();
-    int level = (record ? record->curLevel : 1) + m_LevelOffset;
+    int level = record ? record->curLevel : 1;
     if (m_Title) m_Title->text = Velorn::TDLanguageTable::GetFormat(m_TitleKey, level);
     if (m_Hint) m_Hint->text.clear();
 }

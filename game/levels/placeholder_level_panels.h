@@ -1,6 +1,6 @@
-// Placeholders for the chat level panel and the small-game panel, registered under their template
-// paths so that start-up has a first panel to show: each shows which level it stands for and a
-// button that only says the level is not playable yet. The chat levels replace both.
+// The placeholder of the chat level panel, registered under its template path so that start-up has
+// a first panel to show: it shows which level it stands for and a button that only says the level
+// is not playable yet. The chat levels replace it.
 #pragma once
 #include <string>
 
@@ -14,9 +14,6 @@ class PlaceholderLevelPanel : public Velorn::AbstractPanel {
   public:
     // The language key of the title, a pattern of the level number.
     std::string m_TitleKey;
-    // The level shown is the record's current level plus this (the small games belong to the chat
-    // level before the current one).
-    int m_LevelOffset = 0;
     engine::Ref<engine::Text> m_Title;
     engine::Ref<engine::Text> m_Hint;
 

@@ -6,6 +6,7 @@
 #include "framework/ui/float_message.h"
 #include "framework/ui/framework_ui_types.h"
 #include "framework/ui/templates/framework_ui_templates.h"
+#include "game/levels/level_road_content.h"
 #include "game/levels/placeholder_level_panels.h"
 #include "game/shell/app_loader.h"
 #include "game/shell/input_module.h"
@@ -27,6 +28,7 @@ void RegisterGameContent() {
     Velorn::RegisterFrameworkUITypes();
     RegisterLogoPanelTemplate();
     RegisterPlaceholderLevelPanels();
+    RegisterLevelRoadContent();
     // Short notices from the input module and the clipboard are the game's toasts.
     auto toast = [](const std::string& text) { Velorn::FloatMessage::S()->ShowMsg(text); };
     InputModule::s_ShowFloatMessage = toast;

@@ -8,9 +8,11 @@
 
 #include "framework/resources/serialize_helper.h"
 #include "game/shell/game_data_handler.h"
+#include "support/console_output.h"
 #include "support/shell.h"
 #include "support/world_fixture.h"
 
+using testing_support::InOrder;
 using testing_support::RunShell;
 using testing_support::WendrixProgram;
 
@@ -36,18 +38,6 @@ class GameStartProgramTest : public testing_support::WorldTest {
                                                            file.dump(), true));
     }
 };
-
-// Whether every text appears in `out`, in this order.
-testing::AssertionResult InOrder(const std::string& out, const std::vector<std::string>& texts) {
-    size_t at = 0;
-    for (const std::string& text : texts) {
-        size_t found = out.find(text, at);
-        if (found == std::string::npos)
-            return testing::AssertionFailure() << "missing or out of order: " << text;
-        at = found + text.size();
-    }
-    return testing::AssertionSuccess();
-}
 
 TEST_F(GameStartProgramTest, SixHundredFastFramesBootToTheFirstPanelAndTheNextRunLoadsTheSavedRecord) {
     int status = -1;
