@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/smooth_damp.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -23,23 +24,6 @@ float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
     return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
            Mathf::Sign(overStretching);
-}
-
-// A critically damped spring towards `target`, reaching it in about `smoothTime`.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float e = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * e;
-    float result = target + (change + temp) * e;
-    if ((target - current > 0) == (result > target)) {
-        result = target;
-        velocity = dt > 0 ? (result - target) / dt : 0;
-    }
-    return result;
 }
 
 }  // namespace
@@ -191,7 +175,7 @@ void ScrollRect::LateUpdate() {
             float v = Axis(velocity_, axis);
             if (movementType == MovementType::Elastic && Axis(offset, axis) != 0) {
                 float target = Axis(pos, axis) + Axis(offset, axis);
-                SetAxis(pos, axis, SmoothDamp(Axis(pos, axis), target, v, elasticity, dt));
+                SetAxis(pos, axis, Mathf::SmoothDamp(Axis(pos, axis), target, v, elasticity, dt));
                 if (std::fabs(v) < 1) v = 0;
             } else if (inertia) {
                 v *= std::pow(decelerationRate, dt);
