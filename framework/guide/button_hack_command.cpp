@@ -26,11 +26,6 @@ void ButtonHackCommand::OnFinish(bool forceClean) {
     EndWatch();
 }
 
-std::optional<bool> ButtonHackCommand::Judge(engine::GameObject* hit, engine::GameObject* target) {
-    if (IsOnOrUnder(hit, target)) return true;
-    return std::nullopt;
-}
-
 void ButtonHackCommand::OnTap() {
     // Ending the step can free this command; the target's own handlers still get the tap after it.
     std::shared_ptr<AbstractGuideCommand> self = weak_from_this().lock();

@@ -20,7 +20,6 @@ class ButtonHackCommand : public TapThroughCommand {
   protected:
     void OnStart() override;
     void OnFinish(bool forceClean) override;
-    std::optional<bool> Judge(engine::GameObject* hit, engine::GameObject* target) override;
     void OnTap() override;
 
   private:

@@ -64,11 +64,16 @@ bool TapThroughCommand::HitTest() {
     engine::GraphicRaycaster* raycaster = canvas ? canvas->GetComponent<engine::GraphicRaycaster>() : nullptr;
     if (!raycaster) return false;
     raycaster->Raycast(data, m_Result);
-    std::optional<bool> verdict;
-    for (size_t i = m_Result.size(); i-- > 0 && !verdict;)
-        verdict = Judge(m_Result[i].gameObject.get(), target);
+    bool passes = Passes(m_Result, target);
     m_Result.clear();
-    return verdict.value_or(false);
+    return passes;
+}
+
+bool TapThroughCommand::Passes(const std::vector<engine::RaycastResult>& hits, engine::GameObject* target) {
+    for (const engine::RaycastResult& hit : hits) {
+        if (IsOnOrUnder(hit.gameObject.get(), target)) return true;
+    }
+    return false;
 }
 
 void TapThroughCommand::SendClick(const engine::Ref<engine::RectTransform>& node) {

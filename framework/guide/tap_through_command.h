@@ -4,7 +4,6 @@
 // owns a per-frame subscription and a share of the input hold; a destroyed node gives both back at
 // once, so the screen never stays frozen with nothing left to tap.
 #pragma once
-#include <optional>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -27,9 +26,9 @@ class TapThroughCommand : public AbstractGuideCommand {
     engine::RectTransform* watchedNode() const { return m_Target.get(); }
     bool hasDown() const { return m_HasDown; }
 
-    // What one hit of the node's canvas says, the hits walked from the last to the first: pass,
-    // fail, or nothing (the next hit decides). With no verdict at all the pointer misses.
-    virtual std::optional<bool> Judge(engine::GameObject* hit, engine::GameObject* target) = 0;
+    // Whether the hits of the node's canvas under the pointer (topmost first) let the pointer
+    // through: by default when one of them is the node or lies under it.
+    virtual bool Passes(const std::vector<engine::RaycastResult>& hits, engine::GameObject* target);
     // A press and a release both passed.
     virtual void OnTap() = 0;
 

@@ -1,4 +1,4 @@
-#include "guide_fixture.h"
+#include "support/guide_fixture.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/guide/abstract_guide_command.h"
 #include "framework/guide/i_trigger.h"
@@ -85,6 +86,21 @@ class RecordCommand : public Velorn::AbstractGuideCommand {
   private:
     std::string m_Name;
     bool m_FinishAtStart = false;
+};
+
+// Writes the pointer events its object receives into the journal.
+class PointerRecorder : public engine::Component,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerUpHandler,
+                        public engine::IPointerClickHandler {
+  public:
+    void OnPointerDown(engine::PointerEventData&) override {
+        testing_support::PanelJournal::Add("Pointer.Down");
+    }
+    void OnPointerUp(engine::PointerEventData&) override { testing_support::PanelJournal::Add("Pointer.Up"); }
+    void OnPointerClick(engine::PointerEventData&) override {
+        testing_support::PanelJournal::Add("Pointer.Click");
+    }
 };
 
 class GuideTest : public testing_support::PanelTest {
