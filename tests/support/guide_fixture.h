@@ -106,6 +106,9 @@ class PointerRecorder : public engine::Component,
 class GuideTest : public testing_support::PanelTest {
   protected:
     void SetUp() override;
+    // Fills the panel registry; a fixture whose own panels share identifiers with the test panels
+    // registers its own first, as the registry keeps the first entry of an identifier.
+    virtual void RegisterPanels() { testing_support::RegisterTestPanels(); }
 
     // The journal lines of guide events ("OnGuideIdChange 1") and test commands, in order.
     static std::vector<std::string> Journal();

@@ -8,7 +8,7 @@ namespace testing_support {
 
 void PanelTest::SetUp() {
     WorldTest::SetUp();
-    RegisterPanels();
+    RegisterTestPanels();
     Mgr();
 }
 

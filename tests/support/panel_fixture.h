@@ -12,9 +12,6 @@ namespace testing_support {
 class PanelTest : public WorldTest {
   protected:
     void SetUp() override;
-    // Fills the panel registry; a fixture whose own panels share identifiers with the test panels
-    // registers its own first, as the registry keeps the first entry of an identifier.
-    virtual void RegisterPanels() { RegisterTestPanels(); }
 
     static Velorn::UIMgr* Mgr() { return Velorn::UIMgr::S(); }
     static Velorn::UIRoot* Root() { return Mgr()->uiRoot(); }
