@@ -80,14 +80,39 @@ TEST_F(GameStartProgramTest, SixHundredFastFramesBootToTheFirstPanelAndTheNextRu
 
 TEST_F(GameStartProgramTest, TheConsoleShowsTheLogoPanelAndThenTheFirstPanel) {
     std::string script = dataDir() + "/start.txt";
-    std::ofstream(script) << "wait 1.5\ntap 1\nquit\n";
+    // A new player's first guide holds every button but Play, which it takes taps for by hand.
+    std::ofstream(script) << "wait 1.5\ntap-at 375 607\nquit\n";
     int status = -1;
     std::string out = Run("--script '" + script + "' --log-level error", status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
     EXPECT_EQ(out.rfind("== LogoPanel ==\nWendrix\n", 0), 0u) << out;
-    EXPECT_TRUE(InOrder(out, {"> wait 1.5", "== MainGamePanel ==\nLevel 1\n[1] Play", "> tap 1",
+    EXPECT_TRUE(InOrder(out, {"> wait 1.5", "== MainGamePanel ==\nLevel 1\n", "> tap-at 375 607",
                               "This level is on its way."}))
         << out;
+}
+
+TEST_F(GameStartProgramTest, TheFirstGuideSpotlightsPlayAdvancesOnItsTapAndStaysDoneAfterARestart) {
+    // The Play button sits 60 reference pixels below the middle of the 750 x 1334 screen.
+    std::string script = dataDir() + "/guide.txt";
+    std::ofstream(script) << "wait 1.5\ntap-at 375 300\ntap-at 375 607\nwait 0.5\nquit\n";
+    int status = -1;
+    std::string out = Run("--script '" + script + "' --log-level error", status);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    const std::string guided = out.substr(0, out.find("> tap-at 375 607"));
+    EXPECT_TRUE(InOrder(guided, {"> wait 1.5", "== PlayButton ==\n[1] Play", "== GuideHandPanel ==\n[-] Hand",
+                                 "== HighlightMaskPanel ==\n(covers the panels below)", "> tap-at 375 300"}))
+        << out;
+    EXPECT_EQ(guided.find("This level is on its way."), std::string::npos)
+        << "a tap beside the button does nothing";
+    const std::string after = out.substr(guided.size());
+    EXPECT_TRUE(InOrder(after, {"== MainGamePanel ==\nLevel 1\nThis level is on its way.\n[1] Play"})) << out;
+    EXPECT_EQ(after.find("HighlightMaskPanel"), std::string::npos) << "the guide ended with its step";
+
+    std::ofstream(script) << "wait 1.5\nquit\n";
+    std::string again = Run("--script '" + script + "' --log-level error", status);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << again;
+    EXPECT_TRUE(InOrder(again, {"> wait 1.5", "== MainGamePanel ==\nLevel 1\n[1] Play"})) << again;
+    EXPECT_EQ(again.find("HighlightMaskPanel"), std::string::npos) << "a finished guide does not return";
 }
 
 }  // namespace
