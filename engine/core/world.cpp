@@ -76,8 +76,11 @@ void World::RequestUnload(const std::string& name, std::shared_ptr<AsyncOperatio
 
 void World::ProcessSceneRequests() {
     // A load whose activation is held back waits (at 0.9) and keeps the requests behind it waiting.
+    // What a scene's building or a completion asks for meanwhile waits for the next frame, as every
+    // request does.
+    const size_t asked = sceneRequests_.size();
     size_t done = 0;
-    for (; done < sceneRequests_.size(); ++done) {
+    for (; done < asked; ++done) {
         PendingSceneRequest request = sceneRequests_[done];
         if (request.op && !request.unload && !request.op->allowSceneActivation) {
             request.op->SetProgress(0.9f);

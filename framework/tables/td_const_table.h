@@ -47,6 +47,12 @@ struct EnumMember {
     std::string_view name;
 };
 
+// The name of the member of that value in a list whose member i has the value i; "" outside it.
+inline std::string_view DenseEnumName(std::span<const EnumMember> members, int value) {
+    if (value < 0 || value >= static_cast<int>(members.size())) return "";
+    return members[static_cast<size_t>(value)].name;
+}
+
 class TDConstTable : public TDTable<TDConstTable, TDConst, std::string> {
   public:
     static constexpr std::string_view TableName = "const";

@@ -1,7 +1,8 @@
-// ChatModeHooks: what the gameplay start asks of the chat mode: its chat manager, the small-game
-// schedule and whether the small games of a level are done. The chat levels fill them in before the
-// first frame. Unfilled, the game behaves as it does without a small-game schedule: every question
-// whether the small games are done answers yes, so the chat level is always the next panel.
+// ChatModeHooks: what the gameplay start and the chat levels ask of the chat mode: its chat
+// manager, the small-game schedule, whether a level has small games and whether they are done. The chat
+// levels fill them in before the first frame. Unfilled, the game behaves as it does without a small-game
+// schedule: every question whether the small games are done answers yes and no level has small games, so the
+// chat level is always the next panel.
 #pragma once
 #include <functional>
 #include <string>
@@ -17,6 +18,8 @@ struct ChatModeHooks {
     static inline std::function<bool()> isFinishedCurrentLevelAllSmalllGame;
     // SmallGameManager.S.IsFinishedSmallGameByLevelNumber(levelNumber).
     static inline std::function<bool(const std::string& levelNumber)> isFinishedSmallGameByLevelNumber;
+    // SmallGameManager.S.IsCurrentLevelHaveSmallGame().
+    static inline std::function<bool()> isCurrentLevelHaveSmallGame;
 
     static void InitChatMgr() {
         if (initChatMgr) initChatMgr();
@@ -30,12 +33,16 @@ struct ChatModeHooks {
     static bool IsFinishedSmallGameByLevelNumber(const std::string& levelNumber) {
         return !isFinishedSmallGameByLevelNumber || isFinishedSmallGameByLevelNumber(levelNumber);
     }
+    static bool IsCurrentLevelHaveSmallGame() {
+        return isCurrentLevelHaveSmallGame && isCurrentLevelHaveSmallGame();
+    }
     // Forgets every hook (tests).
     static void Clear() {
         initChatMgr = nullptr;
         initSmallGameManager = nullptr;
         isFinishedCurrentLevelAllSmalllGame = nullptr;
         isFinishedSmallGameByLevelNumber = nullptr;
+        isCurrentLevelHaveSmallGame = nullptr;
     }
 };
 

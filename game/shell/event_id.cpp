@@ -66,9 +66,7 @@ constexpr Velorn::EnumMember kMembers[] = {
 }  // namespace
 
 std::string_view EnumName(EventID id) {
-    int v = static_cast<int>(id);
-    if (v < 0 || v >= static_cast<int>(std::size(kMembers))) return "";
-    return kMembers[v].name;
+    return Velorn::DenseEnumName(kMembers, static_cast<int>(id));
 }
 
 std::span<const Velorn::EnumMember> EnumMembers(EventID) {

@@ -6,7 +6,8 @@
 #include "framework/ui/float_message.h"
 #include "framework/ui/framework_ui_types.h"
 #include "framework/ui/templates/framework_ui_templates.h"
-#include "game/levels/placeholder_level_panels.h"
+#include "game/levels/chat_levels.h"
+#include "game/levels/level_road_content.h"
 #include "game/shell/app_loader.h"
 #include "game/shell/input_module.h"
 #include "game/shell/logo_panel.h"
@@ -26,7 +27,8 @@ void RegisterGameContent() {
     Velorn::RegisterFrameworkUITemplates();
     Velorn::RegisterFrameworkUITypes();
     RegisterLogoPanelTemplate();
-    RegisterPlaceholderLevelPanels();
+    RegisterChatLevels();
+    RegisterLevelRoadContent();
     // Short notices from the input module and the clipboard are the game's toasts.
     auto toast = [](const std::string& text) { Velorn::FloatMessage::S()->ShowMsg(text); };
     InputModule::s_ShowFloatMessage = toast;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
+#include "framework/tables/auto_translation.h"
 #include "framework/ui/templates/ui_template_nodes.h"
 
 namespace Halvane::Game::GameUI {
@@ -51,6 +52,25 @@ engine::Button* CaptionButton(const std::string& name, engine::GameObject* paren
     engine::RectTransform* rect = text->rectTransform();
     rect->anchorMin({0, 0});
     rect->anchorMax({1, 1});
+    return button;
+}
+
+engine::Text* Caption(engine::Button* button) {
+    engine::GameObject* caption = button->gameObject()->FindChild("Text");
+    return caption ? caption->GetComponent<engine::Text>() : nullptr;
+}
+
+engine::Text* Translate(engine::Text* text, const std::string& key) {
+    auto* translation = text->gameObject()->AddComponent<Velorn::AutoTranslation>();
+    translation->m_Text = text;
+    translation->m_Key = key;
+    return text;
+}
+
+engine::Button* TranslatedButton(const std::string& name, engine::GameObject* parent, const std::string& key,
+                                 engine::Vector2 size, engine::Vector2 offset) {
+    engine::Button* button = CaptionButton(name, parent, "", size, offset);
+    Translate(Caption(button), key);
     return button;
 }
 

@@ -31,5 +31,12 @@ engine::Image* Plate(engine::GameObject* node, engine::Color color);
 // A rounded button with a caption.
 engine::Button* CaptionButton(const std::string& name, engine::GameObject* parent, const std::string& caption,
                               engine::Vector2 size, engine::Vector2 offset);
+// The caption of a CaptionButton.
+engine::Text* Caption(engine::Button* button);
+// Shows the language text of `key` in `text`, now and after every change of language.
+engine::Text* Translate(engine::Text* text, const std::string& key);
+// A CaptionButton whose caption is the language text of `key`.
+engine::Button* TranslatedButton(const std::string& name, engine::GameObject* parent, const std::string& key,
+                                 engine::Vector2 size, engine::Vector2 offset);
 
 }  // namespace Halvane::Game::GameUI

@@ -36,6 +36,13 @@ class GameplayMgr : public Velorn::TMonoSingleton<GameplayMgr> {
     GameplayMgr* Mono() const { return m_Mono.get(); }
     void Mono(GameplayMgr* value) { m_Mono = value; }
     bool IsCheating() const { return m_IsCheating; }
+    // No code of the game sets it: it is the data of a gameplay manager placed in a scene.
+    void IsCheating(bool value) { m_IsCheating = value; }
+    // The flag of the gameplay manager there is; false while there is none.
+    static bool CheatFlag() {
+        GameplayMgr* gameplay = Existing();
+        return gameplay && gameplay->m_IsCheating;
+    }
 
     bool isLoadingBarFinished() const { return m_IsLoadingBarFinished; }
     bool isGameStart() const { return m_IsGameStart; }

@@ -28,9 +28,7 @@ constexpr Velorn::EnumMember kMembers[] = {
 }  // namespace
 
 std::string_view EnumName(ConstType type) {
-    int v = static_cast<int>(type);
-    if (v < 0 || v >= static_cast<int>(std::size(kMembers))) return "";
-    return kMembers[v].name;
+    return Velorn::DenseEnumName(kMembers, static_cast<int>(type));
 }
 
 std::span<const Velorn::EnumMember> EnumMembers(ConstType) {

@@ -1,11 +1,31 @@
 #include "game/tables/td_levels_table.h"
 
+#include <limits>
+
 #include "framework/core/app_config.h"
+#include "framework/core/helper.h"
+#include "framework/core/log.h"
 #include "framework/core/string_format.h"
 #include "framework/tables/cloud_table_copy.h"
 #include "framework/tables/table_helper.h"
 
 namespace Halvane::Game {
+
+std::optional<int> LevelsWholeNumber(std::string_view text) {
+    std::optional<int64_t> value = Velorn::Helper::TryParseInt64(text);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+void ReadLevelsWholeNumber(const std::string_view* cell, int& field) {
+    if (!cell) return;
+    if (std::optional<int> value = LevelsWholeNumber(*cell)) {
+        field = *value;
+        return;
+    }
+    Velorn::Log::e("levels: the cell \"{0}\" is no whole number; the row keeps {1}", *cell, field);
+}
 
 std::string TDLevelsTable::FormatTableName(const std::string& rawName, const std::string& key) {
     return Velorn::TableHelper::FormatTableName(rawName, key);

@@ -12,6 +12,21 @@
 
 namespace Halvane::Game {
 
+class TDLevels;
+
+// A whole number as the levels table and the chat read one: decimal digits, a sign and blanks around
+// them allowed; none for anything else or a number outside int.
+std::optional<int> LevelsWholeNumber(std::string_view text);
+// A whole-number cell of the levels table, which may be a downloaded text: a cell that is no whole
+// number (an empty one included) is an error line, and the field keeps its default.
+void ReadLevelsWholeNumber(const std::string_view* cell, int& field);
+
+template <auto Member>
+Velorn::TDColumn<TDLevels> TDLevelsWholeNumber(std::string_view name) {
+    return {name,
+            [](TDLevels& row, const std::string_view* cell) { ReadLevelsWholeNumber(cell, row.*Member); }};
+}
+
 class TDLevels : public Velorn::TDRow<TDLevels> {
   public:
     static constexpr std::string_view ClassName = "TDLevels";
@@ -26,8 +41,8 @@ class TDLevels : public Velorn::TDRow<TDLevels> {
 
     static std::span<const Velorn::TDColumn<TDLevels>> Columns() {
         static const Velorn::TDColumn<TDLevels> columns[] = {
-            Velorn::TDField<&TDLevels::m_ParagraphID>("ParagraphID"),
-            Velorn::TDField<&TDLevels::m_LevelID>("LevelID"),
+            TDLevelsWholeNumber<&TDLevels::m_ParagraphID>("ParagraphID"),
+            TDLevelsWholeNumber<&TDLevels::m_LevelID>("LevelID"),
             Velorn::TDField<&TDLevels::m_Icon>("Icon"),
             Velorn::TDField<&TDLevels::m_Name>("Name"),
             Velorn::TDField<&TDLevels::m_Keyword>("Keyword"),

@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/resources.h"
-#include "framework/core/log.h"
+#include "framework/resources/json_data_asset.h"
 
 namespace {
 
@@ -40,17 +39,5 @@ std::shared_ptr<WoodenblockPuzzleData> WoodenblockPuzzleData::FromJson(const std
 }
 
 std::shared_ptr<WoodenblockPuzzleData> WoodenblockPuzzleData::Load() {
-    auto text = engine::Resources::Load<engine::TextAsset>(AssetPath);
-    if (!text) {
-        Velorn::Log::e("Missing data asset {0}", AssetPath);
-        return nullptr;
-    }
-    try {
-        auto asset = FromJson(text->text());
-        asset->name(text->name());
-        return asset;
-    } catch (const std::exception& e) {
-        Velorn::Log::e("Damaged data asset {0}: {1}", AssetPath, e.what());
-        return nullptr;
-    }
+    return Velorn::LoadJsonDataAsset<WoodenblockPuzzleData>(AssetPath);
 }

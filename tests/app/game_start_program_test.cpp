@@ -1,6 +1,7 @@
 // The real program started as a child process on a data folder of the test.
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -8,9 +9,11 @@
 
 #include "framework/resources/serialize_helper.h"
 #include "game/shell/game_data_handler.h"
+#include "support/console_output.h"
 #include "support/shell.h"
 #include "support/world_fixture.h"
 
+using testing_support::InOrder;
 using testing_support::RunShell;
 using testing_support::WendrixProgram;
 
@@ -36,18 +39,6 @@ class GameStartProgramTest : public testing_support::WorldTest {
                                                            file.dump(), true));
     }
 };
-
-// Whether every text appears in `out`, in this order.
-testing::AssertionResult InOrder(const std::string& out, const std::vector<std::string>& texts) {
-    size_t at = 0;
-    for (const std::string& text : texts) {
-        size_t found = out.find(text, at);
-        if (found == std::string::npos)
-            return testing::AssertionFailure() << "missing or out of order: " << text;
-        at = found + text.size();
-    }
-    return testing::AssertionSuccess();
-}
 
 TEST_F(GameStartProgramTest, SixHundredFastFramesBootToTheFirstPanelAndTheNextRunLoadsTheSavedRecord) {
     int status = -1;
@@ -80,39 +71,79 @@ TEST_F(GameStartProgramTest, SixHundredFastFramesBootToTheFirstPanelAndTheNextRu
 
 TEST_F(GameStartProgramTest, TheConsoleShowsTheLogoPanelAndThenTheFirstPanel) {
     std::string script = dataDir() + "/start.txt";
-    // A new player's first guide holds every button but Play, which it takes taps for by hand.
-    std::ofstream(script) << "wait 1.5\ntap-at 375 607\nquit\n";
+    std::ofstream(script) << "wait 1.5\ntap 1\nquit\n";
     int status = -1;
     std::string out = Run("--script '" + script + "' --log-level error", status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
     EXPECT_EQ(out.rfind("== LogoPanel ==\nWendrix\n", 0), 0u) << out;
-    EXPECT_TRUE(InOrder(out, {"> wait 1.5", "== MainGamePanel ==\nLevel 1\n", "> tap-at 375 607",
-                              "This level is on its way."}))
+    EXPECT_TRUE(
+        InOrder(out, {"> wait 1.5",
+                      "== MainGamePanel ==\nHelp! I locked myself out and my phone is at five percent.\n"
+                      "[1] Did you look under the flowerpot?",
+                      "> tap 1", "Did you look under the flowerpot?\ntyping..."}))
         << out;
 }
 
-TEST_F(GameStartProgramTest, TheFirstGuideSpotlightsPlayAdvancesOnItsTapAndStaysDoneAfterARestart) {
-    // The Play button sits 60 reference pixels below the middle of the 750 x 1334 screen.
-    std::string script = dataDir() + "/guide.txt";
-    std::ofstream(script) << "wait 1.5\ntap-at 375 300\ntap-at 375 607\nwait 0.5\nquit\n";
-    int status = -1;
-    std::string out = Run("--script '" + script + "' --log-level error", status);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    const std::string guided = out.substr(0, out.find("> tap-at 375 607"));
-    EXPECT_TRUE(InOrder(guided, {"> wait 1.5", "== PlayButton ==\n[1] Play", "== GuideHandPanel ==\n[-] Hand",
-                                 "== HighlightMaskPanel ==\n(covers the panels below)", "> tap-at 375 300"}))
-        << out;
-    EXPECT_EQ(guided.find("This level is on its way."), std::string::npos)
-        << "a tap beside the button does nothing";
-    const std::string after = out.substr(guided.size());
-    EXPECT_TRUE(InOrder(after, {"== MainGamePanel ==\nLevel 1\nThis level is on its way.\n[1] Play"})) << out;
-    EXPECT_EQ(after.find("HighlightMaskPanel"), std::string::npos) << "the guide ended with its step";
+// Chat level 1 played at the console: a first answer that loses, the failure panel, a retry, and
+// the answers that win; the record saved a minute later keeps the win.
+const char* kChatScript =
+    "wait 1.5\n"  // the logo, then chat level 1
+    "tap 2\n"     // "Kick the door in": the partner's reply ends the level lost
+    "wait 1.2\n"
+    "wait 3.2\n"  // the failure panel
+    "tap 2\n"     // try again
+    "wait 0.5\n"
+    "tap 1\n"  // "Did you look under the flowerpot?"
+    "wait 1.2\n"
+    "tap 1\n"  // "Mine. I hid it there...": the partner's reply wins
+    "wait 1.2\n"
+    "wait 3.2\n"  // the chat closes for the level map
+    "wait 61\n"   // the next save of the record
+    "quit\n";
 
-    std::ofstream(script) << "wait 1.5\nquit\n";
-    std::string again = Run("--script '" + script + "' --log-level error", status);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << again;
-    EXPECT_TRUE(InOrder(again, {"> wait 1.5", "== MainGamePanel ==\nLevel 1\n[1] Play"})) << again;
-    EXPECT_EQ(again.find("HighlightMaskPanel"), std::string::npos) << "a finished guide does not return";
+TEST_F(GameStartProgramTest, AChatLevelIsLostRetriedAndWonAtTheConsoleAndTheRecordKeepsTheWin) {
+    std::string script = dataDir() + "/chat.txt";
+    std::ofstream(script) << kChatScript;
+    int status = -1;
+    std::string out = Run("--script '" + script + "' --log-level none", status);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    const std::string opening =
+        "== MainGamePanel ==\nHelp! I locked myself out and my phone is at five percent.\n"
+        "[1] Did you look under the flowerpot?\n[2] Kick the door in, it's quicker.\n"
+        "[3] Call a locksmith right away.\nOnline\nMara\n[4] Again\n[5] Settings\n";
+    EXPECT_TRUE(InOrder(
+        out,
+        {"> wait 1.5\n" + opening, "> tap 2\n", "Kick the door in, it's quicker.\ntyping...\nMara\n",
+         "> wait 1.2\n", "I kicked it. Now my foot hurts and the door is still shut. Thanks a lot.\nOnline\n",
+         "[-] Again (covered by Mask)\n", "Oh no...\n",
+         "> wait 3.2\n== FaildPanel ==\nChat lost\n"
+         "That answer ended the chat. Skip this level or try again.\n[1] Skip level\n[2] Try again\n",
+         "> tap 2\n" + opening, "> tap 1\n", "Did you look under the flowerpot?\ntyping...\n", "> wait 1.2\n",
+         "The flowerpot... wait, there IS a key here. Whose key is this?\n"
+         "[1] Mine. I hid it there last spring for exactly this.\n",
+         "> tap 1\n", "> wait 1.2\n", "You're a genius. I'm in! Tea is on me tomorrow.\nOnline\n",
+         "Well done!\n", "> wait 3.2\n", "> wait 61\n"}))
+        << out;
+    const std::string afterWin = out.substr(out.rfind("> wait 3.2\n"));
+    EXPECT_EQ(afterWin.find("== MainGamePanel =="), std::string::npos) << afterWin;
+    nlohmann::json record = Record();
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record["curLevel"], 2);
+    EXPECT_EQ(record["levelPassDic"], nlohmann::json({{"1", 1}}));
+    EXPECT_EQ(record["levelEnterDic"], nlohmann::json({{"1", 2}}));
+
+    // The same script with pictures prints the same and pictures every step.
+    const std::string shots = dataDir() + "/shots";
+    std::filesystem::remove_all(Halvane::Game::GameDataHandler::s_path());
+    std::string pictured = Run(
+        "--script '" + script + "' --log-level none --screenshot-dir '" + shots + "' --screenshot-scale 0.25",
+        status);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << pictured;
+    EXPECT_EQ(pictured, out);
+    size_t pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(shots))
+        pictures += entry.path().extension() == ".png";
+    EXPECT_EQ(pictures, 13u) << "the start and every command but the quit";
 }
 
 }  // namespace

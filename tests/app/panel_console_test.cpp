@@ -19,6 +19,7 @@
 #include "engine/io/file_io.h"
 #include "framework/core/key_code_tracker.h"
 #include "framework/ui/ui_mgr.h"
+#include "support/console_output.h"
 #include "support/test_panels.h"
 #include "support/world_fixture.h"
 
@@ -72,20 +73,6 @@ class PanelConsoleTest : public testing_support::WorldTest {
         return run;
     }
 };
-
-// The view printed after each command line ("> tap 1"), keyed by the line; the start's view under "".
-std::vector<std::pair<std::string, std::string>> Steps(const std::string& out) {
-    std::vector<std::pair<std::string, std::string>> steps{{"", ""}};
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("> ", 0) == 0) {
-            steps.push_back({line.substr(2), ""});
-            continue;
-        }
-        steps.back().second += line + "\n";
-    }
-    return steps;
-}
 
 const char* kScript =
     "tap 1\n"     // Dialog, over the mask
@@ -150,7 +137,7 @@ TEST_F(PanelConsoleTest, AScriptThroughTheTestPanelsPrintsWhatTheScreenShowsAfte
         {"wait 0.1", NonModalBox("Second", "Two of two", "Done")},
         {"tap 1", kMenu},
     };
-    std::vector<std::pair<std::string, std::string>> steps = Steps(run.out);
+    std::vector<std::pair<std::string, std::string>> steps = testing_support::ConsoleSteps(run.out);
     ASSERT_EQ(steps.size(), expected.size()) << run.out;
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i) + ": " + expected[i].first);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/string_format.h"
 #include "framework/sdk/i_data_analysis_adapter.h"
 
 namespace testing_support {
@@ -27,12 +28,21 @@ class RecordingAdapter : public Velorn::IDataAnalysisAdapter {
         events.push_back(eventID);
         params.push_back(dic);
     }
-    void CustomEventDic(const std::string& eventID, const Velorn::EventObjectParams& dic) override {}
+    // Values are written down as text; `objectParams` says which events came with values of any type.
+    void CustomEventDic(const std::string& eventID, const Velorn::EventObjectParams& dic) override {
+        Velorn::EventParams texts;
+        for (const auto& [key, value] : dic)
+            texts.emplace_back(key, Velorn::FormatObjects("{0}", engine::ObjectArray{value}));
+        events.push_back(eventID);
+        params.push_back(std::move(texts));
+        objectParams.push_back(eventID);
+    }
 
     std::vector<std::string> events;
     std::vector<bool> labelsEmpty;
     std::vector<Velorn::EventParams> params;
     std::vector<std::string> durations;
+    std::vector<std::string> objectParams;
 
   private:
     std::string platform_;

@@ -116,7 +116,7 @@ TEST_F(GameplayTest, TheFirstPanelIsTheChatLevelExactlyWhenTheSmallGamesItFollow
 }
 
 TEST_F(GameplayTest, ARecordWhoseSmallGamesAreOpenStartsOnTheSmallGamePanel) {
-    ChatModeHooks::isFinishedSmallGameByLevelNumber = [](const std::string& level) { return level == "0"; };
+    // The shipped schedule has small games after chat level 2; none of them is passed.
     WriteSavedRecord({{"curLevel", 3}});
     BootToFirstPanel();
     Frame();

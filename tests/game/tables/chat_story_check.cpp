@@ -1,13 +1,15 @@
 #include "chat_story_check.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace testing_support {
 
 namespace {
+
+using Halvane::Game::ChatScript;
 
 enum class RowKind { Message, Answer };
 
@@ -15,36 +17,10 @@ const char* KindName(RowKind kind) {
     return kind == RowKind::Message ? "message" : "answer";
 }
 
-bool IsJumpValue(std::string_view jumpto) {
-    return jumpto == "0" || jumpto == "1";
-}
-
-std::string Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
-// The parts of an answer list: the full-width separator counts as ";".
-std::vector<std::string> AnswerListParts(std::string_view jumpto) {
-    std::string list(jumpto);
-    const std::string fullWidth = "\xEF\xBC\x9B";  // U+FF1B
-    for (size_t at = list.find(fullWidth); at != std::string::npos; at = list.find(fullWidth, at))
-        list.replace(at, fullWidth.size(), ";");
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t end; (end = list.find(';', start)) != std::string::npos; start = end + 1)
-        parts.push_back(list.substr(start, end - start));
-    parts.push_back(list.substr(start));
-    return parts;
-}
-
 class StoryWalk {
   public:
-    explicit StoryWalk(const std::vector<LevelRow>& rows) : m_Rows(rows) {}
+    explicit StoryWalk(const std::vector<LevelRow>& rows)
+        : m_Rows(rows), m_Script(rows.empty() ? rows.begin() : rows.begin() + 1, rows.end()) {}
 
     std::vector<std::string> Run() {
         if (m_Rows.empty()) return {"the story has no rows"};
@@ -70,11 +46,7 @@ class StoryWalk {
 
   private:
     // The first row of the story without its title row, as the chat looks a jump up.
-    const Halvane::Game::TDLevels* Find(int id) const {
-        for (size_t i = 1; i < m_Rows.size(); ++i)
-            if (m_Rows[i]->paragraphID() == id) return m_Rows[i].get();
-        return nullptr;
-    }
+    const Halvane::Game::TDLevels* Find(int id) const { return ChatScript::FindRow(m_Script, id).get(); }
 
     void Fault(const Halvane::Game::TDLevels& row, const std::string& what) {
         m_Faults.push_back("row " + std::to_string(row.paragraphID()) + ": " + what);
@@ -95,7 +67,7 @@ class StoryWalk {
         const RowKind kind = m_Kinds.at(row.paragraphID());
         if (row.talk().empty()) Fault(row, std::string("the ") + KindName(kind) + " has no text (Talk)");
         const std::string_view jumpto = row.jumpto();
-        if (IsJumpValue(jumpto)) {
+        if (!ChatScript::JudgeIsContinue(jumpto)) {
             (jumpto == "1" ? m_Wins : m_Losses)++;
             m_Endings.insert(row.paragraphID());
             return;
@@ -105,7 +77,7 @@ class StoryWalk {
             return;
         }
         std::set<int> offered;
-        for (const std::string& part : AnswerListParts(jumpto)) {
+        for (const std::string& part : ChatScript::AnswerListParts(jumpto)) {
             if (part.empty()) {
                 Fault(row, "the answer list \"" + std::string(jumpto) + "\" has an empty part");
                 continue;
@@ -120,7 +92,7 @@ class StoryWalk {
     }
 
     std::optional<int> FollowJump(const Halvane::Game::TDLevels& row, std::string_view jump, RowKind kind) {
-        std::optional<int> id = ReadRowId(jump);
+        std::optional<int> id = ChatScript::ReadRowId(jump);
         if (!id) {
             Fault(row, "the jump \"" + std::string(jump) + "\" is neither \"0\", \"1\" nor a row id");
         } else if (!Find(*id)) {
@@ -154,6 +126,8 @@ class StoryWalk {
     }
 
     const std::vector<LevelRow>& m_Rows;
+    // The rows after the title row, where the chat looks its jumps up.
+    const std::vector<LevelRow> m_Script;
     std::vector<std::string> m_Faults;
     std::map<int, RowKind> m_Kinds;
     std::vector<int> m_Order;  // rows in the order they were first reached
@@ -164,33 +138,6 @@ class StoryWalk {
 };
 
 }  // namespace
-
-int StoryOfLevel(int level) {
-    if (level <= kStoryCount) return level;
-    const int story = level % kStoryCount;
-    return story == 0 ? kStoryCount : story;
-}
-
-std::vector<LevelRow> RowsOfLevel(const std::vector<LevelRow>& table, int level) {
-    // The chat's second look-up (story level mod 65 when a level up to 65 has no rows) names the
-    // same story again, so one look-up of StoryOfLevel reads the same rows.
-    const int story = StoryOfLevel(level);
-    std::vector<LevelRow> rows;
-    std::copy_if(table.begin(), table.end(), std::back_inserter(rows),
-                 [&](const LevelRow& row) { return row->levelID() == story; });
-    std::stable_sort(rows.begin(), rows.end(), [](const LevelRow& a, const LevelRow& b) {
-        return a->paragraphID() < b->paragraphID();
-    });
-    return rows;
-}
-
-std::optional<int> ReadRowId(std::string_view text) {
-    const std::string digits = Trimmed(text);
-    int id = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return id;
-}
 
 std::vector<std::string> StoryFaults(const std::vector<LevelRow>& rows) {
     return StoryWalk(rows).Run();

@@ -7,6 +7,7 @@
 
 #include "chat_story_check.h"
 #include "framework/tables/table_read_thread_work.h"
+#include "game/shell/player_info_data.h"
 #include "game/tables/td_levels_table.h"
 #include "support/table_fixture.h"
 
@@ -48,7 +49,7 @@ class ChatStoryCheckTest : public TableTest {
         return {list->begin(), list->end()};
     }
     static std::vector<std::string> FaultsOfStoryOne(const Rows& rows) {
-        return StoryFaults(RowsOfLevel(Read(rows), 1));
+        return StoryFaults(ChatScript::RowsOfLevel(Read(rows), 1));
     }
 };
 
@@ -124,25 +125,6 @@ TEST_F(ChatStoryCheckTest, FindsEachFaultThatMakesAStoryUnplayable) {
     }
 }
 
-TEST_F(ChatStoryCheckTest, LevelsAboveSixtyFiveReplayTheStoryOfTheLevelModSixtyFive) {
-    std::vector<LevelRow> table = Read({{"6301", "63", "", "", "", "", "", ""},
-                                        {"101", "1", "", "", "", "", "", ""},
-                                        {"6501", "65", "", "", "", "", "", ""},
-                                        {"100", "1", "", "", "", "", "", ""}});
-    for (auto [level, story] :
-         std::vector<std::pair<int, int>>{{1, 1}, {65, 65}, {66, 1}, {128, 63}, {130, 65}}) {
-        SCOPED_TRACE(level);
-        EXPECT_EQ(StoryOfLevel(level), story);
-        std::vector<LevelRow> rows = RowsOfLevel(table, level);
-        ASSERT_FALSE(rows.empty());
-        EXPECT_EQ(rows.front()->levelID(), story);
-    }
-    std::vector<LevelRow> rows = RowsOfLevel(table, 1);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->paragraphID(), 100);
-    EXPECT_TRUE(RowsOfLevel(table, 2).empty());
-}
-
 class ShippedStoriesTest : public TableTest {
   protected:
     // The level file of every shipped language: "levels" (the default file) and "levels_<prefix>".
@@ -177,12 +159,13 @@ TEST_F(ShippedStoriesTest, EveryShippedLevelIsAPlayableScriptWithWinsAndLosses) 
         SCOPED_TRACE(file);
         const std::vector<LevelRow> table = ReadLevelFile(file);
         std::set<int> played;
-        for (int level = 1; level <= kHighestLevel; ++level) {
-            if (!played.insert(StoryOfLevel(level)).second) continue;
-            SCOPED_TRACE("story " + std::to_string(StoryOfLevel(level)));
-            EXPECT_THAT(StoryFaults(RowsOfLevel(table, level)), IsEmpty());
+        for (int level = 1; level <= PlayerInfoData::kMaxLevel; ++level) {
+            const std::vector<LevelRow> rows = ChatScript::RowsOfLevel(table, level);
+            if (!rows.empty() && !played.insert(rows.front()->levelID()).second) continue;
+            SCOPED_TRACE("level " + std::to_string(level));
+            EXPECT_THAT(StoryFaults(rows), IsEmpty());
         }
-        EXPECT_EQ(played.size(), static_cast<size_t>(kStoryCount));
+        EXPECT_EQ(played.size(), static_cast<size_t>(ChatScript::kStoryCount));
         for (const LevelRow& row : table)
             EXPECT_TRUE(played.count(row->levelID())) << "row " << row->paragraphID() << " belongs to story "
                                                       << row->levelID() << ", which no level plays";

@@ -31,6 +31,19 @@ class MainActor : public AbstractModuleMgr {};
 // The game's table module reading the shipped tables of assets/config.
 class ShippedTablesTest : public TableTest {
   protected:
+    // Each key has a text in every shipped language.
+    static void ExpectInEveryLanguage(const std::vector<const char*>& keys) {
+        for (auto language : {engine::SystemLanguage::English, engine::SystemLanguage::French}) {
+            SCOPED_TRACE(engine::SystemLanguageName(language));
+            engine::Application::systemLanguage(language);
+            I18Mgr::S()->Init();
+            TDTableMetaData meta = TDLanguageTable::GetLanguageMetaData();
+            TableReadThreadWork::ReadSync(meta.onParse(), meta.tableName);
+            std::string value;
+            for (const char* key : keys)
+                EXPECT_TRUE(TDLanguageTable::TryGet(key, value) && !value.empty()) << key;
+        }
+    }
     void Preload(engine::SystemLanguage language) {
         engine::Application::systemLanguage(language);
         I18Mgr::S()->Init();
@@ -86,36 +99,35 @@ TEST_F(ShippedTablesTest, TheRowsTheCodeReadsAreThere) {
 
 // Every key the framework reads from the language table, in every shipped language.
 TEST_F(ShippedTablesTest, EveryLanguageHoldsTheKeysTheFrameworkReads) {
-    const char* keys[] = {"Press Again to Quit",
-                          "Day",
-                          "Hours",
-                          "Minute",
-                          "Second",
-                          "Min",
-                          "Sec",
-                          "One",
-                          "Two",
-                          "Three",
-                          "Four",
-                          "Five",
-                          "Six",
-                          "Seven",
-                          "Eight",
-                          "Nine",
-                          "Ten",
-                          "UI_Summon_Today",
-                          "UI_Summon_Tomorrow",
-                          "UI_Summon_Days"};
-    for (auto language : {engine::SystemLanguage::English, engine::SystemLanguage::French}) {
-        SCOPED_TRACE(engine::SystemLanguageName(language));
-        engine::Application::systemLanguage(language);
-        I18Mgr::S()->Init();
-        TDTableMetaData meta = TDLanguageTable::GetLanguageMetaData();
-        TableReadThreadWork::ReadSync(meta.onParse(), meta.tableName);
-        std::string value;
-        for (const char* key : keys)
-            EXPECT_TRUE(TDLanguageTable::TryGet(key, value) && !value.empty()) << key;
-    }
+    ExpectInEveryLanguage({"Press Again to Quit",
+                           "Day",
+                           "Hours",
+                           "Minute",
+                           "Second",
+                           "Min",
+                           "Sec",
+                           "One",
+                           "Two",
+                           "Three",
+                           "Four",
+                           "Five",
+                           "Six",
+                           "Seven",
+                           "Eight",
+                           "Nine",
+                           "Ten",
+                           "UI_Summon_Today",
+                           "UI_Summon_Tomorrow",
+                           "UI_Summon_Days"});
+}
+
+// Every key the chat levels' panels read, in every shipped language.
+TEST_F(ShippedTablesTest, EveryLanguageHoldsTheKeysTheChatLevelsRead) {
+    ExpectInEveryLanguage({"MainGamePanel_OnLine", "MainGamePanel_Inputting", "MainGamePanel_Again",
+                           "MainGamePanel_Settings", "MainGamePanel_Share", "MainGamePanel_Win",
+                           "MainGamePanel_Lose", "FaildPanel_Title", "FaildPanel_Text", "FaildPanel_Skip",
+                           "FaildPanel_Again", "GetBackgroundPanel_Title", "GetBackgroundPanel_Take",
+                           "GetBackgroundPanel_Back"});
 }
 
 TEST_F(ShippedTablesTest, FrenchReadsItsOwnFilesAndASwitchReReadsOnlyTheTexts) {

@@ -1,0 +1,56 @@
+#include "game/levels/level_item.h"
+
+#include "engine/ui/image.h"
+#include "framework/ui/ui_mgr.h"
+#include "game/levels/level_ads.h"
+#include "game/levels/level_record.h"
+#include "game/shell/gameplay_mgr.h"
+#include "game/shell/player_info_data.h"
+#include "game/shell/ui_id.h"
+
+namespace Halvane::Game {
+namespace {
+
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+
+}  // namespace
+
+void LevelItem::Init(int startNum) {
+    if (isAutoSort) LevelNumber = LevelNumber + startNum - gameObject()->transform()->GetSiblingIndex();
+    if (GameplayMgr::CheatFlag()) {
+        // The marker becomes pickable: an invisible image to take the tap, and a button.
+        auto* image = GetComponent<engine::Image>();
+        if (!image) image = gameObject()->AddComponent<engine::Image>();
+        image->color = engine::Color(1, 1, 1, 0);
+        auto* button = GetComponent<engine::Button>();
+        if (!button) button = gameObject()->AddComponent<engine::Button>();
+        m_TestLevelBtn = button;
+        button->onClick += engine::Delegate<void()>(this, &LevelItem::OnTestLevelBtnClick);
+    }
+    if (levelText) levelText->text = std::to_string(LevelNumber);
+    SetShown(levelGo, false);
+    SetShown(passGo, false);
+    SetShown(currentGo, false);
+    SetShown(specialGo, false);
+    if (IsShowSpecialImg) {
+        SetShown(specialGo, true);
+        return;
+    }
+    const int level = CurLevel();
+    if (level < LevelNumber)
+        SetShown(levelGo, true);
+    else if (level == LevelNumber)
+        SetShown(currentGo, true);
+    else
+        SetShown(passGo, true);
+}
+
+void LevelItem::OnTestLevelBtnClick() {
+    if (PlayerInfoData* record = LevelRecord()) record->UpdateLevel(LevelNumber);
+    Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::LevelPanelABTest);
+    Velorn::UIMgr::S()->OpenTopPanel(UIID::MainGamePanel);
+}
+
+}  // namespace Halvane::Game

@@ -1,0 +1,17 @@
+#include "game/levels/level_record.h"
+
+#include "game/shell/game_data_mgr.h"
+#include "game/shell/player_info_data.h"
+
+namespace Halvane::Game {
+
+PlayerInfoData* LevelRecord() {
+    return GameDataMgr::S()->GetPlayerInfoData();
+}
+
+int CurLevel() {
+    PlayerInfoData* record = LevelRecord();
+    return record ? record->curLevel : 1;
+}
+
+}  // namespace Halvane::Game

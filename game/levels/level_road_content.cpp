@@ -1,0 +1,30 @@
+#include "game/levels/level_road_content.h"
+
+#include "game/levels/level_panel.h"
+#include "game/levels/small_game_manager.h"
+#include "game/levels/small_game_panel.h"
+#include "game/levels/smallgames/find_the_star_mgr.h"
+#include "game/levels/success_panel.h"
+#include "game/shell/chat_mode_hooks.h"
+
+namespace Halvane::Game {
+
+void RegisterLevelRoadContent() {
+    RegisterLevelPanelTemplates();
+    RegisterSmallGamePanelTemplate();
+    RegisterSuccessPanelTemplate();
+    // Last: it fills in only the scenes no small game has registered.
+    RegisterStandInSmallGameScenes();
+    ChatModeHooks::initSmallGameManager = [] { SmallGameManager::S()->Init(); };
+    ChatModeHooks::isFinishedCurrentLevelAllSmalllGame = [] {
+        return SmallGameManager::S()->IsFinishedCurrentLevelAllSmalllGame();
+    };
+    ChatModeHooks::isFinishedSmallGameByLevelNumber = [](const std::string& levelNumber) {
+        return SmallGameManager::S()->IsFinishedSmallGameByLevelNumber(levelNumber);
+    };
+    ChatModeHooks::isCurrentLevelHaveSmallGame = [] {
+        return SmallGameManager::S()->IsCurrentLevelHaveSmallGame();
+    };
+}
+
+}  // namespace Halvane::Game

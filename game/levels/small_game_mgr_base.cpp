@@ -1,0 +1,63 @@
+#include "game/levels/small_game_mgr_base.h"
+
+#include "engine/ui/rect_transform_utility.h"
+#include "framework/core/event_system.h"
+#include "game/levels/level_record.h"
+#include "game/levels/small_game_manager.h"
+#include "game/shell/event_id.h"
+
+namespace Halvane::Game {
+namespace {
+
+constexpr float kStartDelaySeconds = 0.5f;
+
+}  // namespace
+
+void SmallGameMgrBase::Awake() {
+    // Bound through the virtual slot, so that a game's own start hears the event.
+    Velorn::EventSystem::S()->Register(
+        EventID::OnSmallGameTipShowFinished,
+        Velorn::OnEvent(this, &SmallGameMgrBase::OnSmallGameTipsShowFinishedCallBack));
+    int variant = SmallGameManager::S()->GetRepeatSceneCount(CurLevel());
+    m_CurrentShowSceneIndex = variant;
+    ScenesIndex = variant;
+    ShowVariant(variant);
+    StartCoroutine(WaitSecChangeData(), "WaitSecChangeData");
+}
+
+void SmallGameMgrBase::ShowVariant(int index) {
+    for (const engine::Ref<engine::GameObject>& variant : goList) {
+        if (variant) variant->SetActive(false);
+    }
+    if (goList.empty()) return;
+    bool inRange = index >= 0 && index < static_cast<int>(goList.size());
+    const engine::Ref<engine::GameObject>& shown = goList[inRange ? static_cast<size_t>(index) : 0];
+    if (shown) shown->SetActive(true);
+}
+
+engine::Routine SmallGameMgrBase::WaitSecChangeData() {
+    co_await engine::WaitForSeconds{kStartDelaySeconds};
+    OnSmallGameTipsShowFinishedCallBack(0, {});
+}
+
+void SmallGameMgrBase::OnSmallGameTipsShowFinishedCallBack(int key, const engine::ObjectArray& param) {
+    if (m_IsReceiveSmallGameTipMsg) return;
+    m_IsStarting = true;
+    m_IsReceiveSmallGameTipMsg = true;
+}
+
+void SmallGameMgrBase::OnDestroy() {
+    Velorn::EventSystem::S()->UnRegister(
+        EventID::OnSmallGameTipShowFinished,
+        Velorn::OnEvent(this, &SmallGameMgrBase::OnSmallGameTipsShowFinishedCallBack));
+}
+
+engine::Vector2 SmallGameMgrBase::GetUIPos(engine::Vector2 screenPoint) const {
+    engine::Vector2 local{0, 0};
+    if (!Canvas || !CanvasCamera) return local;
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(Canvas.get(), screenPoint,
+                                                                     CanvasCamera.get(), local);
+    return local;
+}
+
+}  // namespace Halvane::Game

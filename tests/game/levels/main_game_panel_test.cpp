@@ -1,0 +1,387 @@
+#include "game/levels/main_game_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "chat_level_fixture.h"
+#include "engine/core/game_object.h"
+#include "engine/io/player_prefs.h"
+#include "framework/core/engine_event_id.h"
+#include "framework/core/event_system.h"
+#include "framework/ui/ui_id.h"
+#include "game/levels/background_data.h"
+#include "game/levels/chat_item_base.h"
+#include "game/levels/chat_mgr.h"
+#include "game/shell/ui_id.h"
+
+using namespace Halvane::Game;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class MainGamePanelTest : public testing_support::ChatLevelTest {
+  protected:
+    void SetUp() override {
+        ChatLevelTest::SetUp();
+        UseLevels(Story(1));
+        StandIn(testing_support::kLevelMapPath);
+    }
+    // Plays story `level` to its end by its first answers: a win.
+    void Win() {
+        TapAnswer(0);
+        StepSeconds(1.05f);
+        TapAnswer(0);
+        StepSeconds(1.05f);
+    }
+    // The chat container's height as the panel keeps it: its live children, the spacing between
+    // them, the padding and 30 more.
+    static float ExpectedChatHeight() {
+        engine::GameObject* container = Chat()->m_ChatItemParent->gameObject();
+        float height = 30;
+        int count = 0;
+        for (size_t i = 0; i < container->childCount(); ++i) {
+            engine::GameObject* child = container->GetChild(i);
+            if (child->IsDestroyed()) continue;
+            height += engine::AsRectTransform(child)->rect().height;
+            ++count;
+        }
+        engine::VerticalLayoutGroup* layout = Chat()->m_ChatItemParentVLG.get();
+        if (count > 0) height += layout->spacing * (count - 1) + layout->padding.top + layout->padding.bottom;
+        return height;
+    }
+    static float ChatHeight() { return Chat()->m_ChatItemParent->rect().height; }
+    bool InterstitialAsked(const std::string& tag) {
+        return log().Contains("PlayInterAd " + tag + " Inter0");
+    }
+};
+
+TEST_F(MainGamePanelTest, TheOpenShowsThePartnerTheTitleAndTheOpeningMessageWithItsAnswers) {
+    MainGamePanel* chat = OpenChat();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_THAT(Bubbles(), ElementsAre("Hello?"));
+    EXPECT_THAT(AnswerTexts(), ElementsAre("Hi!", "Go away"));
+    EXPECT_EQ(chat->m_UserNameText->text, "Mara");
+    EXPECT_EQ(chat->m_StateText->text, "Online");
+    EXPECT_EQ(chat->m_StartIipImgText->text, "Story 1");
+    EXPECT_TRUE(chat->m_StartTipImg->activeSelf());
+    EXPECT_EQ(chat->m_HeadIconImg->texture, ChatMgr::S()->LoadTextureByName("head_mara"));
+    ASSERT_NE(chat->m_UserHeadIcon, nullptr);
+    EXPECT_EQ(chat->m_UserHeadIcon, ChatMgr::S()->LoadTextureByName("head_player"));
+    EXPECT_FALSE(chat->m_LevelText->gameObject()->activeSelf()) << "the level shows in cheat mode only";
+    EXPECT_FALSE(chat->m_MaskObj->activeSelf());
+    EXPECT_FLOAT_EQ(ChatHeight(), ExpectedChatHeight());
+    EXPECT_EQ(Record().GetLevelEnterCount("1"), 1);
+    EXPECT_THAT(SentNames(), ElementsAre("gt_start_play", "game_start"));
+    EXPECT_EQ(Sent("gt_start_play")[0].Param("ectype_name"), "1");
+    const testing_support::SentEvent start = Sent("game_start")[0];
+    EXPECT_EQ(
+        start.params,
+        (Velorn::EventParams{{"start_type", "newGame"}, {"game_type", "mainGameLevel"}, {"game_id", "1"}}));
+}
+
+TEST_F(MainGamePanelTest, AnAnswerShowsThePlayersBubbleThenAfterTheTypingPauseTheReplyAndItsAnswers) {
+    MainGamePanel* chat = OpenChat();
+    TapAnswer(0);
+    EXPECT_THAT(Bubbles(), ElementsAre("Hello?", "Hi!", "[typing]"));
+    EXPECT_THAT(Answers(), IsEmpty()) << "the answers go in the frame of the tap";
+    EXPECT_EQ(chat->m_StateText->text, "typing...");
+    EXPECT_FALSE(chat->m_StartTipImg->activeSelf());
+    EXPECT_FLOAT_EQ(ChatHeight(), ExpectedChatHeight());
+    StepSeconds(0.95f);
+    EXPECT_THAT(Bubbles(), ElementsAre("Hello?", "Hi!", "[typing]"));
+    StepSeconds(0.1f);
+    EXPECT_THAT(Bubbles(), ElementsAre("Hello?", "Hi!", "Look at this", "[picture]"));
+    EXPECT_THAT(AnswerTexts(), ElementsAre("Lovely", "Boring"));
+    EXPECT_EQ(chat->m_StateText->text, "Online");
+    EXPECT_FLOAT_EQ(ChatHeight(), ExpectedChatHeight());
+    EXPECT_FLOAT_EQ(chat->m_ChatItemParentScrollRect->verticalNormalizedPosition(), 0);
+}
+
+// The ending of a won level in its order: the reports at once, and 3 s later "game_end" at the
+// level won, then the level raised, then the map, then the pass count, then the chat closed.
+TEST_F(MainGamePanelTest, AWonLevelEndsInOrderAfterThreeSeconds) {
+    UseLevels(Story(5));
+    Record().curLevel = 5;
+    MainGamePanel* chat = OpenChat();
+    Win();
+    EXPECT_THAT(Bubbles(), ElementsAre("Hello?", "Hi!", "Look at this", "[picture]", "Lovely"))
+        << "a winning answer shows no reply";
+    ASSERT_EQ(Sent("gt_end_play").size(), 1u);
+    const testing_support::SentEvent end = Sent("gt_end_play")[0];
+    EXPECT_EQ(end.Param("ectype_name"), "5");
+    EXPECT_EQ(end.Param("result"), "success");
+    EXPECT_EQ(end.Value("duration"), 2);
+    EXPECT_EQ(Sent("w_key_behavior8").size(), 1u);
+    EXPECT_TRUE(chat->m_MaskObj->activeSelf());
+    EXPECT_TRUE(chat->WinFX->activeSelf());
+    EXPECT_FALSE(chat->LoseFx->activeSelf());
+    StepSeconds(2.9f);
+    EXPECT_THAT(Sent("game_end"), IsEmpty());
+    EXPECT_THAT(standIns, IsEmpty());
+    StepSeconds(0.2f);
+    ASSERT_EQ(Sent("game_end").size(), 1u);
+    const testing_support::SentEvent gameEnd = Sent("game_end")[0];
+    EXPECT_EQ(gameEnd.params, (Velorn::EventParams{{"start_type", "success"},
+                                                   {"game_type", "mainGameLevel"},
+                                                   {"game_id", "5"},
+                                                   {"is_win", "true"},
+                                                   {"end_type", "success"},
+                                                   {"game_detail", "null"}}));
+    EXPECT_EQ(gameEnd.levelThen, 5) << "sent before the level is raised";
+    ASSERT_EQ(standIns.size(), 1u) << "the map opened";
+    EXPECT_EQ(standIns[0].level, 6) << "after the level was raised";
+    EXPECT_EQ(standIns[0].passes.count("5"), 0u) << "before the pass was counted";
+    EXPECT_EQ(Record().GetLevelPassCount("5"), 1);
+    EXPECT_EQ(Chat(), nullptr);
+}
+
+TEST_F(MainGamePanelTest, ALostLevelOpensTheFailurePanelAndLeavesTheRecordAlone) {
+    MainGamePanel* chat = OpenChat();
+    TapAnswer(1);
+    StepSeconds(1.05f);
+    EXPECT_THAT(Bubbles(), ElementsAre("Hello?", "Go away"));
+    EXPECT_EQ(Sent("gt_end_play")[0].Param("result"), "fail");
+    EXPECT_TRUE(chat->LoseFx->activeSelf());
+    StepSeconds(3);
+    EXPECT_EQ(Chat(), nullptr);
+    EXPECT_TRUE(IsOpen(UIID::FaildPanel));
+    EXPECT_THAT(standIns, IsEmpty());
+    EXPECT_EQ(Record().curLevel, 1);
+    EXPECT_THAT(Record().levelPassDic, IsEmpty());
+    for (const testing_support::SentEvent& e : Sent("game_end"))
+        EXPECT_EQ(e.Param("is_win"), "false") << "only the failure panel reports the loss";
+}
+
+TEST_F(MainGamePanelTest, AWinAtTheLastLevelWrapsToLevelOneAndClearsThePassRecords) {
+    UseLevels(Story(63));
+    Record().curLevel = 128;
+    Record().UpdateLevelPassCount("7", 1);
+    OpenChat();
+    EXPECT_THAT(Bubbles(), ElementsAre("Hello?")) << "level 128 plays story 63";
+    EXPECT_EQ(Record().GetLevelEnterCount("128"), 1);
+    Win();
+    StepSeconds(3.1f);
+    EXPECT_EQ(Record().curLevel, 1);
+    ASSERT_EQ(standIns.size(), 1u);
+    EXPECT_EQ(standIns[0].level, 1);
+    EXPECT_THAT(standIns[0].passes, IsEmpty());
+    EXPECT_EQ(Record().levelPassDic, (std::map<std::string, int>{{"128", 1}}));
+}
+
+TEST_F(MainGamePanelTest, LevelsAboveSixtyFiveReplayTheStoryOfTheLevelModSixtyFive) {
+    Record().curLevel = 66;
+    OpenChat();
+    EXPECT_THAT(Bubbles(), ElementsAre("Hello?"));
+    EXPECT_EQ(Record().GetLevelEnterCount("66"), 1);
+    EXPECT_EQ(Sent("gt_start_play")[0].Param("ectype_name"), "66");
+}
+
+// Without a ready interstitial an organic player gets neither toast nor ad; a non-organic one gets
+// the ad request without a toast; the cheat flag skips it.
+TEST_F(MainGamePanelTest, TheEndingsInterstitialFollowsThePlayersKindAndTheCheatFlag) {
+    struct Case {
+        bool nonOrganic;
+        bool cheat;
+        bool asked;
+    };
+    for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.nonOrganic) + std::to_string(c.cheat));
+        Record().curLevel = 1;
+        NonOrganic(c.nonOrganic);
+        Cheat(c.cheat);
+        log().Clear();
+        OpenChat();
+        Win();
+        EXPECT_FALSE(IsOpen(Velorn::EngineUI::FloatMessagePanel));
+        EXPECT_FALSE(InterstitialAsked("MainGameSuccess"));
+        StepSeconds(3.1f);
+        EXPECT_EQ(InterstitialAsked("MainGameSuccess"), c.asked);
+        Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::LevelPanelABTest);
+        Step();
+    }
+}
+
+TEST_F(MainGamePanelTest, TheAgainButtonReportsTheQuitAndReplaysTheLevelInAFreshPanel) {
+    UseLevels(Story(2));
+    Record().curLevel = 2;
+    NonOrganic(true);
+    MainGamePanel* first = OpenChat();
+    TapAnswer(0);
+    StepSeconds(125);
+    first->m_AgainBtn->Press();
+    EXPECT_TRUE(InterstitialAsked("MainGamePanel_Again")) << "at once for a non-organic player";
+    ASSERT_EQ(Sent("gt_end_play").size(), 1u);
+    EXPECT_EQ(Sent("gt_end_play")[0].Param("result"), "uncompleted");
+    EXPECT_EQ(Sent("gt_end_play")[0].Value("duration"), 5) << "2 min 5 s report their 5 s";
+    Step();
+    MainGamePanel* second = Chat();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_THAT(Bubbles(), ElementsAre("Hello?"));
+    EXPECT_EQ(Record().GetLevelEnterCount("2"), 2);
+    EXPECT_EQ(Sent("game_start").size(), 2u);
+    EXPECT_EQ(Sent("gt_start_play").size(), 2u);
+    EXPECT_EQ(Record().curLevel, 2);
+}
+
+TEST_F(MainGamePanelTest, TheAgainButtonAtLevelOneAsksForNoAd) {
+    NonOrganic(true);
+    OpenChat()->m_AgainBtn->Press();
+    Step();
+    EXPECT_FALSE(InterstitialAsked("MainGamePanel_Again"));
+    EXPECT_NE(Chat(), nullptr);
+}
+
+TEST_F(MainGamePanelTest, WithTheCheatFlagTheSettingsButtonWinsAndTheLevelShows) {
+    Cheat(true);
+    MainGamePanel* chat = OpenChat();
+    EXPECT_TRUE(chat->m_LevelText->gameObject()->activeSelf());
+    EXPECT_EQ(chat->m_LevelText->text, "1");
+    chat->m_SettingBtn->Press();
+    StepSeconds(3.1f);
+    EXPECT_EQ(Record().curLevel, 2);
+    EXPECT_EQ(standIns.size(), 1u);
+}
+
+TEST_F(MainGamePanelTest, WithoutTheCheatFlagTheSettingsButtonOpensTheSettings) {
+    StandIn(testing_support::kSettingPanelPath);
+    OpenChat()->m_SettingBtn->Press();
+    ASSERT_EQ(standIns.size(), 1u);
+    EXPECT_EQ(standIns[0].path, testing_support::kSettingPanelPath);
+}
+
+TEST_F(MainGamePanelTest, TheReviewPanelOpensAtLevelThreeOnEveryOpenUntilThePlayerWasAsked) {
+    UseLevels(Story(3));
+    Record().curLevel = 3;
+    StandIn(testing_support::kReviewPanelPath);
+    auto again = [] {
+        Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::ReviewPanel);
+        Chat()->m_AgainBtn->Press();
+        Step();
+    };
+    OpenChat();
+    again();
+    EXPECT_EQ(standIns.size(), 2u);
+    engine::PlayerPrefs::SetInt("HasRate", 1);
+    again();
+    EXPECT_EQ(standIns.size(), 2u);
+}
+
+TEST_F(MainGamePanelTest, AnOpeningMessageThatWinsEndsTheLevelRightAfterItIsShown) {
+    UseLevels({{"100", "1", "head_player", "", "Short", "", "", ""},
+               {"101", "1", "head_mara", "Mara", "", "You win!", "", "1"}});
+    MainGamePanel* chat = OpenChat();
+    EXPECT_THAT(Bubbles(), ElementsAre("You win!"));
+    EXPECT_THAT(Answers(), IsEmpty());
+    EXPECT_TRUE(chat->m_MaskObj->activeSelf());
+    StepSeconds(3.1f);
+    EXPECT_EQ(Record().curLevel, 2);
+}
+
+TEST_F(MainGamePanelTest, AMessageWithoutAnswersLeavesTheAgainButtonToGoOn) {
+    UseLevels({{"100", "1", "head_player", "", "Stuck", "", "", ""},
+               {"101", "1", "head_mara", "Mara", "", "Well?", "", ""}});
+    MainGamePanel* chat = OpenChat();
+    EXPECT_EQ(log().Count("跳转ID为null:"), 1u);
+    EXPECT_THAT(Answers(), IsEmpty());
+    chat->m_AgainBtn->Press();
+    Step();
+    EXPECT_NE(Chat(), nullptr);
+    EXPECT_NE(Chat(), chat);
+}
+
+TEST_F(MainGamePanelTest, ALevelWithoutAScriptShowsNothingAndStillOpensAndReplays) {
+    struct Case {
+        const char* what;
+        Rows rows;
+    };
+    const Case cases[] = {{"no rows", {}},
+                          {"only its title row", {{"100", "1", "head_player", "", "Alone", "", "", ""}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events.clear();
+        UseLevels(c.rows);
+        MainGamePanel* chat = OpenChat();
+        ASSERT_NE(chat, nullptr);
+        EXPECT_THAT(Bubbles(), IsEmpty());
+        EXPECT_THAT(Answers(), IsEmpty());
+        EXPECT_EQ(Sent("gt_start_play").size(), c.rows.empty() ? 0u : 1u);
+        EXPECT_EQ(Sent("game_start").size(), 1u);
+        EXPECT_FLOAT_EQ(ChatHeight(), 30);
+        chat->m_AgainBtn->Press();
+        Step();
+        ASSERT_NE(Chat(), nullptr);
+        Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::MainGamePanel);
+        Step();
+    }
+}
+
+TEST_F(MainGamePanelTest,
+       TheTapHintShowsFiveSecondsAfterTheOpenReturnsTwoSecondsAfterItHidesAndTheFirstTapEndsIt) {
+    MainGamePanel* chat = OpenChat();
+    StepSeconds(4.9f);
+    EXPECT_FALSE(chat->m_GuideObj->activeSelf());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(chat->m_GuideObj->activeSelf());
+    // It rests for ShowTime (1 s), then moves down and hides itself 1 s later.
+    StepSeconds(1.9f);
+    EXPECT_TRUE(chat->m_GuideObj->activeSelf());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(chat->m_GuideObj->activeSelf());
+    StepSeconds(1.8f);
+    EXPECT_FALSE(chat->m_GuideObj->activeSelf());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(chat->m_GuideObj->activeSelf());
+    TapAnswer(0);
+    EXPECT_FALSE(chat->m_GuideObj->activeSelf());
+    EXPECT_EQ(chat->m_GuideTimerID, -1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("m_IsShowGuideInFirstSceneKey", -1), 0);
+    chat->m_AgainBtn->Press();
+    Step();
+    StepSeconds(6);
+    EXPECT_FALSE(Chat()->m_GuideObj->activeSelf()) << "never again once the player answered";
+}
+
+TEST_F(MainGamePanelTest, AHintTimerOfAClosedPanelDoesNothing) {
+    OpenChat();
+    Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::MainGamePanel);
+    StepSeconds(6);
+    EXPECT_EQ(Chat(), nullptr);
+}
+
+TEST_F(MainGamePanelTest, ClosingThePanelStopsItsReplyAndItsEnding) {
+    OpenChat();
+    TapAnswer(1);
+    StepSeconds(1.05f);
+    ASSERT_EQ(Sent("gt_end_play").size(), 1u) << "the ending has started";
+    Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::MainGamePanel);
+    StepSeconds(3.5f);
+    EXPECT_FALSE(IsOpen(UIID::FaildPanel));
+    OpenChat();
+    TapAnswer(0);
+    Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::MainGamePanel);
+    StepSeconds(1.5f);
+    EXPECT_EQ(Chat(), nullptr);
+}
+
+TEST_F(MainGamePanelTest, QuittingWhileTheChatIsOpenReportsTheLevelUncompleted) {
+    OpenChat();
+    Velorn::EventSystem::S()->Send(Velorn::EngineEventID::OnApplicationQuit);
+    ASSERT_EQ(Sent("gt_end_play").size(), 1u);
+    EXPECT_EQ(Sent("gt_end_play")[0].Param("result"), "uncompleted");
+    EXPECT_EQ(Sent("gt_end_play")[0].Param("ectype_name"), "1");
+}
+
+TEST_F(MainGamePanelTest, TheChatBackgroundIsTheRecordsNumberedPictureOrNone) {
+    const std::shared_ptr<BackgroundData> data = BackgroundData::Load();
+    ASSERT_GE(data->m_BackGroundImgs.size(), 2u);
+    EXPECT_FALSE(OpenChat()->m_BackgroundImg->gameObject()->activeSelf());
+    Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::MainGamePanel);
+    Step();
+    Record().SetCurrentBackground(2);
+    MainGamePanel* chat = OpenChat();
+    EXPECT_TRUE(chat->m_BackgroundImg->gameObject()->activeSelf());
+    EXPECT_EQ(chat->m_BackgroundImg->sprite, data->m_BackGroundImgs[1]);
+}
+
+}  // namespace

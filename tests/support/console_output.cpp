@@ -1,0 +1,31 @@
+#include "support/console_output.h"
+
+#include <sstream>
+
+namespace testing_support {
+
+std::vector<std::pair<std::string, std::string>> ConsoleSteps(const std::string& out) {
+    std::vector<std::pair<std::string, std::string>> steps{{"", ""}};
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("> ", 0) == 0) {
+            steps.push_back({line.substr(2), ""});
+            continue;
+        }
+        steps.back().second += line + "\n";
+    }
+    return steps;
+}
+
+testing::AssertionResult InOrder(const std::string& out, const std::vector<std::string>& texts) {
+    size_t at = 0;
+    for (const std::string& text : texts) {
+        size_t found = out.find(text, at);
+        if (found == std::string::npos)
+            return testing::AssertionFailure() << "missing or out of order: " << text;
+        at = found + text.size();
+    }
+    return testing::AssertionSuccess();
+}
+
+}  // namespace testing_support

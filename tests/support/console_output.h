@@ -1,0 +1,16 @@
+// Reading what the console front end printed: the view after each command, and texts in order.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+// The view printed after each command line ("> tap 1"), keyed by the line; the start's under "".
+std::vector<std::pair<std::string, std::string>> ConsoleSteps(const std::string& out);
+// Whether every text appears in `out`, in this order.
+testing::AssertionResult InOrder(const std::string& out, const std::vector<std::string>& texts);
+
+}  // namespace testing_support
