@@ -16,7 +16,8 @@ bool Number(const std::string& s, float& out) {
 }  // namespace
 
 std::string CommandHelp() {
-    return "commands: tap N | tap-at X Y | drag X1 Y1 X2 Y2 | back | wait SECONDS | shot FILE | quit\n"
+    return "commands: tap N | tap-at X Y | drag X1 Y1 X2 Y2 | back | open PANEL | wait SECONDS | shot FILE | "
+           "quit\n"
            "  X and Y are pixels of the " +
            std::to_string(engine::Screen::width()) + " x " + std::to_string(engine::Screen::height()) +
            " design screen, counted from its bottom left corner\n";
@@ -78,6 +79,13 @@ std::optional<Command> ParseCommand(const std::string& line, std::string& error)
         }
         c.kind = Command::Kind::Shot;
         c.path = line.substr(begin, end + 1 - begin);
+    } else if (verb == "open") {
+        if (words.size() != 2) {
+            error = "open takes the name of one panel (open SettingPanel)";
+            return std::nullopt;
+        }
+        c.kind = Command::Kind::Open;
+        c.path = words[1];
     } else if (verb == "back" || verb == "quit" || verb == "help") {
         if (words.size() != 1) {
             error = verb + " takes nothing more";

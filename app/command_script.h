@@ -4,6 +4,7 @@
 //                      bottom left)
 //   drag X1 Y1 X2 Y2   press at the first point, move to the second, release
 //   back               the Android back key
+//   open NAME          open the registered panel NAME on top (the settings: open SettingPanel)
 //   wait SECONDS       let time pass
 //   shot FILE          write a PNG picture of the screen to FILE
 //   quit               end the program
@@ -15,11 +16,12 @@
 namespace app {
 
 struct Command {
-    enum class Kind { None, Tap, TapAt, Drag, Back, Wait, Quit, Help, Shot };
+    enum class Kind { None, Tap, TapAt, Drag, Back, Wait, Quit, Help, Shot, Open };
     Kind kind = Kind::None;
     int index = 0;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     float seconds = 0;
+    // The file of shot, the panel name of open.
     std::string path;
 };
 

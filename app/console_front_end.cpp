@@ -15,12 +15,16 @@
 #include "engine/input/input.h"
 #include "engine/io/application.h"
 #include "framework/core/string_format.h"
+#include "framework/ui/ui_data_table.h"
+#include "framework/ui/ui_mgr.h"
 
 namespace app {
 
 namespace {
 // Frames a drag takes from press to release, so that handlers see it move.
 constexpr int kDragSteps = 8;
+// Frames an opened panel gets to appear before the view is printed.
+constexpr float kOpenSettleSeconds = 0.5f;
 }  // namespace
 
 ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& out, std::function<void()> frame, bool echo, bool prompt,
@@ -102,6 +106,16 @@ void ConsoleFrontEnd::Wait(float seconds) {
         Frame();
 }
 
+std::string ConsoleFrontEnd::Open(const std::string& panelName) {
+    int uiID = Velorn::UIDataTable::PanelName2UIID(panelName);
+    Velorn::UIMgr* mgr = Velorn::UIMgr::Existing();
+    if (uiID < 0 || !mgr) return "there is no panel named " + panelName;
+    mgr->OpenTopPanel(uiID);
+    // The open hooks run at the next re-sort; the show animation takes a few frames more.
+    Wait(kOpenSettleSeconds);
+    return {};
+}
+
 std::optional<std::string> ConsoleFrontEnd::Execute(const std::string& line) {
     if (stopped()) return std::nullopt;
     // The person's Enter ended the prompt's line.
@@ -144,6 +158,8 @@ std::string ConsoleFrontEnd::Run(const Command& c) {
             Frame();
             Frame();
             break;
+        case Command::Kind::Open:
+            return Open(c.path);
         case Command::Kind::Wait:
             Wait(c.seconds);
             break;

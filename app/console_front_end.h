@@ -38,6 +38,8 @@ class ConsoleFrontEnd {
     void TapAt(engine::Vector2 point);
     void Drag(engine::Vector2 from, engine::Vector2 to);
     void Wait(float seconds);
+    // Opens the registered panel of that short name on top; answers what was wrong.
+    std::string Open(const std::string& panelName);
     // The command's effects; answers what was wrong, or nothing.
     std::string Run(const Command& command);
     void Print();

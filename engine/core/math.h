@@ -51,6 +51,9 @@ inline float PingPong(float t, float length) {
 inline float Sign(float v) {
     return v >= 0.0f ? 1.0f : -1.0f;
 }
+// A critically damped spring from `current` towards `target` over one step of `dt`, reaching it
+// in about `smoothTime`; `velocity` carries the speed from step to step. It never overshoots.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
 }  // namespace Mathf
 
 struct Vector2 {

@@ -11,6 +11,7 @@
 #include "game/shell/app_loader.h"
 #include "game/shell/input_module.h"
 #include "game/shell/logo_panel.h"
+#include "game/shell/panels/panel_templates.h"
 #include "game/shell/purchase_module.h"
 #include "game/tables/game_table_classes.h"
 
@@ -29,6 +30,7 @@ void RegisterGameContent() {
     RegisterLogoPanelTemplate();
     RegisterChatLevels();
     RegisterLevelRoadContent();
+    RegisterShellPanelTemplates();
     // Short notices from the input module and the clipboard are the game's toasts.
     auto toast = [](const std::string& text) { Velorn::FloatMessage::S()->ShowMsg(text); };
     InputModule::s_ShowFloatMessage = toast;

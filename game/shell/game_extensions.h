@@ -53,6 +53,20 @@ class GameExtensions : public SceneObjectShortcuts {
     }
     // "RRGGBB" (with alpha "RRGGBBAA"), no leading "#"; FormatException for text too short or not hex.
     static engine::Color HexToColor(std::string_view hex, bool alpha);
+    // Plays the clip at speed 1.
+    static void PlayAnim(engine::Animation* animation, const std::string& stateName) {
+        Velorn::CustomExtensions::PlayAnim(animation, stateName);
+    }
+    // Places the UI target where the screen point (or the scene camera's world point) shows
+    // through the UI camera, at local z 0.
+    static void ScreenPosition2UIPosition(const engine::Camera* sceneCamera, const engine::Camera* uiCamera,
+                                          engine::Vector3 screenPoint, engine::Transform* uiTarget) {
+        Velorn::CustomExtensions::ScreenPosition2UIPosition(sceneCamera, uiCamera, screenPoint, uiTarget);
+    }
+    static void ScenePosition2UIPosition(const engine::Camera* sceneCamera, const engine::Camera* uiCamera,
+                                         engine::Vector3 worldPoint, engine::Transform* uiTarget) {
+        Velorn::CustomExtensions::ScenePosition2UIPosition(sceneCamera, uiCamera, worldPoint, uiTarget);
+    }
     static void LoadSpinAnimSkeleton(engine::SkeletonAnimation* anim, Velorn::ResLoader* loader,
                                      const std::string& asset);
 

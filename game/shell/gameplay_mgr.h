@@ -56,6 +56,8 @@ class GameplayMgr : public Velorn::TMonoSingleton<GameplayMgr> {
     bool isFocusState = false;
     // Set and cleared by the network panel while it is open.
     bool isNetworkPanelShowing = false;
+    // No code sets it: a manager placed in a scene may carry it (no banner, no special video).
+    bool m_IsCheating = false;
 
   protected:
     void Start() override;
@@ -76,7 +78,6 @@ class GameplayMgr : public Velorn::TMonoSingleton<GameplayMgr> {
     bool m_IsLoadingBarFinished = false;
     bool m_IsGameStart = false;
     engine::Ref<GameplayMgr> m_Mono;
-    bool m_IsCheating = false;
     float m_CheatPlayVideoTimer = 120;
     float m_CheatPlayVideoInterval = 120;
     float m_CheckNetworkTimer = 0;

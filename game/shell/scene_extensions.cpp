@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/pointer_event_data.h"
@@ -42,6 +43,16 @@ bool SceneExtensions::IsINTriangle(engine::Vector3 p, engine::Vector3 c0, engine
 std::vector<engine::RaycastResult>& SceneExtensions::m_Result() {
     static std::vector<engine::RaycastResult> results;
     return results;
+}
+
+bool SceneExtensions::IsAllRigidBodyQuiet(engine::GameObject* obj) {
+    constexpr float kQuietSpeed = 0.5f;
+    for (const engine::Rigidbody* body : obj->GetComponentsInChildren<engine::Rigidbody>()) {
+        const engine::Vector3 v = body->velocity;
+        if (std::fabs(v.x) > kQuietSpeed || std::fabs(v.y) > kQuietSpeed || std::fabs(v.z) > kQuietSpeed)
+            return false;
+    }
+    return true;
 }
 
 bool SceneExtensions::CheckClickOn(engine::GameObject* target) {

@@ -2,10 +2,13 @@
 // shortcuts, a few ground-plane geometry queries and whether the pointer is over a UI element.
 // Main thread only; CheckClickOn shares one scratch list between calls.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/raycast_result.h"
 #include "game/shell/scene_object_shortcuts.h"
 
@@ -23,6 +26,14 @@ class SceneExtensions : public SceneObjectShortcuts {
     // On the x and z components only.
     static bool IsINTriangle(engine::Vector3 point, engine::Vector3 c0, engine::Vector3 c1,
                              engine::Vector3 c2);
+    // No rigid body under the object moves faster than 0.5 along any axis (true without bodies).
+    static bool IsAllRigidBodyQuiet(engine::GameObject* obj);
+    static std::shared_ptr<engine::Material> GetMaterial(const engine::Renderer* renderer) {
+        return renderer->material;
+    }
+    static std::shared_ptr<engine::Mesh> GetMesh(const engine::MeshFilter* meshFilter) {
+        return meshFilter->mesh;
+    }
     // Whether the current pointer is over the target or one of its descendants.
     static bool CheckClickOn(engine::GameObject* target);
 

@@ -12,6 +12,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
+#include "framework/core/custom_extensions.h"
 #include "framework/core/string_format.h"
 #include "framework/tables/td_const_table.h"
 
@@ -40,6 +42,38 @@ class SceneObjectShortcuts {
     static void SetAllLayer(engine::GameObject* root, int layer);
     static std::vector<engine::Transform*> GetChildTrsList(engine::Transform* root);
     static void SetColliderEnable(engine::GameObject* obj, bool state);
+
+    // The framework's own shortcuts, under the names the game calls them by.
+    // Every body under the object (a body tagged "StayKinematic" stays kinematic).
+    static void SetRigidBodiesKinematic(engine::GameObject* obj, bool state) {
+        Velorn::CustomExtensions::SetRigidBodiesKinematic(obj, state);
+    }
+    static void AddRigidBodiesForce(engine::GameObject* obj, engine::Vector3 force, engine::ForceMode mode) {
+        Velorn::CustomExtensions::AddRigidBodiesForce(obj, force, mode);
+    }
+    static void SetRigidBodiesDrag(engine::GameObject* obj, float value) {
+        Velorn::CustomExtensions::SetRigidBodiesDrag(obj, value);
+    }
+    static void SetRigidBodiesAngularDrag(engine::GameObject* obj, float value) {
+        Velorn::CustomExtensions::SetRigidBodiesAngularDrag(obj, value);
+    }
+    // Stops the playback, plays the state from that moment, and plays back again.
+    static void SampleAnim(engine::Animator* animator, const std::string& stateName, float normalizedTime,
+                           int layer) {
+        Velorn::CustomExtensions::SampleAnim(animator, stateName, normalizedTime, layer);
+    }
+    // Holds the clip at that moment (speed 0).
+    static void SampleAnim(engine::Animation* animation, const std::string& stateName, float normalizedTime) {
+        Velorn::CustomExtensions::SampleAnim(animation, stateName, normalizedTime);
+    }
+    // The bounds' size of the object's own renderer; zero without one.
+    static engine::Vector3 GetMeshSize(engine::GameObject* obj) {
+        return Velorn::CustomExtensions::GetMeshSize(obj);
+    }
+    // The mean of the bounds' centres of the renderers under the object; zero without any.
+    static engine::Vector3 GetMeshCenter(engine::GameObject* obj) {
+        return Velorn::CustomExtensions::GetMeshCenter(obj);
+    }
 
     template <class T>
     static T* AddMissingComponent(engine::GameObject* obj) {

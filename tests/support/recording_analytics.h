@@ -1,6 +1,7 @@
 // An analytics back end for tests: it writes down every event that reaches it, with its label or
 // parameters, under the platform name it was given.
 #pragma once
+#include <any>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,14 @@ class RecordingAdapter : public Velorn::IDataAnalysisAdapter {
   public:
     explicit RecordingAdapter(std::string platform) : platform_(std::move(platform)) {}
     std::string Platform() const override { return platform_; }
-    void LevelFailed(const std::string& levelID, const std::string& reason) override {}
+    void LevelFailed(const std::string& levelID, const std::string& reason) override {
+        levelFailures.push_back(levelID + " " + reason);
+    }
     void CustomEvent(const std::string& eventID, const std::any& label) override {
         events.push_back(eventID);
         labelsEmpty.push_back(!label.has_value());
+        const auto* text = std::any_cast<std::string>(&label);
+        labeled.push_back(text ? eventID + " " + *text : eventID);
     }
     void CustomEventDurationStart(const std::string& eventID) override {
         durations.push_back("start " + eventID);
@@ -40,6 +45,9 @@ class RecordingAdapter : public Velorn::IDataAnalysisAdapter {
 
     std::vector<std::string> events;
     std::vector<bool> labelsEmpty;
+    // Each plain event with its text label, if any: "RateStar 3".
+    std::vector<std::string> labeled;
+    std::vector<std::string> levelFailures;
     std::vector<Velorn::EventParams> params;
     std::vector<std::string> durations;
     std::vector<std::string> objectParams;

@@ -126,8 +126,9 @@ TEST_F(GameplayTest, ARecordWhoseSmallGamesAreOpenStartsOnTheSmallGamePanel) {
 }
 
 TEST_F(GameplayTest, WithoutNetworkTouchesOpenTheNetworkPanelAtMostOnceASecond) {
-    RegisterNetworkPanelTemplate();
     BootToFirstPanel();
+    // After the game's content, whose own network panel it stands in for.
+    RegisterNetworkPanelTemplate();
     engine::Application::internetReachability(engine::NetworkReachability::NotReachable);
     Tap();
     ASSERT_EQ(CountingPanel::opens, 1);

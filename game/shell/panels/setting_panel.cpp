@@ -1,0 +1,93 @@
+#include "game/shell/panels/setting_panel.h"
+
+#include "engine/core/game_object.h"
+#include "engine/io/player_prefs.h"
+#include "framework/features/uni_clipboard.h"
+#include "framework/ui/audio/audio_mgr.h"
+#include "framework/ui/ui_mgr.h"
+#include "game/shell/panels/button_hooks.h"
+#include "game/shell/policy_pages.h"
+#include "game/shell/ui_id.h"
+
+namespace Halvane::Game {
+
+void SettingPanel::OnUIInit() {
+    AbstractAnimPanel::OnUIInit();
+    Hook(m_PrivateBtn, engine::Bind(this, &SettingPanel::OnPrivateBtnClick));
+    Hook(m_UserBtn, engine::Bind(this, &SettingPanel::OnUserBtnClick));
+    Hook(m_LogOutBtn, engine::Bind(this, &SettingPanel::OnLogOutBtnClick));
+    Hook(m_CloseBtn, engine::Bind(this, &SettingPanel::OnCloseBtnClick));
+    Hook(m_BtnAgeTips, engine::Bind(this, &SettingPanel::OnClickAgeTips));
+    Hook(m_BtnEmail, engine::Bind(this, &SettingPanel::OnClickEmail));
+    Hook(m_MusicToggle, engine::Bind(this, &SettingPanel::OnMusicValueChangedMethod));
+    Hook(m_SoundToggle, engine::Bind(this, &SettingPanel::OnSoundValueChangedMethod));
+    engine::Toggle* push = m_TuiSongToggle.get();
+    if (push) push->onValueChanged += engine::Bind(this, &SettingPanel::OnTuiSongValueChangeMethod);
+    UpdateSoundBtnShow();
+    UpdateMusicBtnShow();
+    if (push) {
+        const bool on = engine::PlayerPrefs::GetInt(m_TuiSongKey, 1) == 1;
+        push->isOn(on);
+        // The template's look may not be the stored one even when the toggle already was.
+        ShowSwitch(m_TuiSongToggleBgImage.get(), m_TuiSongToggleIconImage.get(), m_TuiSongIconImageOff.get(),
+                   on);
+    }
+}
+
+void SettingPanel::ShowSwitch(engine::Image* background, engine::Image* onIcon, engine::Image* offIcon,
+                              bool on) const {
+    if (background) background->sprite = on ? m_ToggleOnBgImg : m_ToggleOffBgImg;
+    if (onIcon) onIcon->gameObject()->SetActive(on);
+    if (offIcon) offIcon->gameObject()->SetActive(!on);
+}
+
+void SettingPanel::UpdateSoundBtnShow() {
+    ShowSwitch(m_SoundToggleBgImage.get(), m_SoundToggleIconImage.get(), m_SoundToggleIconImageOff.get(),
+               Velorn::AudioMgr::S()->isSoundEnable());
+}
+
+void SettingPanel::UpdateMusicBtnShow() {
+    ShowSwitch(m_MusicToggleBgImage.get(), m_MusicToggleIconImage.get(), m_MusicToggleIconImageOff.get(),
+               Velorn::AudioMgr::S()->isMusicEnable());
+}
+
+void SettingPanel::OnSoundValueChangedMethod() {
+    Velorn::AudioMgr* audio = Velorn::AudioMgr::S();
+    audio->isSoundEnable(!audio->isSoundEnable());
+    UpdateSoundBtnShow();
+}
+
+void SettingPanel::OnMusicValueChangedMethod() {
+    Velorn::AudioMgr* audio = Velorn::AudioMgr::S();
+    audio->isMusicEnable(!audio->isMusicEnable());
+    UpdateMusicBtnShow();
+}
+
+void SettingPanel::OnTuiSongValueChangeMethod(bool isOn) {
+    engine::PlayerPrefs::SetInt(m_TuiSongKey, isOn ? 1 : 0);
+    ShowSwitch(m_TuiSongToggleBgImage.get(), m_TuiSongToggleIconImage.get(), m_TuiSongIconImageOff.get(),
+               isOn);
+}
+
+void SettingPanel::OnPrivateBtnClick() {
+    PolicyPages::Open(PolicyPages::GamePrivacyPolicyUrl());
+}
+
+void SettingPanel::OnUserBtnClick() {
+    PolicyPages::Open(PolicyPages::UserAgreementUrl());
+}
+
+void SettingPanel::OnClickEmail() {
+    Velorn::UniClipboard::SetText(PolicyPages::SupportEmail());
+}
+
+void SettingPanel::OnLogOutBtnClick() {
+    Velorn::UIMgr::S()->OpenTopPanel(UIID::LogoutConfirmPanel);
+}
+
+Velorn::BackKeyCodeResult SettingPanel::OnBackKeyDown() {
+    CloseSelfPanel();
+    return Velorn::BackKeyCodeResult::PROCESS_AND_BLOCK;
+}
+
+}  // namespace Halvane::Game
