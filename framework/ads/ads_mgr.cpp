@@ -8,6 +8,10 @@ void AdsMgr::Init() {
     Log::i("Init[AdsMgr]");
 }
 
+void AdsMgr::InitRemoteInterCd(const std::string& value) {
+    m_RemoteInterCd = value;
+}
+
 bool AdsMgr::IsTimeShowAble(int level) {
     // No pacing is configured yet, so no cooldown or opening level holds a show back.
     return true;

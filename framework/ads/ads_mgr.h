@@ -13,6 +13,8 @@ namespace Velorn {
 class AdsMgr : public TSingleton<AdsMgr> {
   public:
     void Init();
+    // The interstitial spacing text of the remote configuration (four numbers joined by "|").
+    void InitRemoteInterCd(const std::string& value);
     // Whether the interstitial pacing allows a show now; always for level -1.
     bool IsTimeShowAble(int level);
     // Whether the adapter holding the placement has an interstitial loaded.
@@ -31,6 +33,16 @@ class AdsMgr : public TSingleton<AdsMgr> {
     void HideBanner(const std::string& placement);
     void ShowMRec(const std::string& placement, int type);
     void HideMRec(const std::string& placement);
+
+    // Set from the remote configuration on the main thread.
+    // Period of the interstitial group bidding.
+    int m_GroupWaitTick = 2;
+    // Ads off for organic installs / for everybody.
+    bool isRemoteOrNoAdsMode = false;
+    bool isRemoteAllNoAdsMode = false;
+
+  private:
+    std::string m_RemoteInterCd;
 };
 
 }  // namespace Velorn

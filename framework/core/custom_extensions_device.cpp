@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/main_thread_queue.h"
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
 #include "framework/core/custom_extensions.h"
@@ -16,9 +17,12 @@
 namespace Velorn {
 namespace {
 
+// The plugin answers on its own thread; the callers' code runs on the main thread.
 platform::Permissions::Callback Forward(const Run<std::string>& callback) {
     if (!callback) return nullptr;
-    return [callback](const std::string& permission) { callback(permission); };
+    return [callback](const std::string& permission) {
+        engine::MainThreadQueue::Post([callback, permission] { callback(permission); });
+    };
 }
 
 }  // namespace

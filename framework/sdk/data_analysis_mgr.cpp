@@ -114,6 +114,7 @@ void DataAnalysisMgr::OnRetentionTimer(int) {
 
 void DataAnalysisMgr::AddAdapter(std::shared_ptr<IDataAnalysisAdapter> adapter) {
     if (!adapter) return;
+    m_AddedAdapters.push_back(adapter);
     m_Adapters.push_back(std::move(adapter));
     DeliverKept();
 }
@@ -135,6 +136,8 @@ void DataAnalysisMgr::InitSupportedAdapter(SDKConfig* config) {
         for (SDKAdapterConfig* section : sections)
             RegisterAdapter(config, section);
     }
+    // A back end appended on its own is no section of the configuration: a pass keeps it.
+    m_Adapters.insert(m_Adapters.end(), m_AddedAdapters.begin(), m_AddedAdapters.end());
     m_RegistrationDone = true;
     DeliverKept();
 }

@@ -44,7 +44,8 @@ class DataAnalysisMgr : public TMonoSingleton<DataAnalysisMgr>, public IPanelEve
     // Registers the back ends of the SDK configuration, then runs the 30 s tick and checks the
     // retention 5 s later.
     void InitSupplement();
-    // Appends a back end outside a registration pass (and delivers the kept events to it).
+    // Appends a back end outside a registration pass (and delivers the kept events to it); later
+    // passes keep it after their own.
     void AddAdapter(std::shared_ptr<IDataAnalysisAdapter> adapter);
     void InitSupportedAdapter(SDKConfig* config);
     void RegisterAdapter(SDKConfig* config, SDKAdapterConfig* adapterConfig);
@@ -208,6 +209,8 @@ class DataAnalysisMgr : public TMonoSingleton<DataAnalysisMgr>, public IPanelEve
     void CancelAnalysisTimer();
 
     std::vector<std::shared_ptr<IDataAnalysisAdapter>> m_Adapters;
+    // Those of m_Adapters appended by AddAdapter.
+    std::vector<std::shared_ptr<IDataAnalysisAdapter>> m_AddedAdapters;
     std::set<std::string> m_SingleEventMap;
     EventObjectParams m_EvtParamDict;
     int m_AnalysisTimer = -1;

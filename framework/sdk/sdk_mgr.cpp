@@ -1,34 +1,90 @@
 #include "framework/sdk/sdk_mgr.h"
 
 #include "engine/core/main_thread_queue.h"
+#include "framework/ads/ads_mgr.h"
 #include "framework/core/custom_extensions.h"
 #include "framework/core/event_system.h"
 #include "framework/core/log.h"
+#include "framework/core/timer.h"
+#include "framework/sdk/account_mgr.h"
+#include "framework/sdk/android_permission_define.h"
+#include "framework/sdk/data_analysis_mgr.h"
+#include "framework/sdk/firebase_mgr.h"
+#include "framework/sdk/install_referrer_mgr.h"
+#include "framework/sdk/social_mgr.h"
 
 namespace Velorn {
 
 void SDKMgr::Init() {
     Log::i("Init[SDKMgr]");
+    if (m_Timer != -1) Timer::S()->Cancel(m_Timer);
+    if (CustomExtensions::GetInternetState()) {
+        m_OnlineStarted = true;
+        InstallReferrerMgr::S()->GetInstallReferer();
+        FirebaseMgr::S()->Init();
+        DataAnalysisMgr::S()->Init();
+    } else {
+        m_Timer =
+            Timer::S()->Post2Really(Run<int>(this, &SDKMgr::OnNetworkWaitTick), kNetworkWaitSeconds, -1);
+    }
     CheckPermission();
 }
 
+void SDKMgr::OnNetworkWaitTick(int) {
+    if (CustomExtensions::GetInternetState()) Init();
+}
+
 void SDKMgr::CheckPermission() {
-    // The answer itself does not matter: start-up goes on whatever the user chose.
+    // The answer itself does not matter: start-up goes on whatever the user chose. The answers come
+    // back on the main thread.
     Run<std::string> onAnswer = [](const std::string&) {
         if (SDKMgr* mgr = SDKMgr::Existing()) mgr->InitSDKAfterRequestPermission();
     };
     CustomExtensions::RequestPermissions(
-        {"android.permission.READ_PHONE_STATE", "android.permission.WRITE_EXTERNAL_STORAGE",
-         "android.permission.ACCESS_COARSE_LOCATION"},
+        {AndroidPermissionDefine::READ_PHONE_STATE, AndroidPermissionDefine::WRITE_EXTERNAL_STORAGE,
+         AndroidPermissionDefine::ACCESS_COARSE_LOCATION},
         onAnswer, onAnswer, onAnswer);
     Log::i("Init[SDKMgr] Permissions");
 }
 
 void SDKMgr::InitSDKAfterRequestPermission() {
+    if (m_NetEnvirMgrsInited) return;
+    if (!m_PermissionChecked) {
+        AccountMgr::S()->Init();
+        DataAnalysisMgr::SetOpenUdidSource([] { return AccountMgr::S()->GetOpenUdid(); });
+    }
+    if (CustomExtensions::GetInternetState()) {
+        if (m_ResumeTimer != -1) Timer::S()->Cancel(m_ResumeTimer);
+        m_ResumeTimer = -1;
+        DataAnalysisMgr::S()->InitSupplement();
+        SocialMgr::S()->Init();
+        AdsMgr::S()->Init();
+        m_NetEnvirMgrsInited = true;
+        Log::i("Init[SDKMgr] After Permission : NetEnvirMgrsInited");
+    } else if (m_OnlineStarted && m_ResumeTimer == -1) {
+        // The network went between the online start and this answer; no further request would
+        // come to finish the start, so it resumes when the network is back.
+        m_ResumeTimer =
+            Timer::S()->Post2Really(Run<int>(this, &SDKMgr::OnNetworkResumeTick), kNetworkWaitSeconds, -1);
+    }
     if (m_PermissionChecked) return;
     m_PermissionChecked = true;
-    SendOnMainThread(SDKEventID::OnPemissionCallBack);
+    EventSystem::S()->Send(SDKEventID::OnPemissionCallBack);
     Log::i("Init[SDKMgr] After Permission : PermissionChecked");
+}
+
+void SDKMgr::OnNetworkResumeTick(int) {
+    if (CustomExtensions::GetInternetState()) InitSDKAfterRequestPermission();
+}
+
+void SDKMgr::RegisterFilebaseDepInitCB(const Run<>& callback) {
+    m_FirebaseDepFuncs.push_back(callback);
+}
+
+void SDKMgr::OnApplicationFocus(bool focusStatus) {
+    if (!focusStatus) return;
+    DataAnalysisMgr* hub = DataAnalysisMgr::Existing();
+    if (hub && hub->isAdapterInited()) hub->CheckRetention(true);
 }
 
 void SDKMgr::SendOnMainThread(SDKEventID key, engine::ObjectArray param) {

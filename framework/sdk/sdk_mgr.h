@@ -1,9 +1,14 @@
 // SDKMgr: the entry of the SDK services, a component singleton on "[SDK]/SDKMgr" for the whole
-// process. Its start asks for the runtime permissions and announces the first answer with
+// process. It starts the services in a fixed order: those that need the network at once (or when
+// the network comes), then, on the answer to the runtime-permission request, the account manager,
+// the analytics back ends, the social and the ad manager, and announces the first answer with
 // OnPemissionCallBack. Answers and other SDK notices may come from a platform thread; they reach
 // listeners only through the main-thread queue, early in a later frame.
 #pragma once
+#include <vector>
+
 #include "engine/core/object_array.h"
+#include "framework/core/run.h"
 #include "framework/core/sdk_event_id.h"
 #include "framework/core/singleton.h"
 
@@ -12,18 +17,31 @@ namespace Velorn {
 class SDKMgr : public TMonoSingleton<SDKMgr> {
   public:
     static constexpr const char* MonoSingletonPath = "[SDK]/SDKMgr";
+    static constexpr float kNetworkWaitSeconds = 10.0f;
 
     void Init();
     // The one permission request; returns at once.
     void CheckPermission();
-    // Runs once per answer; the first one sends OnPemissionCallBack.
+    // Runs once per answer, on the main thread; the first one sends OnPemissionCallBack.
     void InitSDKAfterRequestPermission();
+    void RegisterFilebaseDepInitCB(const Run<>& callback);
+    void OnApplicationFocus(bool focusStatus) override;
 
     // Any thread: sends the SDK event on the global event system from the main thread.
     static void SendOnMainThread(SDKEventID key, engine::ObjectArray param = {});
 
   private:
+    void OnNetworkWaitTick(int count);
+    void OnNetworkResumeTick(int count);
+
+    bool m_NetEnvirMgrsInited = false;
     bool m_PermissionChecked = false;
+    std::vector<Run<>> m_FirebaseDepFuncs;
+    int m_Timer = -1;
+    // The services that need the network were asked to start (the online path of Init ran).
+    bool m_OnlineStarted = false;
+    // Waits for the network when it dropped between the online start and the permission answer.
+    int m_ResumeTimer = -1;
 };
 
 }  // namespace Velorn

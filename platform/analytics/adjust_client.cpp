@@ -1,5 +1,7 @@
 #include "platform/analytics/adjust_client.h"
 
+#include "engine/io/system_info.h"
+
 #include "engine/core/resettable.h"
 
 namespace platform {
@@ -45,6 +47,10 @@ void AdjustClient::trackAdRevenue(const AdjustAdRevenue& r) {
 
 std::string AdjustClient::startedAppToken() {
     return StartedToken();
+}
+
+std::string AdjustClient::getAdid() {
+    return StartedToken().empty() ? std::string() : "adid-" + engine::SystemInfo::deviceUniqueIdentifier();
 }
 
 }  // namespace platform

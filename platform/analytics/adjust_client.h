@@ -39,6 +39,8 @@ class AdjustClient {
     static void trackAdRevenue(const AdjustAdRevenue& adRevenue);
 
     static std::string startedAppToken();
+    // The device id the service gives this install; empty until started.
+    static std::string getAdid();
 };
 
 }  // namespace platform

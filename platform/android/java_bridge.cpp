@@ -22,6 +22,7 @@ struct State {
     std::map<std::pair<std::string, std::string>, JavaBridgeFake::Answer> answers;
     std::set<std::string> builders;
     std::vector<JavaBridgeFake::Call> calls;
+    std::map<int64_t, JavaProxyHandler> proxies;
     // Calls recorded since the last reset; a call that outlives a reset finds its slot gone.
     uint64_t generation = 0;
     int64_t nextId = 1;
@@ -42,6 +43,7 @@ State& S() {
             s->answers.clear();
             s->builders.clear();
             s->calls.clear();
+            s->proxies.clear();
             ++s->generation;
             s->nextId = 1;
             s->activity = JavaObject();
@@ -259,6 +261,31 @@ JavaObject JavaBridge::CurrentActivity() {
     return s.activity;
 }
 
+JavaObject JavaBridge::NewProxy(const std::string& interfaceName, JavaProxyHandler handler) {
+    JavaObject proxy = JavaBridgeFake::MakeObject(interfaceName);
+    std::lock_guard lock(S().lock);
+    S().proxies[proxy.id()] = std::move(handler);
+    return proxy;
+}
+
+JavaValue JavaBridgeFake::CallProxy(const JavaObject& proxy, const std::string& method,
+                                    const JavaArgs& args) {
+    JavaProxyHandler handler;
+    {
+        std::lock_guard lock(S().lock);
+        auto it = S().proxies.find(proxy.id());
+        if (it == S().proxies.end()) return {};
+        handler = it->second;
+    }
+    return handler(method, args);
+}
+
+std::vector<uint8_t> JavaBridge::AsBytes(const JavaValue& value) {
+    if (std::holds_alternative<std::monostate>(value)) return {};
+    if (const JavaBytes* bytes = Get<JavaBytes>(value)) return bytes->bytes;
+    throw engine::InvalidCastException();
+}
+
 bool JavaBridge::AsBool(const JavaValue& value) {
     if (const bool* b = Get<bool>(value)) return *b;
     throw engine::InvalidCastException();
@@ -297,6 +324,9 @@ std::string JavaBridge::Text(const JavaValue& value) {
             return o ? "#" + std::to_string(o.id()) : "null";
         }
         std::string operator()(const JavaSecretText&) const { return "\"***\""; }
+        std::string operator()(const JavaBytes& b) const {
+            return "byte[" + std::to_string(b.bytes.size()) + "]";
+        }
     };
     return std::visit(Visitor{}, value);
 }

@@ -5,6 +5,7 @@
 // bridge is served by its scriptable fake (java_bridge_fake.h). Any thread.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -36,11 +37,19 @@ struct JavaSecretText {
     bool operator==(const JavaSecretText&) const = default;
 };
 
+// A Java byte array.
+struct JavaBytes {
+    std::vector<uint8_t> bytes;
+    bool operator==(const JavaBytes&) const = default;
+};
+
 // One argument or result: null, a Java primitive (boolean, int, long, float, double), a text, an
-// object, or a secret text.
+// object, a secret text, or a byte array.
 using JavaValue = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, JavaObject,
-                               JavaSecretText>;
+                               JavaSecretText, JavaBytes>;
 using JavaArgs = std::vector<JavaValue>;
+// What a proxy answers when the Java side calls one of its interface's methods.
+using JavaProxyHandler = std::function<JavaValue(const std::string& method, const JavaArgs& args)>;
 
 // An exception the Java side raised, with the Java class of that exception.
 class JavaException : public std::runtime_error {
@@ -66,6 +75,9 @@ class JavaBridge {
     static JavaValue Call(const JavaObject& target, const std::string& method, const JavaArgs& args = {});
     // The activity the application runs in.
     static JavaObject CurrentActivity();
+    // A program object that implements the Java interface: the Java side calls it through the
+    // handler (on whatever thread the Java side calls from). It lives until the next reset.
+    static JavaObject NewProxy(const std::string& interfaceName, JavaProxyHandler handler);
 
     // A result read as the type the caller expects; engine::InvalidCastException otherwise. A null
     // result reads as a null object and as an empty text.
@@ -73,8 +85,9 @@ class JavaBridge {
     static int32_t AsInt(const JavaValue& value);
     static std::string AsString(const JavaValue& value);
     static JavaObject AsObject(const JavaValue& value);
+    static std::vector<uint8_t> AsBytes(const JavaValue& value);
     // The value as the fake's call text shows it: "a" (quoted), 3, 3L, 1.5f, 1.5, true, null, #7,
-    // and "***" for a secret text.
+    // "***" for a secret text, and byte[N] for a byte array.
     static std::string Text(const JavaValue& value);
 };
 

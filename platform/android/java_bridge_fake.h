@@ -45,6 +45,9 @@ class JavaBridgeFake {
     static std::vector<std::string> CallTexts();
     static void ClearCalls();
 
+    // The Java side calls a method of a proxy the program made; null when it is no proxy.
+    static JavaValue CallProxy(const JavaObject& proxy, const std::string& method, const JavaArgs& args);
+
     // Runs `callback` on the fake's Java thread, after what was posted before.
     static void PostFromJavaThread(std::function<void()> callback);
     static void WaitForJavaThread();

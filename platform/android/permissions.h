@@ -1,6 +1,7 @@
 // Android runtime permissions. A request shows the system's dialog; the answer for each permission
-// comes back in a later frame. Here the answers are what the front end or a test set beforehand
-// (granted unless said otherwise); a granted permission stays granted. Main thread only.
+// comes back on the plugin's own thread, so a receiver hands it to the main thread. Here the answers
+// are what the front end or a test set beforehand (granted unless said otherwise); a granted
+// permission stays granted. Any thread.
 #pragma once
 #include <functional>
 #include <string>
@@ -22,7 +23,9 @@ class Permissions {
     // What the user will answer for that permission.
     static void SetAnswer(const std::string& permission, Answer answer);
     // Every request made since the last reset.
-    static const std::vector<std::vector<std::string>>& requests();
+    static std::vector<std::vector<std::string>> requests();
+    // Returns once every answer given so far has been delivered.
+    static void WaitIdle();
 };
 
 }  // namespace platform

@@ -258,13 +258,14 @@ TEST_F(CustomExtensionsTest, PermissionsAreAskedOnlyWhenNotGranted) {
     };
     platform::Permissions::SetAnswer("camera", platform::Permissions::Answer::Denied);
     CE::RequestPermissions({"mic", "camera"}, record("yes:"), record("no:"), record("never:"));
+    platform::Permissions::WaitIdle();
     Step();
     EXPECT_EQ(answers, (std::vector<std::string>{"yes:mic", "no:camera"}));
     EXPECT_TRUE(CE::IsPermissionGranted("mic"));
     CE::RequestPermission("mic", record("yes:"), record("no:"), record("never:"));
     CE::RequestSensitivePermissions();
     Step();
-    const auto& requests = platform::Permissions::requests();
+    const auto requests = platform::Permissions::requests();
     ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests[1], std::vector<std::string>{"android.permission.READ_PHONE_STATE"});
     EXPECT_EQ(requests[3], std::vector<std::string>{"android.permission.ACCESS_COARSE_LOCATION"});

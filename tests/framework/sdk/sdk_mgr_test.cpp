@@ -7,6 +7,7 @@
 #include "framework/sdk/install_referrer_mgr.h"
 #include "framework/sdk/sdk_mgr.h"
 #include "framework/sdk/social_mgr.h"
+#include "platform/android/java_stand_ins.h"
 #include "support/world_fixture.h"
 
 using namespace Velorn;
@@ -39,6 +40,7 @@ TEST_F(SdkFacadeTest, TheSdkStartUpAnnouncesThePermissionAnswerOnce) {
     EventSystem::S()->Register(
         SDKEventID::OnPemissionCallBack,
         OnEvent([&](int, const engine::ObjectArray& p) { answers += p.empty() ? 1 : 100; }));
+    platform::InstallStandInJavaClasses();
     SDKMgr::S()->Init();
     EXPECT_TRUE(log().Contains("Init[SDKMgr]"));
     StepFrames(5);

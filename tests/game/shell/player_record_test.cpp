@@ -1,6 +1,8 @@
 #include <filesystem>
 
+#include "engine/io/player_prefs.h"
 #include "framework/core/event_system.h"
+#include "framework/sdk/gg_mgr.h"
 #include "game/shell/event_id.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_time_observer.h"
@@ -174,11 +176,12 @@ TEST_F(PlayerRecordTest, ACloudLevelTextThatDoesNotReadLeavesTheRecordAndItsFile
 
 TEST_F(PlayerRecordTest, AddLevelReportsTheLevelBeforeItRises) {
     PlayerInfoData& r = Loaded();
+    Velorn::GgMgr::S()->Init({std::string("id=14"), std::string("id=16"), std::string("id=18"),
+                              std::string("id=1"), std::string("id=5"), std::string("id=6")});
     r.curLevel = 6;
     r.AddLevel(1);
     EXPECT_EQ(r.curLevel, 7);
-    EXPECT_TRUE(log().Contains("GgMgr.UpdateLevelCount: 6"));
-    EXPECT_FALSE(log().Contains("GgMgr.UpdateLevelCount: 7"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(Velorn::GgMgr::ALL_LEVEL_COUNT_KEY), 6);
 }
 
 TEST_F(PlayerRecordTest, TheLevelWrapsOnlyAbove128AndForgetsThePassesButNotTheEntries) {
