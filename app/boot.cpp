@@ -76,6 +76,13 @@ void StepVirtualFrame() {
 }
 
 void Shutdown() {
+    // A person closing the game on a phone sends it to the background first: it loses the focus and
+    // is paused, which is where the game saves what changed since its last timed save. The game's
+    // own quit (the log-out) ends it where it stands.
+    if (!engine::Application::quitRequested()) {
+        engine::Engine::NotifyFocus(false);
+        engine::Engine::NotifyPause(true);
+    }
     engine::Engine::Shutdown();
     engine::PlayerPrefs::Save();
 }

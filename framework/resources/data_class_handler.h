@@ -6,9 +6,11 @@
 // few such backups) before the new object can overwrite it. A file that exists but cannot be read,
 // or cannot be decrypted because the cipher settings are unusable, is left untouched and the new
 // object stands in for it without ever being saved over it in that run. Auto-save, when on, saves
-// when the application goes to the background, on quit and every 180 s of unscaled time. All state
-// is per T; main thread only.
+// when the application goes to the background, on quit and every 180 s of unscaled time. DeleteFile
+// removes the file for good: the object stays for whoever still reads it this run, but is never
+// written again, so no later save brings back what was deleted. All state is per T; main thread only.
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,7 +62,7 @@ class DataClassHandler {
             s.m_Data = SerializeHelper::DeserializeJson<T>(path, ENCRY, &result);
             if (result == Result::Failed) DataClassFiles::KeepDamagedFile(path);
             // The reason has been logged; what the file holds is unknown, so it must survive this run.
-            if (result == Result::Unreadable || result == Result::Unconfigured) s.m_FileKept = true;
+            if (result == Result::Unreadable || result == Result::Unconfigured) s.m_NeverWrite = true;
         }
         bool fromFile = s.m_Data != nullptr;
         if (!s.m_Data) s.m_Data = MakeNew();
@@ -78,8 +80,17 @@ class DataClassHandler {
         auto& s = State();
         if (!s.m_Data) return;
         if (!s.m_Data->GetIsDataDirty() && !force) return;
-        if (s.m_FileKept) return;
+        if (s.m_NeverWrite) return;
         if (SerializeHelper::SerializeJson(dataFilePath(), s.m_Data.get(), ENCRY)) s.m_Data->ResetDataDirty();
+    }
+
+    // False, with the reason in *error, when the file is there and could not be removed.
+    static bool DeleteFile(std::string* error = nullptr) {
+        State().m_NeverWrite = true;
+        std::error_code failure;
+        std::filesystem::remove(dataFilePath(), failure);
+        if (failure && error) *error = failure.message();
+        return !failure;
     }
 
     static void ResetAsNew() {
@@ -133,8 +144,9 @@ class DataClassHandler {
         std::shared_ptr<T> m_Data;
         std::optional<std::string> m_FileName;
         std::optional<std::string> m_FileNameKey;
-        // The file could not be read at load and m_Data stands in for it: it is never saved over.
-        bool m_FileKept = false;
+        // Set when the file could not be read at load (m_Data stands in for it and must not be saved
+        // over it) or was deleted on purpose.
+        bool m_NeverWrite = false;
         bool m_AutoSave = false;
         int m_AutoSaveTimer = -1;
     };

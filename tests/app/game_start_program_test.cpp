@@ -146,4 +146,19 @@ TEST_F(GameStartProgramTest, AChatLevelIsLostRetriedAndWonAtTheConsoleAndTheReco
     EXPECT_EQ(pictures, 13u) << "the start and every command but the quit";
 }
 
+TEST_F(GameStartProgramTest, AWinIsKeptWhenTheProgramEndsRightAfterIt) {
+    // The chat script without its wait for the next timed save.
+    std::string chat = kChatScript;
+    chat = chat.substr(0, chat.rfind("wait 61\n"));
+    std::string script = dataDir() + "/win-then-quit.txt";
+    std::ofstream(script) << chat;
+    int status = -1;
+    std::string out = Run("--script '" + script + "' --log-level none", status);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    nlohmann::json record = Record();
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record["curLevel"], 2);
+    EXPECT_EQ(record["levelPassDic"], nlohmann::json({{"1", 1}}));
+}
+
 }  // namespace

@@ -1,8 +1,5 @@
 #include "game/shell/panels/log_out_confirm_panel.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
 #include "framework/core/log.h"
@@ -20,10 +17,10 @@ void LogOutConfirmPanel::OnUIInit() {
 
 void LogOutConfirmPanel::OnConfirmBtnClick() {
     engine::PlayerPrefs::DeleteAll();
-    const std::string& record = GameDataHandler::s_path();
-    std::error_code error;
-    if (std::filesystem::exists(record, error) && !std::filesystem::remove(record, error))
-        Velorn::Log::e("Log out: the player record could not be deleted: {0}", error.message());
+    // The record's saves that still come on the way out (the pause, the quit) must not bring it back.
+    std::string error;
+    if (!GameDataHandler::DeleteFile(&error))
+        Velorn::Log::e("Log out: the player record could not be deleted: {0}", error);
     engine::PlayerPrefs::SetInt(Define::LogoutKey, 1);
     engine::Application::Quit();
 }

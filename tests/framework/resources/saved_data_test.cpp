@@ -485,6 +485,25 @@ TEST_F(SavedDataTest, AutoSaveSavesOnGoingToTheBackgroundOnly) {
     EXPECT_TRUE(Handler::data()->GetIsDataDirty());
 }
 
+TEST_F(SavedDataTest, ADeletedFileStaysDeletedThroughEveryLaterSave) {
+    Handler::Load();
+    Handler::EnableAutoSave();
+    Handler::Save(true);
+    std::string path = Handler::dataFilePath();
+    ASSERT_TRUE(engine::FileIo::Exists(path));
+    ASSERT_TRUE(Handler::DeleteFile());
+    EXPECT_FALSE(engine::FileIo::Exists(path));
+    EXPECT_EQ(Handler::data()->level, 1) << "the object stays for whoever still reads it";
+    Handler::data()->level = 9;
+    Handler::data()->SetDataDirty();
+    Handler::Save(true);
+    EventSystem::S()->Send(EngineEventID::OnAfterApplicationPauseChange, engine::ObjectArray{true});
+    EventSystem::S()->Send(EngineEventID::OnApplicationQuit);
+    StepSeconds(181, 0.5f);
+    EXPECT_FALSE(engine::FileIo::Exists(path));
+    EXPECT_TRUE(Handler::DeleteFile()) << "a file that is already gone is no failure";
+}
+
 TEST_F(SavedDataTest, JsonHelpersReportPathAndObjectProblems) {
     EXPECT_FALSE(SerializeHelper::SerializeJson<Record>("", nullptr, true));
     EXPECT_TRUE(log().Contains(engine::LogType::Warning, "SerializeJson Without Valid Path."));
