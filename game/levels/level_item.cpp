@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "framework/ui/ui_mgr.h"
+#include "game/levels/chat_mgr.h"
 #include "game/levels/level_ads.h"
 #include "game/levels/level_record.h"
 #include "game/shell/gameplay_mgr.h"
@@ -49,7 +50,7 @@ void LevelItem::Init(int startNum) {
 
 void LevelItem::OnTestLevelBtnClick() {
     if (PlayerInfoData* record = LevelRecord()) record->UpdateLevel(LevelNumber);
-    Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::LevelPanelABTest);
+    ChatMgr::S()->CloseLevelPanel();
     Velorn::UIMgr::S()->OpenTopPanel(UIID::MainGamePanel);
 }
 

@@ -22,16 +22,17 @@ void LevelReports::GameEnd(const std::string& startType, const std::string& game
                                                                 {"game_detail", gameDetail}});
 }
 
-void LevelReports::StartPlay(int level) {
+void LevelReports::StartPlay(const std::string& ectypeName) {
     Velorn::DataAnalysisMgr::CustomEventDic("gt_start_play",
-                                            Velorn::EventParams{{"ectype_name", std::to_string(level)}});
+                                            Velorn::EventParams{{"ectype_name", ectypeName}});
 }
 
-void LevelReports::EndPlay(int level, const std::string& result, const engine::DateTime& startTime) {
+void LevelReports::EndPlay(const std::string& ectypeName, const std::string& result,
+                           const engine::DateTime& startTime) {
     Velorn::DataAnalysisMgr::CustomEventDic(
         "gt_end_play",
         Velorn::EventObjectParams{
-            {"ectype_name", std::to_string(level)}, {"result", result}, {"duration", Duration(startTime)}});
+            {"ectype_name", ectypeName}, {"result", result}, {"duration", Duration(startTime)}});
 }
 
 int LevelReports::Duration(const engine::DateTime& startTime) {

@@ -178,11 +178,11 @@ void MainGamePanel::ReadDataAndInit() {
 
 void MainGamePanel::DataAnalySis_LevelStart(int level) {
     if (PlayerInfoData* record = Record()) record->UpdateLevelEnterCount(std::to_string(level), 1);
-    LevelReports::StartPlay(level);
+    LevelReports::StartPlay(std::to_string(level));
 }
 
 void MainGamePanel::DataAnalySis_LevelPass(int level, const std::string& result) {
-    LevelReports::EndPlay(level, result == "1" ? "success" : "fail", m_StartTime);
+    LevelReports::EndPlay(std::to_string(level), result == "1" ? "success" : "fail", m_StartTime);
     Velorn::DataAnalysisMgr::CustomEventDic(Velorn::Format("w_key_behavior{0}", level + 3),
                                             Velorn::EventParams{});
 }
@@ -383,7 +383,7 @@ void MainGamePanel::OnAgainBtnPressed() {
 }
 
 void MainGamePanel::OnAgainBtnClick() {
-    LevelReports::EndPlay(CurLevel(), "uncompleted", m_StartTime);
+    LevelReports::EndPlay(std::to_string(CurLevel()), "uncompleted", m_StartTime);
     CloseSelfPanel();
     Velorn::UIMgr::S()->OpenPanel(UIID::MainGamePanel);
 }
@@ -407,7 +407,7 @@ void MainGamePanel::OnGuideClickAnswerItemHiddleMethod(int key, const engine::Ob
 }
 
 void MainGamePanel::OnApplicationQuitCallBack(int key, const engine::ObjectArray& param) {
-    LevelReports::EndPlay(CurLevel(), "uncompleted", m_StartTime);
+    LevelReports::EndPlay(std::to_string(CurLevel()), "uncompleted", m_StartTime);
 }
 
 }  // namespace Halvane::Game

@@ -6,12 +6,12 @@
 #include "framework/core/engine_event_id.h"
 #include "framework/core/event_system.h"
 #include "framework/core/string_format.h"
-#include "framework/sdk/data_analysis_mgr.h"
 #include "framework/tables/td_language_table.h"
 #include "framework/ui/audio/audio_mgr.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/levels/level_ads.h"
 #include "game/levels/level_record.h"
+#include "game/levels/level_reports.h"
 #include "game/levels/small_game_manager.h"
 #include "game/shell/event_id.h"
 #include "game/shell/gameplay_mgr.h"
@@ -21,7 +21,6 @@
 namespace Halvane::Game {
 namespace {
 
-using Velorn::DataAnalysisMgr;
 using Velorn::OnEvent;
 
 constexpr float kStartMessageDelay = 0.5f;
@@ -64,10 +63,7 @@ void SmallGamePanel::OnPanelOpen(const engine::ObjectArray& args) {
     }));
     start->SetTarget(this);
     SetShown(m_TipsImg.get(), false);
-    DataAnalysisMgr::CustomEventDic("game_start",
-                                    Velorn::EventParams{{"start_type", "newGame"},
-                                                        {"game_type", "miniGameLevel"},
-                                                        {"game_id", std::to_string(CurLevel())}});
+    LevelReports::GameStart("newGame", "miniGameLevel", CurLevel());
 }
 
 void SmallGamePanel::LoadData() {
@@ -82,7 +78,7 @@ void SmallGamePanel::LoadData() {
 }
 
 void SmallGamePanel::DataAnalySis(int level) {
-    DataAnalysisMgr::CustomEventDic("gt_start_play", Velorn::EventParams{{"ectype_name", UseReportKey()}});
+    LevelReports::StartPlay(UseReportKey());
     SetShown(m_AgainBtn.get(), m_CurrentPlaySmallGameData->isShowAgainBtn);
     LoadGameScene();
     SetTitle(Velorn::TDLanguageTable::Get(m_CurrentPlaySmallGameData->gameName));
@@ -95,11 +91,7 @@ std::string SmallGamePanel::UseReportKey() {
 }
 
 void SmallGamePanel::ReportEndPlay(const std::string& result) {
-    // The seconds component of the time played (0 to 59), as the reports have always counted it.
-    int duration = (engine::DateTime::Now() - m_StartTime).Seconds();
-    DataAnalysisMgr::CustomEventDic(
-        "gt_end_play", Velorn::EventObjectParams{
-                           {"ectype_name", UseReportKey()}, {"result", result}, {"duration", duration}});
+    LevelReports::EndPlay(UseReportKey(), result, m_StartTime);
 }
 
 void SmallGamePanel::SetTitle(const std::string& text) {
@@ -168,12 +160,7 @@ void SmallGamePanel::OnPassSmallGameMethod(int key, const engine::ObjectArray& p
     // One pass per game: a second report (or one after a skip) neither opens a second success
     // panel nor reports the game's end again.
     if (m_IsPassed) return;
-    DataAnalysisMgr::CustomEventDic("game_end", Velorn::EventParams{{"start_type", "success"},
-                                                                    {"game_type", "smallGameLevel"},
-                                                                    {"game_id", std::to_string(CurLevel())},
-                                                                    {"is_win", "true"},
-                                                                    {"end_type", "success"},
-                                                                    {"game_detail", "null"}});
+    LevelReports::GameEnd("success", "smallGameLevel", CurLevel(), true, "success");
     StartCoroutine(WaitToOpenSuccessPanel(), kRoutineName);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include "engine/core/object.h"
 #include "engine/ui/selectable.h"
+#include "framework/core/run.h"
 #include "framework/ui/abstract_anim_panel.h"
 
 namespace Halvane::Game {
@@ -13,6 +14,11 @@ class SuccessPanel : public Velorn::AbstractAnimPanel {
     engine::Ref<engine::Button> m_ContinueBtn;
 
     void OnContinueBtnClick();
+    // The background offer for the chat level just won and the small games passed in it, when
+    // Data/BackgroundData holds one; `callback` runs when the player takes the background.
+    void OpenBackgroundPanel(const Velorn::Run<>& callback);
+    void LookRewardADCallBack(bool rewarded);
+    void LookInterADCallBackMethod();
 
   protected:
     void OnUIInit() override;

@@ -13,6 +13,7 @@
 #include "support/shell.h"
 #include "support/world_fixture.h"
 
+using testing_support::ConsoleSteps;
 using testing_support::InOrder;
 using testing_support::RunShell;
 using testing_support::WendrixProgram;
@@ -27,6 +28,27 @@ class GameStartProgramTest : public testing_support::WorldTest {
     }
     std::string Run(const std::string& args, int& status) {
         return RunShell(WendrixProgram() + " " + args + " --data-dir '" + dataDir() + "' 2>&1", &status);
+    }
+    // The program on a script of commands, quietly; the exit status is in `status`.
+    std::string RunScript(const std::string& commands, int& status, const std::string& options = "") {
+        const std::string script = dataDir() + "/script.txt";
+        std::ofstream(script) << commands;
+        return Run("--script '" + script + "' --log-level none" + options, status);
+    }
+    // The same script run again on a new install, with pictures: it prints the same and pictures
+    // the start and every command but the quit.
+    void ExpectTheSameRunWithPictures(const std::string& commands, const std::string& out, size_t pictures) {
+        std::filesystem::remove_all(Halvane::Game::GameDataHandler::s_path());
+        const std::string shots = dataDir() + "/shots";
+        int status = -1;
+        std::string pictured =
+            RunScript(commands, status, " --screenshot-dir '" + shots + "' --screenshot-scale 0.25");
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << pictured;
+        EXPECT_EQ(pictured, out);
+        size_t written = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(shots))
+            written += entry.path().extension() == ".png";
+        EXPECT_EQ(written, pictures);
     }
     static nlohmann::json Record() {
         auto json = Velorn::SerializeHelper::DeserializeJson<nlohmann::json>(
@@ -102,10 +124,8 @@ const char* kChatScript =
     "quit\n";
 
 TEST_F(GameStartProgramTest, AChatLevelIsLostRetriedAndWonAtTheConsoleAndTheRecordKeepsTheWin) {
-    std::string script = dataDir() + "/chat.txt";
-    std::ofstream(script) << kChatScript;
     int status = -1;
-    std::string out = Run("--script '" + script + "' --log-level none", status);
+    std::string out = RunScript(kChatScript, status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
     const std::string opening =
         "== MainGamePanel ==\nHelp! I locked myself out and my phone is at five percent.\n"
@@ -132,33 +152,86 @@ TEST_F(GameStartProgramTest, AChatLevelIsLostRetriedAndWonAtTheConsoleAndTheReco
     EXPECT_EQ(record["levelPassDic"], nlohmann::json({{"1", 1}}));
     EXPECT_EQ(record["levelEnterDic"], nlohmann::json({{"1", 2}}));
 
-    // The same script with pictures prints the same and pictures every step.
-    const std::string shots = dataDir() + "/shots";
-    std::filesystem::remove_all(Halvane::Game::GameDataHandler::s_path());
-    std::string pictured = Run(
-        "--script '" + script + "' --log-level none --screenshot-dir '" + shots + "' --screenshot-scale 0.25",
-        status);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << pictured;
-    EXPECT_EQ(pictured, out);
-    size_t pictures = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(shots))
-        pictures += entry.path().extension() == ".png";
-    EXPECT_EQ(pictures, 13u) << "the start and every command but the quit";
+    ExpectTheSameRunWithPictures(kChatScript, out, 13);
 }
 
 TEST_F(GameStartProgramTest, AWinIsKeptWhenTheProgramEndsRightAfterIt) {
     // The chat script without its wait for the next timed save.
     std::string chat = kChatScript;
     chat = chat.substr(0, chat.rfind("wait 61\n"));
-    std::string script = dataDir() + "/win-then-quit.txt";
-    std::ofstream(script) << chat;
     int status = -1;
-    std::string out = Run("--script '" + script + "' --log-level none", status);
+    std::string out = RunScript(chat, status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
     nlohmann::json record = Record();
     ASSERT_TRUE(record.is_object());
     EXPECT_EQ(record["curLevel"], 2);
     EXPECT_EQ(record["levelPassDic"], nlohmann::json({{"1", 1}}));
+}
+
+// The first levels played through in one run as a person plays them: chat level 1 won, the map,
+// the level's small game won, the success panel, chat level 2 answered to a loss, the failure panel,
+// a retry that wins it, and the map again.
+const char* kPlayThroughScript =
+    "wait 1.5\n"  // the logo, then chat level 1
+    "tap 1\n"     // "Did you look under the flowerpot?"
+    "wait 1.2\n"
+    "tap 1\n"  // "Mine. I hid it there...": the partner's reply wins
+    "wait 1.2\n"
+    "wait 3.2\n"  // the map
+    "tap 2\n"     // Continue: the level's small game
+    "wait 1\n"    // it starts
+    "tap 4\n"     // the star: won
+    "tap 1\n"     // Continue: chat level 2
+    "wait 1\n"
+    "tap 2\n"  // "Go home and change"
+    "wait 1.2\n"
+    "tap 2\n"  // "Then call and ask to move the interview": the level ends lost
+    "wait 1.2\n"
+    "wait 3.2\n"  // the failure panel
+    "tap 2\n"     // try again
+    "wait 1\n"
+    "tap 1\n"  // "Wear your jacket buttoned up"
+    "wait 1.2\n"
+    "tap 1\n"  // "Say you care too much about details...": won
+    "wait 1.2\n"
+    "wait 3.2\n"  // the map
+    "quit\n";
+
+TEST_F(GameStartProgramTest, TheFirstLevelsArePlayedThroughWithASmallGameALossAndARetry) {
+    int status = -1;
+    std::string out = RunScript(kPlayThroughScript, status);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    std::vector<std::pair<std::string, std::string>> steps = ConsoleSteps(out);
+    ASSERT_EQ(steps.size(), 25u) << out;
+    auto step = [&](size_t i, const std::vector<std::string>& texts) {
+        EXPECT_TRUE(InOrder(steps[i].second, texts)) << "after \"" << steps[i].first << "\":\n"
+                                                     << steps[i].second;
+    };
+    step(0, {"== LogoPanel ==\nWendrix\n"});
+    step(1, {"== MainGamePanel ==\nHelp! I locked myself out", "[1] Did you look under the flowerpot?\n"});
+    step(5, {"You're a genius. I'm in!", "Well done!\n"});
+    step(6, {"== LevelPanelB ==\nYour road\n1\n\u25B6\n2\n", "[2] Continue\n"});
+    step(7, {"== SmallGamePanel ==\n"});
+    step(8, {"== SmallGamePanel ==\n", "== GameCanvas ==\nTap the star\n[3] \u263E\n[4] \u2605\n"});
+    step(9, {"== SuccessPanel ==\nWell done!\n[1] Continue\n"});
+    step(10, {"== MainGamePanel ==\nMy job interview starts in ten minutes"});
+    EXPECT_EQ(steps[10].second.find("SuccessPanel"), std::string::npos) << steps[10].second;
+    step(15, {"Then call and ask to move the interview.\n", "Oh no...\n"});
+    step(16, {"== FaildPanel ==\nChat lost\n", "[2] Try again\n"});
+    step(17, {"== MainGamePanel ==\nMy job interview starts in ten minutes",
+              "[1] Wear your jacket buttoned up. Nobody will see it.\n"});
+    step(22, {"They nodded a lot. They want me back for a second round!\n", "Well done!\n"});
+    step(23, {"== LevelPanelB ==\nYour road\n1\n2\n\u25B6\n3\n"});
+
+    nlohmann::json record = Record();
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record["curLevel"], 3);
+    // The small game's play is counted under "<level>_<order>" at its start and at its end.
+    EXPECT_EQ(record["levelPassDic"], nlohmann::json({{"1", 1}, {"1_0", 2}, {"2", 1}}));
+    EXPECT_EQ(record["levelEnterDic"], nlohmann::json({{"1", 1}, {"2", 2}}));
+    EXPECT_EQ(record["UserIsPassSmallGameList"]["1"], 1);
+
+    ExpectTheSameRunWithPictures(kPlayThroughScript, out, 24);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/levels/success_panel.h"
 
 #include "framework/sdk/install_referrer_mgr.h"
+#include "game/levels/get_background_panel.h"
 #include "game/shell/gameplay_mgr.h"
 #include "level_road_fixture.h"
 
@@ -70,3 +71,39 @@ TEST_F(SuccessPanelTest, WithTheCheatFlagNoContinueAsksForAnInterstitial) {
 }
 
 }  // namespace
+
+// The shipped offers: after chat level 4 with one small game passed, background 1.
+TEST_F(SuccessPanelTest, TheBackgroundOfferOpensOnlyWhereTheShippedDataPlacesOne) {
+    struct Case {
+        int curLevel;
+        int passed;
+        int background;  // 0: no offer
+    };
+    for (Case c : {Case{5, 1, 1}, Case{10, 1, 2}, Case{5, 0, 0}, Case{5, 2, 0}, Case{4, 1, 0}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.curLevel << ", passed " << c.passed);
+        SetLevel(c.curLevel);
+        Record()->UserIsPassSmallGameList.clear();
+        for (int i = 0; i < c.passed; ++i)
+            Record()->UpdateUserPassSmallGameCount();
+        OpenTop(UIID::SuccessPanel);
+        const int offers = EventCount("gt_background_adshow");
+        bool taken = false;
+        Find<SuccessPanel>(UIID::SuccessPanel)->OpenBackgroundPanel(Velorn::Run<>([&] { taken = true; }));
+        Step();
+        auto* offer = Find<GetBackgroundPanel>(UIID::GetBackgroundPanel);
+        if (c.background == 0) {
+            EXPECT_EQ(offer, nullptr);
+            EXPECT_EQ(EventCount("gt_background_adshow"), offers);
+        } else {
+            ASSERT_NE(offer, nullptr);
+            EXPECT_EQ(offer->m_BackgroundNum, c.background);
+            EXPECT_EQ(LastParams("gt_background_adshow"),
+                      (Velorn::EventParams{{"gt_background_adshow", std::to_string(c.curLevel - 1) + "_" +
+                                                                        std::to_string(c.passed)}}));
+            EXPECT_FALSE(taken);
+        }
+        Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::GetBackgroundPanel);
+        Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::SuccessPanel);
+        Step();
+    }
+}
