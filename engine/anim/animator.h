@@ -3,6 +3,7 @@
 #pragma once
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/core/component.h"
@@ -14,6 +15,7 @@ class Animator : public Component {
     struct StateInfo {
         std::string name;
         float normalizedTime = 0;
+        bool IsName(const std::string& stateName) const { return name == stateName; }
     };
 
     // Layer -1: the base layer; a normalized time of -infinity keeps the state's current time.
@@ -23,9 +25,14 @@ class Animator : public Component {
     void StopPlayback() { playback_ = false; }
     bool isInPlaybackMode() const { return playback_; }
     StateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // Triggers stay set until reset; no controller here consumes them.
+    void SetTrigger(const std::string& name) { triggers_.insert(name); }
+    void ResetTrigger(const std::string& name) { triggers_.erase(name); }
+    bool IsTriggerSet(const std::string& name) const { return triggers_.contains(name); }
 
   private:
     std::map<int, StateInfo> layers_;
+    std::set<std::string> triggers_;
     bool playback_ = false;
 };
 

@@ -38,6 +38,12 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     return p ? p->TransformPoint(v) : v;
 }
 
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    Transform* p = parent();
+    return p ? p->localToWorldMatrix() * local : local;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Transform* p = parent();
     Vector3 inParent = p ? p->InverseTransformPoint(world) : world;

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/matrix4x4.h"
 #include "engine/core/scene_revision.h"
 
 namespace engine {
@@ -45,6 +46,11 @@ class Transform : public Component {
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    // The object's axes in the world.
+    Vector3 up() const { return TransformDirection(Vector3::up()); }
+    Vector3 forward() const { return TransformDirection(Vector3::forward()); }
+    // The pose that carries the object's own points into the world (TransformPoint as a matrix).
+    Matrix4x4 localToWorldMatrix() const;
     void Translate(Vector3 delta) { position(position() + delta); }
     void Rotate(Vector3 eulerDegrees) { localRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
 

@@ -43,6 +43,12 @@ SystemLanguage LanguageFromEnvironment() {
     return code == "C" || code == "PO" ? SystemLanguage::English : SystemLanguage::Unknown;
 }
 
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
 // The stand-in device's screen density; 0 would mean it is unknown.
 constexpr float kDefaultDpi = 320.0f;
 
@@ -54,6 +60,7 @@ struct Facts {
     SystemLanguage language = LanguageFromEnvironment();
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     int targetFrameRate = -1;
+    bool debugBuild = kDebugBuild;
     std::atomic<bool> quit{false};
     int screenWidth = 750, screenHeight = 1334;
     float screenDpi = kDefaultDpi;
@@ -178,6 +185,12 @@ int Application::targetFrameRate() {
 void Application::targetFrameRate(int fps) {
     State().targetFrameRate = fps;
 }
+bool Application::isDebugBuild() {
+    return State().debugBuild;
+}
+void Application::isDebugBuild(bool value) {
+    State().debugBuild = value;
+}
 
 const std::string& Application::identifier() {
     static const std::string id = "com.halvane.wendrix";
@@ -212,6 +225,7 @@ void Application::ResetFacts() {
     f.language = SystemLanguage::English;
     f.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     f.targetFrameRate = -1;
+    f.debugBuild = kDebugBuild;
     f.quit = false;
     f.openedURLs.clear();
     f.screenWidth = 750;

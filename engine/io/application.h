@@ -83,6 +83,10 @@ class Application {
 
     static int targetFrameRate();
     static void targetFrameRate(int fps);
+    // Whether this is a development build (true unless built with NDEBUG); a test may pretend
+    // otherwise.
+    static bool isDebugBuild();
+    static void isDebugBuild(bool value);
     static bool isPlaying() { return true; }
 
     static const std::string& identifier();

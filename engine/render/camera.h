@@ -14,6 +14,9 @@
 
 namespace engine {
 
+// The extra textures a camera renders besides its picture (flags).
+enum class DepthTextureMode { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
+
 class Camera : public Component {
   public:
     static constexpr const char* kMainCameraTag = "MainCamera";
@@ -24,6 +27,7 @@ class Camera : public Component {
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     float depth = 0;
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
     // The part of the screen it draws into; clamped to the screen when used.
     Rect rect{0, 0, 1, 1};
     // The layers it shows: bit n for layer n (all by default).

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas_hit_list.h"
 #include "engine/ui/canvas_raycast_filter.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
@@ -26,11 +27,13 @@ std::vector<GraphicRaycaster*>& Enabled() {
     return list;
 }
 
-enum class FilterKind : uint8_t { None, Group, Filter };
+enum class FilterKind : uint8_t { None, Group, Image, Filter };
 
-// Whether a component is a canvas group, another raycast filter, or neither. That follows from its
-// class alone, so it is worked out once per class (a cast across the class tree costs far more than
-// the rest of a hit test) and remembered in a small table by the class's type record.
+// Whether a component is a canvas group, an image (a filter by its alpha threshold), another raycast
+// filter, or neither. That follows from its class alone, so it is worked out once per class (a cast
+// across the class tree costs far more than the rest of a hit test) and remembered in a small table
+// by the class's type record. Groups and images are then reached by a plain downcast; only other
+// filters need the cast across.
 FilterKind KindOf(const Component* c) {
     struct Known {
         const std::type_info* type = nullptr;
@@ -41,6 +44,7 @@ FilterKind KindOf(const Component* c) {
     Known& slot = known[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
     if (slot.type != type) {
         FilterKind kind = dynamic_cast<const CanvasGroup*>(c)            ? FilterKind::Group
+                          : dynamic_cast<const Image*>(c)                ? FilterKind::Image
                           : dynamic_cast<const ICanvasRaycastFilter*>(c) ? FilterKind::Filter
                                                                          : FilterKind::None;
         slot = {type, kind};
@@ -56,12 +60,18 @@ bool PassesFilters(const GameObject* go, Vector2 sp, UICamera* cam) {
         for (size_t i = 0; i < at->componentCount(); ++i) {
             Component* c = at->GetComponentAt(i);
             FilterKind kind = KindOf(c);
-            if (kind == FilterKind::None || c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+            if (kind == FilterKind::None) continue;
+            // Most images refuse nothing; they cost no more than a plain graphic.
+            if (kind == FilterKind::Image && static_cast<Image*>(c)->alphaHitTestMinimumThreshold <= 0)
+                continue;
+            if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
             if (kind == FilterKind::Group) {
                 auto* g = static_cast<CanvasGroup*>(c);
                 if (groupsIgnored) continue;
                 if (!g->blocksRaycasts) return false;
                 if (g->ignoreParentGroups) stopGroups = true;
+            } else if (kind == FilterKind::Image) {
+                if (!static_cast<Image*>(c)->IsRaycastLocationValid(sp, cam)) return false;
             } else if (!dynamic_cast<ICanvasRaycastFilter*>(c)->IsRaycastLocationValid(sp, cam)) {
                 return false;
             }

@@ -21,7 +21,11 @@ void GUI::BeginPass() {
 }
 
 void GUI::TextField(const Rect& position, const std::string& text) {
-    Fields().push_back({position, text});
+    Fields().push_back({position, text, {}});
+}
+
+void GUI::Label(const Rect& position, const std::string& text, const GUIStyle& style) {
+    Fields().push_back({position, text, style});
 }
 
 const std::vector<GUI::Field>& GUI::fields() {

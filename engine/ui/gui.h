@@ -9,15 +9,23 @@
 
 namespace engine {
 
+// How a label's text looks; the default is the overlay's own look.
+struct GUIStyle {
+    int fontSize = 0;
+    Color textColor = Color::white();
+};
+
 class GUI {
   public:
     struct Field {
         Rect position;
         std::string text;
+        GUIStyle style;
     };
 
     static void BeginPass();
     static void TextField(const Rect& position, const std::string& text);
+    static void Label(const Rect& position, const std::string& text, const GUIStyle& style);
     static const std::vector<Field>& fields();
 };
 

@@ -10,14 +10,11 @@
 #include "framework/core/helper.h"
 #include "framework/core/log.h"
 #include "framework/core/string_format.h"
-#include "framework/core/text_case.h"
 
 namespace Velorn {
 
 bool DebugLogger::FileOutputAskedFor() {
-    std::string value =
-        TextCase::ToLower(Helper::TrimWhiteSpace(DeploySettings::Get(DeploySettings::DebugLogFile)));
-    return value == "1" || value == "true";
+    return DeploySettings::IsOn(DeploySettings::DebugLogFile);
 }
 
 void DebugLogger::Clear() {

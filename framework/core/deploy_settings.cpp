@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "engine/core/reset_hooks.h"
+#include "framework/core/helper.h"
 #include "framework/core/log.h"
+#include "framework/core/text_case.h"
 #include "framework/resources/res_loader.h"
 
 namespace Velorn {
@@ -58,6 +60,11 @@ std::string DeploySettings::Get(const std::string& name) {
     if (!values) values = LoadValues();
     auto it = values->find(name);
     return it == values->end() ? std::string() : it->second;
+}
+
+bool DeploySettings::IsOnText(const std::string& value) {
+    std::string text = TextCase::ToLower(Helper::TrimWhiteSpace(value));
+    return text == "1" || text == "true";
 }
 
 void DeploySettings::Reset() {

@@ -27,9 +27,16 @@ class DeploySettings {
     static constexpr const char* MailCaFile = "mailCaFile";
     // "1" or "true": DebugLogger copies every log line to its file (a debugging aid, off otherwise).
     static constexpr const char* DebugLogFile = "debugLogFile";
+    // "1" or "true": the developer aids placed on templates (frame-rate and mesh counters, the
+    // log and test panels, the cutting test) work in a release build too; a debug build has them
+    // anyway.
+    static constexpr const char* DebugTools = "debugTools";
 
     // The setting's text; empty when neither the environment nor the asset has it.
     static std::string Get(const std::string& name);
+    // Whether a switch setting is on: "1" or "true" in any case, blanks around it ignored.
+    static bool IsOn(const std::string& name) { return IsOnText(Get(name)); }
+    static bool IsOnText(const std::string& value);
     static std::string EnvironmentName(const std::string& name);
     // Test support: forget the asset's values; the next Get reads it again.
     static void Reset();

@@ -10,14 +10,17 @@ void ShowFps::Start() {
     myStyle = GuiTextStyle{36, engine::Color::black()};
 }
 
-void ShowFps::Update() {
-    ++i_Frames;
-    float now = engine::Time::realtimeSinceStartup();
-    if (now > f_LastInterval + f_UpdateInterval) {
-        f_Fps = static_cast<float>(i_Frames) / (now - f_LastInterval);
-        i_Frames = 0;
-        f_LastInterval = now;
+void MeasureFrameRate(float now, float interval, float& lastInterval, int& frames, float& fps) {
+    ++frames;
+    if (now > lastInterval + interval) {
+        fps = static_cast<float>(frames) / (now - lastInterval);
+        frames = 0;
+        lastInterval = now;
     }
+}
+
+void ShowFps::Update() {
+    MeasureFrameRate(engine::Time::realtimeSinceStartup(), f_UpdateInterval, f_LastInterval, i_Frames, f_Fps);
 }
 
 }  // namespace Velorn

@@ -12,6 +12,10 @@ struct GuiTextStyle {
     engine::Color textColor = engine::Color::black();
 };
 
+// One frame of a rate measured over intervals of real time: counts the frame in `frames` and, once
+// `now` is more than `interval` past `lastInterval`, sets `fps` and starts the next interval.
+void MeasureFrameRate(float now, float interval, float& lastInterval, int& frames, float& fps);
+
 class ShowFps : public TMonoSingleton<ShowFps> {
   public:
     float f_UpdateInterval = 0.5f;

@@ -13,6 +13,7 @@
 #include "game/shell/logo_panel.h"
 #include "game/shell/panels/panel_templates.h"
 #include "game/shell/purchase_module.h"
+#include "game/shell/task_classes.h"
 #include "game/tables/game_table_classes.h"
 
 namespace Halvane::Game {
@@ -25,6 +26,7 @@ const std::string& FirstSceneName() {
 void RegisterGameContent() {
     RegisterGameTableClasses();
     PurchaseModule::RegisterType();
+    RegisterTaskClasses();
     Velorn::RegisterFrameworkUITemplates();
     Velorn::RegisterFrameworkUITypes();
     RegisterLogoPanelTemplate();

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/io/application.h"
 #include "engine/tween/tweens.h"
+#include "framework/core/type_registry.h"
 #include "game/shell/application_mgr.h"
 #include "game/shell/game_content.h"
 #include "support/world_fixture.h"
@@ -18,6 +19,9 @@ TEST_F(WorldTest, FirstSceneBootsTheApplicationRootAndTheLoaderLeaves) {
     // Settings unlike the game's, so that the start-up has to set each one.
     engine::tween::Tweens::Init(true, false, engine::tween::LogBehaviour::Verbose);
     Halvane::Game::RegisterGameContent();
+    // Task tables may name the game's own condition and reward from the start.
+    EXPECT_NE(Velorn::TypeRegistry::FindByFullName("Halvane.Game.DefaultConditionChecker"), nullptr);
+    EXPECT_NE(Velorn::TypeRegistry::FindByFullName("Halvane.Game.DefaultRewardHandler"), nullptr);
     engine::SceneManager::LoadScene(Halvane::Game::FirstSceneName());
     Step();
     EXPECT_TRUE(log().Contains(engine::LogType::Log, "Init[ApplicationMgr]"));
