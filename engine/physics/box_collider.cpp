@@ -41,4 +41,15 @@ bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) co
     return true;
 }
 
+bool BoxCollider::OverlapsSphere(Vector3 ballCenter, float radius) const {
+    // The box point nearest the centre, found in the box's own space and carried back: exact for
+    // rotated and evenly scaled boxes, close for unevenly scaled ones.
+    const Transform* t = transform();
+    Vector3 local = t->InverseTransformPoint(ballCenter);
+    Vector3 lo = center - size * 0.5f, hi = center + size * 0.5f;
+    Vector3 nearest{std::clamp(local.x, lo.x, hi.x), std::clamp(local.y, lo.y, hi.y),
+                    std::clamp(local.z, lo.z, hi.z)};
+    return Vector3::Distance(t->TransformPoint(nearest), ballCenter) <= radius;
+}
+
 }  // namespace engine

@@ -11,6 +11,7 @@ class BoxCollider : public Collider {
     Vector3 size{1, 1, 1};
 
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
+    bool OverlapsSphere(Vector3 center, float radius) const override;
 };
 
 }  // namespace engine

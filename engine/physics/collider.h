@@ -13,6 +13,9 @@ class Collider : public Component {
     // Where the ray, starting outside the shape, enters it within maxDistance; false when it
     // misses (a shape without a 3D extent is never hit).
     virtual bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const { return false; }
+    // Whether the shape and the ball of `radius` around `center` share a point (touching counts);
+    // a shape without a 3D extent overlaps nothing.
+    virtual bool OverlapsSphere(Vector3 center, float radius) const { return false; }
 
     // The colliders listed now, in the order they were enabled.
     static std::vector<Collider*> enabledColliders();

@@ -15,4 +15,12 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
     return found;
 }
 
+std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius) {
+    std::vector<Collider*> found;
+    for (Collider* collider : Collider::enabledColliders()) {
+        if (collider->OverlapsSphere(position, radius)) found.push_back(collider);
+    }
+    return found;
+}
+
 }  // namespace engine

@@ -8,8 +8,18 @@
 #include "engine/io/file_io.h"
 #include "framework/core/app_config.h"
 #include "framework/resources/file_path.h"
+#include "framework/tables/i18_mgr.h"
+#include "framework/tables/table_read_thread_work.h"
+#include "framework/tables/td_language_table.h"
 
 namespace testing_support {
+
+void ReadShippedLanguageTable(engine::SystemLanguage language) {
+    engine::Application::systemLanguage(language);
+    Velorn::I18Mgr::S()->Init();
+    Velorn::TDTableMetaData meta = Velorn::TDLanguageTable::GetLanguageMetaData();
+    Velorn::TableReadThreadWork::ReadSync(meta.onParse(), meta.tableName);
+}
 
 void TableTest::WriteTable(const std::string& name, const std::string& text) {
     std::string folder = Velorn::FilePath::persistentDataPath4Res() + "config/";

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/application.h"
 #include "support/world_fixture.h"
 
 namespace testing_support {
+
+// Makes `language` the device's language and reads its shipped language table at once.
+void ReadShippedLanguageTable(engine::SystemLanguage language);
 
 class TableTest : public WorldTest {
   public:

@@ -3,7 +3,6 @@
 // template is an inactive child of the list, built from its own builder so that the list view can
 // make more of it. Registered at the loose-file path "Common/CrossExtensionPanel".
 #include "engine/assets/resources.h"
-#include "engine/ui/scroll_rect.h"
 #include "framework/resources/net_image_view.h"
 #include "framework/ui/list/i_u_list_item_view.h"
 #include "framework/ui/list/u_simple_list_view.h"
@@ -22,11 +21,7 @@ constexpr engine::Color kDialogColor{1.0f, 0.97f, 0.9f, 1.0f};
 constexpr engine::Color kCellColor{0.98f, 0.92f, 0.8f, 1.0f};
 
 void BuildCell(engine::GameObject* cell) {
-    engine::RectTransform* rect = UITemplates::StretchRoot(cell);
-    const engine::Vector2 centre{0.5f, 0.5f};
-    rect->anchorMin(centre);
-    rect->anchorMax(centre);
-    rect->sizeDelta(kCellSize);
+    UITemplates::ListCellRoot(cell, kCellSize);
     cell->AddComponent<engine::Image>()->color = kCellColor;
     cell->AddComponent<UListItemView>();
     auto* view = cell->AddComponent<CrossExtensionView>();
@@ -46,18 +41,9 @@ void BuildCrossExtensionPanel(engine::GameObject* root) {
         UITemplates::PlacedImage("Dialog", root, {680, 1000}, {}, kDialogColor)->gameObject();
     UITemplates::PlacedLabel("Title", dialog, {600, 80}, {0, 440}, "More Games", 40);
 
-    engine::Image* listFace = UITemplates::PlacedImage("List", dialog, {640, 860}, {0, -50}, kDialogColor);
-    engine::GameObject* list = listFace->gameObject();
-    list->AddComponent<engine::ScrollRect>();
-    auto* listView = list->AddComponent<USimpleListView>();
-    listView->layout = Layout::Vertical;
-    listView->alignment = Alignment::Mid;
-    listView->spacing = {0, 16};
-    listView->needMask = true;
-    listView->itemPrefab = engine::GameObject::Instantiate("Cell", BuildCell, list, false);
-
     auto* panel = root->AddComponent<CrossExtensionPanel>();
-    panel->m_ListView = listView;
+    panel->m_ListView =
+        UITemplates::VerticalList(dialog, {640, 860}, {0, -50}, kDialogColor, Alignment::Mid, 16, BuildCell);
 }
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include "framework/ui/templates/template_controls.h"
 
+#include "engine/ui/scroll_rect.h"
+#include "framework/tables/auto_translation.h"
+#include "framework/ui/list/u_simple_list_view.h"
 #include "framework/ui/templates/ui_template_nodes.h"
 
 namespace Velorn::UITemplates {
@@ -45,6 +48,42 @@ engine::Button* LabelledButton(const std::string& name, engine::GameObject* pare
     engine::Image* face = PlacedImage(name, parent, size, center, kButtonColor);
     auto* button = face->gameObject()->AddComponent<engine::Button>();
     AddLabel(StretchedNode("Text", face->gameObject())->gameObject(), label, 32);
+    return button;
+}
+
+engine::RectTransform* ListCellRoot(engine::GameObject* cell, engine::Vector2 size) {
+    engine::RectTransform* rect = StretchRoot(cell);
+    const engine::Vector2 centre{0.5f, 0.5f};
+    rect->anchorMin(centre);
+    rect->anchorMax(centre);
+    rect->sizeDelta(size);
+    return rect;
+}
+
+USimpleListView* VerticalList(engine::GameObject* parent, engine::Vector2 size, engine::Vector2 center,
+                              engine::Color color, Alignment alignment, float spacing,
+                              const engine::TemplateBuilder& cellBuilder) {
+    engine::GameObject* list = PlacedImage("List", parent, size, center, color)->gameObject();
+    list->AddComponent<engine::ScrollRect>();
+    auto* listView = list->AddComponent<USimpleListView>();
+    listView->layout = Layout::Vertical;
+    listView->alignment = alignment;
+    listView->spacing = {0, spacing};
+    listView->needMask = true;
+    listView->itemPrefab = engine::GameObject::Instantiate("Cell", cellBuilder, list, false);
+    return listView;
+}
+
+engine::Text* Translated(engine::Text* label, const std::string& key) {
+    auto* translation = label->gameObject()->AddComponent<AutoTranslation>();
+    translation->m_Text = label;
+    translation->SetKey(key);
+    return label;
+}
+
+engine::Button* Translated(engine::Button* button, const std::string& key) {
+    engine::GameObject* text = button->gameObject()->FindChild("Text");
+    if (auto* label = text ? text->GetComponent<engine::Text>() : nullptr) Translated(label, key);
     return button;
 }
 

@@ -1,5 +1,5 @@
 // Controls the framework's panel templates are built of: placed rectangles, labels and buttons
-// with a label child named "Text".
+// with a label child named "Text", and labels that show a language key's text.
 #pragma once
 #include <string>
 
@@ -9,6 +9,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "framework/ui/list/list_layout.h"
+
+namespace Velorn {
+class USimpleListView;
+}
 
 namespace Velorn::UITemplates {
 
@@ -22,5 +27,16 @@ engine::Text* PlacedLabel(const std::string& name, engine::GameObject* parent, e
                           engine::Vector2 center, const std::string& text, int fontSize);
 engine::Button* LabelledButton(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
                                engine::Vector2 center, const std::string& label);
+// The root of a list row: a rectangle of `size` centred on its parent.
+engine::RectTransform* ListCellRoot(engine::GameObject* cell, engine::Vector2 size);
+// A masked vertical list of equal rows on a plain face; the row template, made by `cellBuilder`,
+// is an inactive child of the list.
+USimpleListView* VerticalList(engine::GameObject* parent, engine::Vector2 size, engine::Vector2 center,
+                              engine::Color color, Alignment alignment, float spacing,
+                              const engine::TemplateBuilder& cellBuilder);
+// The label shows the language table's text of `key`, again after each change of language.
+engine::Text* Translated(engine::Text* label, const std::string& key);
+// The same for the label of a LabelledButton.
+engine::Button* Translated(engine::Button* button, const std::string& key);
 
 }  // namespace Velorn::UITemplates

@@ -67,4 +67,23 @@ TEST_F(PhysicsRaycastTest, ABoxIsHitWhereItsPoseCarriesIt) {
     EXPECT_NEAR(hit.distance, 3, 1e-3f);
 }
 
+TEST_F(PhysicsRaycastTest, ABallFindsTheBoxesItTouchesInTheOrderTheyWereEnabled) {
+    BoxCollider* later = MakeBox("Later", {3, 0, 0});
+    BoxCollider* first = MakeBox("First", {0, 0, 3});
+    // Turned by 45 degrees, the corner of this box reaches sqrt(0.5) from its centre along x.
+    BoxCollider* turned = MakeBox("Turned", {-2.6f, 0, 0});
+    turned->transform()->rotation(Quaternion::Euler(0, 45, 0));
+    later->enabled(false);
+    later->enabled(true);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2.5f), (std::vector<Collider*>{first, turned, later}))
+        << "the faces at 2.5 touch";
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2.4f), (std::vector<Collider*>{turned}))
+        << "the turned corner stands at 1.89";
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1.8f).empty());
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.9f), (std::vector<Collider*>{turned}));
+    EXPECT_EQ(Physics::OverlapSphere({3, 0, 0}, 0), (std::vector<Collider*>{later})) << "a centre inside";
+    first->gameObject()->SetActive(false);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 3}, 1).size(), 0u);
+}
+
 }  // namespace

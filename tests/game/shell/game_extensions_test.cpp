@@ -1,6 +1,7 @@
 #include "game/shell/game_extensions.h"
 #include "engine/core/date_time.h"
 #include "engine/io/player_prefs.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "framework/core/type_registry.h"
 #include "game/shell/event_id.h"
@@ -130,6 +131,82 @@ TEST_F(GameExtensionsTest, TheTreeIsWalkedBreadthFirstAndLayersFollow) {
     engine::Vector3 forward = c1->transform()->TransformDirection({0, 0, 1});
     EXPECT_NEAR(forward.z, 1.0f, 1e-5);
     EXPECT_NEAR(forward.y, 0.0f, 1e-5);
+}
+
+// What the area queries look for; a box without it is found by the ball but skipped.
+class Target : public engine::Component {};
+
+class AreaQueryTest : public GameExtensionsTest {
+  protected:
+    static Target* Place(const std::string& name, engine::Vector3 at, bool withTarget = true) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform()->position(at);
+        go->AddComponent<engine::BoxCollider>()->size = {0.1f, 0.1f, 0.1f};
+        return withTarget ? go->AddComponent<Target>() : nullptr;
+    }
+    static std::vector<std::string> Names(const std::vector<Target*>& found) {
+        std::vector<std::string> names;
+        for (Target* t : found)
+            names.push_back(t->gameObject()->name());
+        return names;
+    }
+};
+
+TEST_F(AreaQueryTest, TheBallGivesTheTargetsOfTheCollidersItTouches) {
+    Place("A", {1, 0, 0});
+    Place("Bare", {0, 1, 0}, false);
+    Place("B", {0, 0, -1.5f});
+    Place("Far", {0, 0, 4});
+    EXPECT_EQ(Names(SceneExtensions::CheckInSphere<Target>({0, 0, 0}, 2)),
+              (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(AreaQueryTest, TheRectangleKeepsWhatStandsBetweenItsFourSidesFromTheLastHitToTheFirst) {
+    // A rectangle 2 wide from the origin 4 along z.
+    struct Case {
+        const char* name;
+        engine::Vector3 at;
+        bool inside;
+    } cases[] = {
+        {"Middle", {0, 0, 2}, true},        {"NearLeft", {-0.9f, 0, 0.5f}, true},
+        {"NearEnd", {0.5f, 0, 3.9f}, true}, {"Behind", {0, 0, -0.5f}, false},
+        {"Beyond", {0, 0, 4.5f}, false},    {"OutLeft", {-1.5f, 0, 2}, false},
+        {"OutRight", {1.5f, 0, 2}, false},  {"Above", {0, 1.5f, 2}, true},
+    };
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        Place(c.name, c.at);
+        if (c.inside) expected.insert(expected.begin(), c.name);
+    }
+    EXPECT_EQ(Names(SceneExtensions::CheckInRect<Target>({0, 0, 0}, {0, 0, 4}, 2)), expected)
+        << "the height does not count: the sides are planes";
+    // The same rectangle turned to run along x.
+    EXPECT_EQ(Names(SceneExtensions::CheckInRect<Target>({0, 0, 2}, {4, 0, 2}, 1)),
+              (std::vector<std::string>{"Above", "OutRight", "Middle"}))
+        << "Middle and Above stand on its start side";
+}
+
+TEST_F(AreaQueryTest, TheFanKeepsWhatStandsInItsTwoTrianglesInTheOrderOfTheBall) {
+    // A fan of 90 degrees from the origin towards (0, 0, 4): its triangles reach (+-2.83, 0, 2.83).
+    struct Case {
+        const char* name;
+        engine::Vector3 at;
+        bool inside;
+    } cases[] = {
+        {"Middle", {0, 0, 2}, true},          {"LeftEdge", {-1.9f, 0, 2.1f}, true},
+        {"RightWing", {2.5f, 0, 2.7f}, true}, {"OutsideRight", {2.5f, 0, 1}, false},
+        {"Behind", {0, 0, -1}, false},        {"PastTheTip", {0, 0, 4.5f}, false},
+        {"Raised", {0.5f, 3, 2}, true},
+    };
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        Place(c.name, c.at);
+        if (c.inside) expected.push_back(c.name);
+    }
+    EXPECT_EQ(Names(SceneExtensions::CheckInTriangle<Target>({0, 0, 0}, {0, 0, 4}, 90)), expected);
+    // Pointing backwards, only what lies behind the start remains.
+    EXPECT_EQ(Names(SceneExtensions::CheckInTriangle<Target>({0, 0, 0}, {0, 0, -4}, 90)),
+              std::vector<std::string>{"Behind"});
 }
 
 // Classes made by name.

@@ -6,7 +6,6 @@
 #include "engine/io/application.h"
 #include "framework/core/module.h"
 #include "framework/tables/i18_mgr.h"
-#include "framework/tables/table_read_thread_work.h"
 #include "framework/tables/td_ad_config_table.h"
 #include "framework/tables/td_app_config_table.h"
 #include "framework/tables/td_const_table.h"
@@ -35,10 +34,7 @@ class ShippedTablesTest : public TableTest {
     static void ExpectInEveryLanguage(const std::vector<const char*>& keys) {
         for (auto language : {engine::SystemLanguage::English, engine::SystemLanguage::French}) {
             SCOPED_TRACE(engine::SystemLanguageName(language));
-            engine::Application::systemLanguage(language);
-            I18Mgr::S()->Init();
-            TDTableMetaData meta = TDLanguageTable::GetLanguageMetaData();
-            TableReadThreadWork::ReadSync(meta.onParse(), meta.tableName);
+            testing_support::ReadShippedLanguageTable(language);
             std::string value;
             for (const char* key : keys)
                 EXPECT_TRUE(TDLanguageTable::TryGet(key, value) && !value.empty()) << key;
