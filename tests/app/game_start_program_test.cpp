@@ -28,6 +28,10 @@ class GameStartProgramTest : public testing_support::WorldTest {
     std::string Run(const std::string& args, int& status) {
         return RunShell(WendrixProgram() + " " + args + " --data-dir '" + dataDir() + "' 2>&1", &status);
     }
+    void FinishFirstGuide() {
+        std::string out;
+        ASSERT_TRUE(testing_support::TakeFirstGuide(dataDir(), &out)) << out;
+    }
     static nlohmann::json Record() {
         auto json = Velorn::SerializeHelper::DeserializeJson<nlohmann::json>(
             Halvane::Game::GameDataHandler::s_path(), true);
@@ -71,16 +75,16 @@ TEST_F(GameStartProgramTest, SixHundredFastFramesBootToTheFirstPanelAndTheNextRu
 
 TEST_F(GameStartProgramTest, TheConsoleShowsTheLogoPanelAndThenTheFirstPanel) {
     std::string script = dataDir() + "/start.txt";
-    std::ofstream(script) << "wait 1.5\ntap 1\nquit\n";
+    // A new player's first guide takes taps only on the first answer, by hand.
+    std::ofstream(script) << "wait 1.5\ntap-at 375 300\nquit\n";
     int status = -1;
     std::string out = Run("--script '" + script + "' --log-level error", status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
     EXPECT_EQ(out.rfind("== LogoPanel ==\nWendrix\n", 0), 0u) << out;
-    EXPECT_TRUE(
-        InOrder(out, {"> wait 1.5",
-                      "== MainGamePanel ==\nHelp! I locked myself out and my phone is at five percent.\n"
-                      "[1] Did you look under the flowerpot?",
-                      "> tap 1", "Did you look under the flowerpot?\ntyping..."}))
+    EXPECT_TRUE(InOrder(
+        out,
+        {"> wait 1.5", "== MainGamePanel ==\nHelp! I locked myself out and my phone is at five percent.\n",
+         "> tap-at 375 300", "Did you look under the flowerpot?\ntyping..."}))
         << out;
 }
 
@@ -102,6 +106,7 @@ const char* kChatScript =
     "quit\n";
 
 TEST_F(GameStartProgramTest, AChatLevelIsLostRetriedAndWonAtTheConsoleAndTheRecordKeepsTheWin) {
+    FinishFirstGuide();
     std::string script = dataDir() + "/chat.txt";
     std::ofstream(script) << kChatScript;
     int status = -1;
@@ -144,6 +149,30 @@ TEST_F(GameStartProgramTest, AChatLevelIsLostRetriedAndWonAtTheConsoleAndTheReco
     for (const auto& entry : std::filesystem::directory_iterator(shots))
         pictures += entry.path().extension() == ".png";
     EXPECT_EQ(pictures, 13u) << "the start and every command but the quit";
+}
+
+TEST_F(GameStartProgramTest, TheFirstGuideSpotlightsTheFirstAnswerAdvancesOnItsTapAndStaysDoneAfterARestart) {
+    std::string script = dataDir() + "/guide.txt";
+    std::ofstream(script) << "wait 1.5\ntap-at 375 500\ntap-at 375 300\nwait 0.3\nquit\n";
+    int status = -1;
+    std::string out = Run("--script '" + script + "' --log-level error", status);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    const std::string guided = out.substr(0, out.find("> tap-at 375 300"));
+    EXPECT_TRUE(InOrder(guided, {"> wait 1.5", "== GuideHandPanel ==\n[-] Hand",
+                                 "== AnswerItem ==\n[-] Did you look under the flowerpot?",
+                                 "== HighlightMaskPanel ==\n(covers the panels below)", "> tap-at 375 500"}))
+        << out;
+    EXPECT_EQ(guided.find("typing..."), std::string::npos) << "a tap beside the answer does nothing";
+    const std::string after = out.substr(guided.size());
+    EXPECT_TRUE(InOrder(after, {"== MainGamePanel ==", "Did you look under the flowerpot?\ntyping..."}))
+        << out;
+    EXPECT_EQ(after.find("HighlightMaskPanel"), std::string::npos) << "the guide ended with its step";
+
+    std::ofstream(script) << "wait 1.5\nquit\n";
+    std::string again = Run("--script '" + script + "' --log-level error", status);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << again;
+    EXPECT_TRUE(InOrder(again, {"> wait 1.5", "== MainGamePanel =="})) << again;
+    EXPECT_EQ(again.find("HighlightMaskPanel"), std::string::npos) << "a finished guide does not return";
 }
 
 }  // namespace
