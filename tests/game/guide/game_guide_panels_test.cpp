@@ -8,6 +8,7 @@
 #include "framework/ui/templates/ui_template_nodes.h"
 #include "framework/ui/ui_data_table.h"
 #include "game/guide/guide_object_mgr.h"
+#include "game/guide/guide_panel_templates.h"
 #include "game/guide/world_guide_click_panel.h"
 #include "game/shell/game_ui_nodes.h"
 #include "support/guide_fixture.h"
@@ -24,13 +25,8 @@ class GameGuidePanelsTest : public guide_test::GuideTest {
   protected:
     void SetUp() override {
         GuideTest::SetUp();
-        engine::Resources::RegisterTemplate(
-            "UI/Panels/Guide/WorldGuideClickPanel", [](engine::GameObject* root) {
-                Velorn::UITemplates::MakePanelRoot(root);
-                auto* panel = root->AddComponent<WorldGuideClickPanel>();
-                panel->m_GuideBtn = GameUI::CaptionButton("GuideBtn", root, "Go", {200, 80}, {0, 0});
-            });
-        Velorn::UIDataTable::AddPanelData(kClickPanel, nullptr, "Guide/WorldGuideClickPanel", true, 0);
+        RegisterGuidePanelTemplates();
+        Velorn::UIDataTable::AddPanelData(kClickPanel, nullptr, kWorldGuideClickPanelName, true, 0);
         WorldGuideClickPanel::RegisterMethod("ShowWorld",
                                              [](WorldGuideClickPanel&) { PanelJournal::Add("ShowWorld"); });
     }
