@@ -19,9 +19,11 @@
 #include "game/guide/guide_words_panel.h"
 #include "game/guide/screen_touch_command.h"
 #include "game/guide/skip_guide_command.h"
+#include "game/guide/skip_guide_panel.h"
 #include "game/guide/ui_clip_command.h"
 #include "game/guide/ui_clip_panel.h"
 #include "game/shell/event_id.h"
+#include "game/shell/game_ui_nodes.h"
 #include "game/shell/guide_module.h"
 #include "game/shell/ui_id.h"
 #include "support/guide_fixture.h"
@@ -173,6 +175,56 @@ TEST_F(GameGuideCommandsTest, TheClipHoleOpensOverTheScreenAndShrinksOntoTheNode
     EXPECT_GT(image->m_Diameter, 10) << "the node is larger than the radius asked for";
     StepSeconds(3);
     EXPECT_NEAR(image->m_Material->GetFloat("_Silder"), image->m_Diameter, 1);
+}
+
+TEST_F(GameGuideCommandsTest, TheClipHoleIsCentredOnTheNodeAndNeverSmallerThanTheRadiusAsked) {
+    // The canvas is the 750 x 1334 reference screen: its corners lie at (+-375, +-667).
+    struct Case {
+        engine::Vector2 size, centre;
+        float radius;
+        engine::Vector3 offset;
+        float diameter, screenRadius;
+    };
+    const Case cases[] = {
+        {{100, 100}, {0, 0}, 10, {0, 0, 0}, 70.711f, 765.18f},
+        {{100, 100}, {0, 0}, 200, {5, -5, 0}, 200, 765.18f},
+        {{300, 400}, {200, -300}, 0, {0, 12, 0}, 250, 1125.03f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.x << "x" << c.size.y << " radius " << c.radius);
+        engine::RectTransform* node = GameUI::Node("ClipTarget", Root()->panelRoot(), c.size, c.centre);
+        Mgr()->OpenTopPanel(UIID::UIClipPanel, nullptr, {node, c.radius, c.offset});
+        StepFrames(1);
+        auto* panel = static_cast<UIClipPanel*>(Mgr()->FindPanel(UIID::UIClipPanel));
+        ASSERT_TRUE(panel && panel->m_ClipImage);
+        UIClipImage& image = *panel->m_ClipImage;
+        EXPECT_NEAR(image.m_Diameter, c.diameter, 0.01f);
+        const engine::Vector4 centre = image.m_Material->GetVector("_Center");
+        EXPECT_NEAR(centre.x, c.centre.x, 0.01f);
+        EXPECT_NEAR(centre.y, c.centre.y, 0.01f);
+        EXPECT_EQ(image.m_Material->GetVector("_Offset"),
+                  (engine::Vector4{c.offset.x, c.offset.y, c.offset.z, 0}));
+        EXPECT_NEAR(image.m_Current, c.screenRadius, 20) << "opened over the whole screen, one frame in";
+        StepSeconds(3);
+        EXPECT_NEAR(image.m_Material->GetFloat("_Silder"), c.diameter, 0.5f);
+        Mgr()->ClosePanelAsUIID(UIID::UIClipPanel);
+        StepFrames(1);
+    }
+}
+
+TEST_F(GameGuideCommandsTest, TheSkipOffersCaptionPulsesUntilThePanelCloses) {
+    RunSkipGuide("SkipGuideCommand:false");
+    auto* panel = static_cast<SkipGuidePanel*>(Mgr()->FindPanel(UIID::SkipGuidePanel));
+    ASSERT_TRUE(panel && panel->m_Text0);
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "=====skip guide====="));
+    engine::Text* caption = panel->m_Text0.get();
+    // The open's frames count: the pulse fades out over 1 s and back over 1.5 s, again and again.
+    StepSeconds(1.0f - 2.0f / 60);
+    EXPECT_NEAR(caption->color.a, 0.1f, 0.02f);
+    StepSeconds(1.5f);
+    EXPECT_NEAR(caption->color.a, 1, 0.02f);
+    StepSeconds(1.0f);
+    EXPECT_NEAR(caption->color.a, 0.1f, 0.02f) << "and again";
 }
 
 TEST_F(GameGuideCommandsTest, ClipParametersOfTheWrongCountWarnAndAreStillRead) {

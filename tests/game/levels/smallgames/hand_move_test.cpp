@@ -2,6 +2,7 @@
 // that a completed hint stays away on the next run of the game.
 #include <gtest/gtest.h>
 
+#include "engine/assets/sprite.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/io/application.h"
@@ -119,4 +120,44 @@ TEST_F(HandMoveTest, ASegmentTakesItsShareOfTheScreenAtTheHandsSpeed) {
         << "the line follows the hand";
     StepSeconds(0.06f, 0.01f);
     EXPECT_FLOAT_EQ(hint->transform()->position().x, 300);
+}
+
+TEST_F(HandMoveTest, TheHandTakesItsLookAtStart) {
+    struct Case {
+        Halvane::Game::HnadImg look;
+        bool skeletonOn, spriteOn, spriteGiven;
+    } cases[] = {
+        {Halvane::Game::HnadImg::Spine, true, false, false},
+        {Halvane::Game::HnadImg::Wipe, false, true, true},
+    };
+    auto picture = std::make_shared<engine::Sprite>("hand", nullptr, engine::Rect{0, 0, 8, 8});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.look));
+        HandMove* hint =
+            MakeHint("Look" + std::to_string(static_cast<int>(c.look)), {{0, 0, 0}, {300, 0, 0}});
+        hint->m_HnadImg = c.look;
+        engine::GameObject* skeleton = engine::GameObject::Create("Spine");
+        skeleton->transform()->SetParent(hint->transform());
+        hint->m_SkeletonHand = skeleton->AddComponent<engine::SkeletonGraphic>();
+        engine::GameObject* sprite = engine::GameObject::Create("Sprite");
+        sprite->transform()->SetParent(hint->transform());
+        hint->m_HandImg = sprite->AddComponent<engine::Image>();
+        hint->m_HandImgs = {picture};
+        Step();
+        EXPECT_EQ(skeleton->activeSelf(), c.skeletonOn);
+        EXPECT_EQ(sprite->activeSelf(), c.spriteOn);
+        EXPECT_EQ(hint->m_HandImg->sprite == picture, c.spriteGiven);
+        EXPECT_TRUE(hint->isLooping());
+    }
+}
+
+TEST_F(HandMoveTest, AHintWithoutPathPointsShowsNothingAndLeavesItsRecordAlone) {
+    HandMove* hint = MakeHint("Empty", {});
+    Step();
+    StepSeconds(1.5f);
+    EXPECT_FALSE(hint->isLooping());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("GuideAnimatioLevelEmpty"));
+    Touch();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("GuideAnimatioLevelEmpty"))
+        << "nothing shown, nothing completed";
 }
