@@ -50,6 +50,10 @@ class GameStartProgramTest : public testing_support::WorldTest {
             written += entry.path().extension() == ".png";
         EXPECT_EQ(written, pictures);
     }
+    void FinishFirstGuide() {
+        std::string out;
+        ASSERT_TRUE(testing_support::TakeFirstGuide(dataDir(), &out)) << out;
+    }
     static nlohmann::json Record() {
         auto json = Velorn::SerializeHelper::DeserializeJson<nlohmann::json>(
             Halvane::Game::GameDataHandler::s_path(), true);
@@ -93,16 +97,16 @@ TEST_F(GameStartProgramTest, SixHundredFastFramesBootToTheFirstPanelAndTheNextRu
 
 TEST_F(GameStartProgramTest, TheConsoleShowsTheLogoPanelAndThenTheFirstPanel) {
     std::string script = dataDir() + "/start.txt";
-    std::ofstream(script) << "wait 1.5\ntap 1\nquit\n";
+    // A new player's first guide takes taps only on the first answer, by hand.
+    std::ofstream(script) << "wait 1.5\ntap-at 375 300\nquit\n";
     int status = -1;
     std::string out = Run("--script '" + script + "' --log-level error", status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
     EXPECT_EQ(out.rfind("== LogoPanel ==\nWendrix\n", 0), 0u) << out;
-    EXPECT_TRUE(
-        InOrder(out, {"> wait 1.5",
-                      "== MainGamePanel ==\nHelp! I locked myself out and my phone is at five percent.\n"
-                      "[1] Did you look under the flowerpot?",
-                      "> tap 1", "Did you look under the flowerpot?\ntyping..."}))
+    EXPECT_TRUE(InOrder(
+        out,
+        {"> wait 1.5", "== MainGamePanel ==\nHelp! I locked myself out and my phone is at five percent.\n",
+         "> tap-at 375 300", "Did you look under the flowerpot?\ntyping..."}))
         << out;
 }
 
@@ -124,6 +128,7 @@ const char* kChatScript =
     "quit\n";
 
 TEST_F(GameStartProgramTest, AChatLevelIsLostRetriedAndWonAtTheConsoleAndTheRecordKeepsTheWin) {
+    FinishFirstGuide();
     int status = -1;
     std::string out = RunScript(kChatScript, status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
@@ -159,6 +164,7 @@ TEST_F(GameStartProgramTest, AWinIsKeptWhenTheProgramEndsRightAfterIt) {
     // The chat script without its wait for the next timed save.
     std::string chat = kChatScript;
     chat = chat.substr(0, chat.rfind("wait 61\n"));
+    FinishFirstGuide();
     int status = -1;
     std::string out = RunScript(chat, status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
@@ -198,6 +204,7 @@ const char* kPlayThroughScript =
     "quit\n";
 
 TEST_F(GameStartProgramTest, TheFirstLevelsArePlayedThroughWithASmallGameALossAndARetry) {
+    FinishFirstGuide();
     int status = -1;
     std::string out = RunScript(kPlayThroughScript, status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
@@ -232,6 +239,30 @@ TEST_F(GameStartProgramTest, TheFirstLevelsArePlayedThroughWithASmallGameALossAn
     EXPECT_EQ(record["UserIsPassSmallGameList"]["1"], 1);
 
     ExpectTheSameRunWithPictures(kPlayThroughScript, out, 24);
+}
+
+TEST_F(GameStartProgramTest, TheFirstGuideSpotlightsTheFirstAnswerAdvancesOnItsTapAndStaysDoneAfterARestart) {
+    std::string script = dataDir() + "/guide.txt";
+    std::ofstream(script) << "wait 1.5\ntap-at 375 500\ntap-at 375 300\nwait 0.3\nquit\n";
+    int status = -1;
+    std::string out = Run("--script '" + script + "' --log-level error", status);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    const std::string guided = out.substr(0, out.find("> tap-at 375 300"));
+    EXPECT_TRUE(InOrder(guided, {"> wait 1.5", "== GuideHandPanel ==\n[-] Hand",
+                                 "== AnswerItem ==\n[-] Did you look under the flowerpot?",
+                                 "== HighlightMaskPanel ==\n(covers the panels below)", "> tap-at 375 500"}))
+        << out;
+    EXPECT_EQ(guided.find("typing..."), std::string::npos) << "a tap beside the answer does nothing";
+    const std::string after = out.substr(guided.size());
+    EXPECT_TRUE(InOrder(after, {"== MainGamePanel ==", "Did you look under the flowerpot?\ntyping..."}))
+        << out;
+    EXPECT_EQ(after.find("HighlightMaskPanel"), std::string::npos) << "the guide ended with its step";
+
+    std::ofstream(script) << "wait 1.5\nquit\n";
+    std::string again = Run("--script '" + script + "' --log-level error", status);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << again;
+    EXPECT_TRUE(InOrder(again, {"> wait 1.5", "== MainGamePanel =="})) << again;
+    EXPECT_EQ(again.find("HighlightMaskPanel"), std::string::npos) << "a finished guide does not return";
 }
 
 }  // namespace

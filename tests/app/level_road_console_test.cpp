@@ -95,7 +95,10 @@ TEST_F(LevelRoadConsoleTest, FromTheMapThroughTheLevelsSmallGameAndTheSuccessPan
     EXPECT_TRUE(InOrder(steps[5].second, {"[1] Again\n[2] Skip\n", "Tap the star\n"})) << steps[5].second;
     EXPECT_TRUE(InOrder(steps[6].second, {"== SuccessPanel ==\nWell done!\n[1] Continue\n"}))
         << steps[6].second;
-    EXPECT_TRUE(InOrder(steps[7].second, {"== MainGamePanel =="})) << steps[7].second;
+    // The next chat level opens; this player has not had the first guide yet, so it spotlights the
+    // level's first answer over the chat.
+    EXPECT_TRUE(InOrder(steps[7].second, {"== AnswerItem ==", "== HighlightMaskPanel =="}))
+        << steps[7].second;
     EXPECT_EQ(steps[7].second.find("SuccessPanel"), std::string::npos);
     EXPECT_EQ(steps[7].second.find("GameCanvas"), std::string::npos) << "the game's scene is gone";
 

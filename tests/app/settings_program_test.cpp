@@ -28,6 +28,12 @@ class SettingsProgramTest : public testing_support::WorldTest {
         WorldTest::SetUp();
         if (WendrixProgram().empty()) GTEST_SKIP() << "run through ctest, which says where the program is";
     }
+    // The settings are opened over a first panel the new player's guide no longer holds.
+    static void FinishFirstGuide(const std::string& dir) {
+        std::filesystem::create_directories(dir);
+        std::string out;
+        ASSERT_TRUE(testing_support::TakeFirstGuide(dir, &out)) << out;
+    }
     // Runs the script's lines; answers the console's output.
     std::string RunScript(const std::string& lines, const std::string& shots) {
         std::string script = dataDir() + "/script.txt";
@@ -57,6 +63,7 @@ std::string ViewAfter(const std::string& out, const std::string& command) {
 
 TEST_F(SettingsProgramTest, TheSettingsOpenOverTheFirstPanelSwitchMusicAndSoundAndCloseWithBack) {
     const std::string shots = dataDir() + "/shots";
+    FinishFirstGuide(dataDir() + "/data");
     std::string out = RunScript("wait 1.5\nopen SettingPanel\ntap 2\ntap 3\nback\nquit\n", shots);
     EXPECT_NE(ViewAfter(out, "open SettingPanel")
                   .find("== SettingPanel ==\nSettings\n[1] x\n[2] Music On\n"
@@ -86,6 +93,7 @@ TEST_F(SettingsProgramTest, TheSettingsOpenOverTheFirstPanelSwitchMusicAndSoundA
 }
 
 TEST_F(SettingsProgramTest, LoggingOutFromTheSettingsLeavesOnlyTheLogOutMarkAndNoPlayerRecord) {
+    FinishFirstGuide(dataDir());
     std::string script = dataDir() + "/script.txt";
     std::ofstream(script) << "wait 3\nopen SettingPanel\ntap 9\nwait 0.5\ntap 1\n";
     int status = -1;

@@ -1,7 +1,9 @@
 #include "support/shell.h"
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace testing_support {
 
@@ -23,6 +25,17 @@ std::string RunShell(const std::string& command, int* status) {
 std::string WendrixProgram() {
     const char* build = std::getenv("WENDRIX_BUILD_DIR");
     return build ? std::string(build) + "/app/wendrix" : std::string();
+}
+
+bool TakeFirstGuide(const std::string& dataDir, std::string* out) {
+    const std::string script = dataDir + "/first-guide.txt";
+    std::ofstream(script) << "wait 1.5\ntap-at 375 300\nquit\n";
+    int status = -1;
+    std::string printed = RunShell(
+        WendrixProgram() + " --script '" + script + "' --log-level none --data-dir '" + dataDir + "' 2>&1",
+        &status);
+    if (out) *out = printed;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace testing_support

@@ -28,7 +28,7 @@
 #include "framework/guide/ui_node_visible_trigger.h"
 #include "framework/ui/ui_id.h"
 #include "framework/ui/ui_node_finder.h"
-#include "guide_fixture.h"
+#include "support/guide_fixture.h"
 
 using namespace Velorn;
 using namespace guide_test;

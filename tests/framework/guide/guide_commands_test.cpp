@@ -26,7 +26,7 @@
 #include "framework/guide/spine_hand_command.h"
 #include "framework/ui/audio/audio_mgr.h"
 #include "framework/ui/ui_node_finder.h"
-#include "guide_fixture.h"
+#include "support/guide_fixture.h"
 
 using namespace Velorn;
 using namespace guide_test;
@@ -34,17 +34,6 @@ using testing_support::PanelJournal;
 using testing_support::TestUI;
 
 namespace {
-
-// Writes the pointer events its object receives into the journal.
-class PointerRecorder : public engine::Component,
-                        public engine::IPointerDownHandler,
-                        public engine::IPointerUpHandler,
-                        public engine::IPointerClickHandler {
-  public:
-    void OnPointerDown(engine::PointerEventData&) override { PanelJournal::Add("Pointer.Down"); }
-    void OnPointerUp(engine::PointerEventData&) override { PanelJournal::Add("Pointer.Up"); }
-    void OnPointerClick(engine::PointerEventData&) override { PanelJournal::Add("Pointer.Click"); }
-};
 
 // A component whose methods a guide cell may call.
 class Pointing : public engine::Component {

@@ -8,7 +8,7 @@
 #include "framework/guide/guide_step.h"
 #include "framework/resources/data_record.h"
 #include "framework/resources/data_record_default.h"
-#include "guide_fixture.h"
+#include "support/guide_fixture.h"
 
 using namespace Velorn;
 using namespace guide_test;

@@ -14,7 +14,7 @@
 #include "framework/guide/guide_highlight_mask_shader.h"
 #include "framework/ui/metrics/rect_transform_helper.h"
 #include "framework/ui/templates/ui_template_nodes.h"
-#include "guide_fixture.h"
+#include "support/guide_fixture.h"
 
 using namespace Velorn;
 using namespace guide_test;

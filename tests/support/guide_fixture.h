@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/guide/abstract_guide_command.h"
 #include "framework/guide/i_trigger.h"
@@ -87,9 +88,27 @@ class RecordCommand : public Velorn::AbstractGuideCommand {
     bool m_FinishAtStart = false;
 };
 
+// Writes the pointer events its object receives into the journal.
+class PointerRecorder : public engine::Component,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerUpHandler,
+                        public engine::IPointerClickHandler {
+  public:
+    void OnPointerDown(engine::PointerEventData&) override {
+        testing_support::PanelJournal::Add("Pointer.Down");
+    }
+    void OnPointerUp(engine::PointerEventData&) override { testing_support::PanelJournal::Add("Pointer.Up"); }
+    void OnPointerClick(engine::PointerEventData&) override {
+        testing_support::PanelJournal::Add("Pointer.Click");
+    }
+};
+
 class GuideTest : public testing_support::PanelTest {
   protected:
     void SetUp() override;
+    // Fills the panel registry; a fixture whose own panels share identifiers with the test panels
+    // registers its own first, as the registry keeps the first entry of an identifier.
+    virtual void RegisterPanels() { testing_support::RegisterTestPanels(); }
 
     // The journal lines of guide events ("OnGuideIdChange 1") and test commands, in order.
     static std::vector<std::string> Journal();

@@ -1,4 +1,4 @@
-#include "guide_fixture.h"
+#include "support/guide_fixture.h"
 
 #include <algorithm>
 
@@ -143,7 +143,9 @@ void RecordCommand::OnFinish(bool forceClean) {
 }
 
 void GuideTest::SetUp() {
-    PanelTest::SetUp();
+    WorldTest::SetUp();
+    RegisterPanels();
+    Mgr();
     // As the game registers them at start.
     Velorn::UIDataTable::AddPanelData(Velorn::EngineUI::HighlightMaskPanel, nullptr,
                                       "Guide/HighlightMaskPanel", true, 0);
