@@ -268,6 +268,8 @@ TEST_F(PurchaseMgrTest, AFailedStartIsLoggedByReasonAndRetriedEveryTenSecondsOfU
         EXPECT_TRUE(log().Contains("purchase OnInitializeFailed ReInitPurchaseInfo"));
         EXPECT_EQ(StoreFake::startCount(), 2);
         StoreFake::ScriptInitFailure(std::nullopt);
+        // The second failure comes from the store's thread: the next retry counts from its arrival.
+        Settle();
         StepSeconds(10.5f);
         Settle();
         EXPECT_EQ(StoreFake::startCount(), 3);
