@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "framework/ads/purchase_mgr.h"
 #include "framework/core/event_system.h"
 #include "framework/core/log.h"
 #include "framework/core/sdk_event_id.h"
+#include "framework/purchase/purchase_mgr.h"
 #include "framework/tables/td_purchase_table.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_data.h"

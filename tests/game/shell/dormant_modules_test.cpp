@@ -4,6 +4,7 @@
 #include "framework/core/event_system.h"
 #include "framework/core/sdk_event_id.h"
 #include "framework/core/type_registry.h"
+#include "framework/purchase/purchase_mgr.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/tables/td_purchase_table.h"
 #include "game/shell/firebase_get_value_mgr.h"
@@ -112,7 +113,9 @@ TEST_F(DormantModulesTest, ThePurchaseModuleFindsItsTypeOnlyInTheRegistryAndRepo
     EXPECT_EQ(type->CreateAs<PurchaseModule>().get(), PurchaseModule::S());
 
     PurchaseModule::S()->Init();
-    EXPECT_TRUE(log().Contains("Init[PurchaseMgr]"));
+    // The purchase manager was made and started (with no purchase table there is no store to start).
+    EXPECT_NE(Velorn::PurchaseMgr::Existing(), nullptr);
+    EXPECT_TRUE(log().Contains("[PavixIapMgr.OnSingletonInit] IAP Init Success"));
     Velorn::EventSystem::S()->Send(Velorn::SDKEventID::OnPurchaseSuccess,
                                    engine::ObjectArray{std::string("x")});
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Iap success without its purchase row"));
