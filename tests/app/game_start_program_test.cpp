@@ -155,7 +155,8 @@ TEST_F(GameStartProgramTest, AChatLevelIsLostRetriedAndWonAtTheConsoleAndTheReco
     ASSERT_TRUE(record.is_object());
     EXPECT_EQ(record["curLevel"], 2);
     EXPECT_EQ(record["levelPassDic"], nlohmann::json({{"1", 1}}));
-    EXPECT_EQ(record["levelEnterDic"], nlohmann::json({{"1", 2}}));
+    // Entered by the first guide's run, the lost try and the retry.
+    EXPECT_EQ(record["levelEnterDic"], nlohmann::json({{"1", 3}}));
 
     ExpectTheSameRunWithPictures(kChatScript, out, 13);
 }
@@ -235,7 +236,8 @@ TEST_F(GameStartProgramTest, TheFirstLevelsArePlayedThroughWithASmallGameALossAn
     EXPECT_EQ(record["curLevel"], 3);
     // The small game's play is counted under "<level>_<order>" at its start and at its end.
     EXPECT_EQ(record["levelPassDic"], nlohmann::json({{"1", 1}, {"1_0", 2}, {"2", 1}}));
-    EXPECT_EQ(record["levelEnterDic"], nlohmann::json({{"1", 1}, {"2", 2}}));
+    // Level 1 was entered by the first guide's run too.
+    EXPECT_EQ(record["levelEnterDic"], nlohmann::json({{"1", 2}, {"2", 2}}));
     EXPECT_EQ(record["UserIsPassSmallGameList"]["1"], 1);
 
     ExpectTheSameRunWithPictures(kPlayThroughScript, out, 24);
