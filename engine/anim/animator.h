@@ -24,6 +24,9 @@ class Animator : public Component {
     bool isInPlaybackMode() const { return playback_; }
     StateInfo GetCurrentAnimatorStateInfo(int layer) const;
 
+    // The number that stands for a state or parameter name: the CRC-32 of its bytes.
+    static int StringToHash(const std::string& name);
+
   private:
     std::map<int, StateInfo> layers_;
     bool playback_ = false;

@@ -14,6 +14,7 @@
 #include "game/shell/panels/panel_templates.h"
 #include "game/shell/purchase_module.h"
 #include "game/tables/game_table_classes.h"
+#include "game/woodblock/wood_game_scene.h"
 
 namespace Halvane::Game {
 
@@ -31,6 +32,7 @@ void RegisterGameContent() {
     RegisterChatLevels();
     RegisterLevelRoadContent();
     RegisterShellPanelTemplates();
+    RegisterWoodGameScene();
     // Short notices from the input module and the clipboard are the game's toasts.
     auto toast = [](const std::string& text) { Velorn::FloatMessage::S()->ShowMsg(text); };
     InputModule::s_ShowFloatMessage = toast;
