@@ -24,11 +24,13 @@ bool TouchX::GetTouchStay() {
     return phase == engine::TouchPhase::Moved || phase == engine::TouchPhase::Stationary;
 }
 
+bool TouchX::TouchBeganThisFrame() {
+    return engine::Input::GetMouseButtonDown(0) ||
+           (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
+}
+
 std::optional<TouchStateX> TouchX::GetTouchBegan(bool ignoreUI) {
-    const bool began =
-        engine::Input::GetMouseButtonDown(0) ||
-        (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
-    if (!began) return std::nullopt;
+    if (!TouchBeganThisFrame()) return std::nullopt;
     const engine::Vector3 pos = curTouchPosition();
     engine::GameObject* target = nullptr;
     if (!ignoreUI) {

@@ -24,6 +24,8 @@ class TouchX {
     // True while mouse button 0 is held, or while the first touch is moved or stationary (not in
     // the frame it began).
     static bool GetTouchStay();
+    // True in the frame mouse button 0 went down or the first touch began.
+    static bool TouchBeganThisFrame();
     // A press in the frame mouse button 0 went down or the first touch began, else nothing. Its
     // target is the topmost user-interface object there unless ignoreUI, otherwise (or when no
     // user-interface object is there) the first object a ray from the main camera meets, on any

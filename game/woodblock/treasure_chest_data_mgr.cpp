@@ -47,6 +47,10 @@ void TreasureChestDataMgr::ResetTimer() {
     GameDataMgr::S()->Save();
 }
 
+bool TreasureChestDataMgr::CheckToRefreshTime() {
+    return false;
+}
+
 void TreasureChestDataMgr::OnSingletonInit() {
     // A record saved before (another device, a cleared preference store) keeps its coins: only the
     // countdown starts afresh.

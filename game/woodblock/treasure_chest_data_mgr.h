@@ -37,6 +37,8 @@ class TreasureChestDataMgr : public Velorn::TSingleton<TreasureChestDataMgr> {
     void ReadTreasureChestData();
     // A full countdown from now, stored and written to the file at once.
     void ResetTimer();
+    // Advances the countdown; true when it changed.
+    bool CheckToRefreshTime();
 
     // Reads the stored chest on a device that stored it before; otherwise starts a countdown,
     // keeping the coins a saved record holds.

@@ -16,7 +16,9 @@
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/woodblock/map_camera_init.h"
+#include "game/woodblock/pop_store_panel.h"
 #include "game/woodblock/wood_main_panel.h"
+#include "game/woodblock/wood_main_panel_template.h"
 #include "game/woodblock/wooden_block_base.h"
 #include "game/woodblock/wooden_block_bomb.h"
 #include "game/woodblock/wooden_block_ground.h"
@@ -124,9 +126,7 @@ void BuildScene(engine::Scene&) {
     cameraObject->AddComponent<engine::Camera>();
     auto* boardCamera = cameraObject->AddComponent<MapCameraInit>();
 
-    GameObject* hudObject = GameObject::Create("WoodMainPanel");
-    auto* hud = hudObject->AddComponent<WoodMainPanel>();
-    hud->m_LoadImg = Child(hudObject, "LoadImg");
+    WoodMainPanel* hud = BuildWoodMainPanel();
 
     GameObject* board = GameObject::Create("WoodenblockMatrixCtrl");
     board->layer = kGroundLayer;
@@ -172,6 +172,7 @@ void RegisterWoodGameScene() {
     engine::LayerMask::SetLayerName(kBlockLayer, "WoodenBlock");
     WoodenBlockBase::RegisterShader();
     engine::SceneManager::RegisterScene(WoodGameSceneName(), BuildScene);
+    RegisterPopStorePanelTemplate();
 }
 
 }  // namespace Halvane::Game

@@ -395,6 +395,9 @@ void WoodenblockMatrixCtrl::DealNewSet() {
 
 void WoodenblockMatrixCtrl::GeneratePuzzles() {
     DealNewSet();
+    // The set goes into the slots first, so that the file written holds it and a restart deals
+    // exactly this set.
+    SavePuzsle();
     Halvane::Game::GameDataMgr::S()->Save();
 }
 
@@ -409,10 +412,7 @@ void WoodenblockMatrixCtrl::ShowButtons(bool isShow) {
 // ---- The Game and Wait states ----
 
 void WoodenblockMatrixCtrl::EnterGame() {
-    if (IsNoPuzzle()) {
-        GeneratePuzzles();
-        SavePuzsle();
-    }
+    if (IsNoPuzzle()) GeneratePuzzles();
     SendPuzzleDown();
     Velorn::EventSystem::S()->Send(EventID::OnGameRestart);
 }
@@ -550,10 +550,14 @@ void WoodenblockMatrixCtrl::UpdateGame() {
     } else {
         ReleaseHeldPiece(true);
         SendPuzzleDown();
-        if (IsNoPuzzle()) GeneratePuzzles();
+        const bool newSet = IsNoPuzzle();
+        if (newSet) DealNewSet();
         SendPuzzleDown();
         m_MyWoodenblockMatrixData->SaveData();
         SavePuzsle();
+        // Written once the new set is in the slots: a restart deals this set, not the piece just
+        // placed.
+        if (newSet) Halvane::Game::GameDataMgr::S()->Save();
         m_WoodenBlockPuzzle = nullptr;
     }
     HightLightGroundAndClear();

@@ -105,7 +105,7 @@ class WoodenblockMatrixCtrl : public Velorn::TMonoSingleton<WoodenblockMatrixCtr
     void LoadBlocksFromMatrixData();
     // The slots into the model and the model into the player record.
     void SavePuzsle();
-    // A new set of three pieces into the slots; the record file is written.
+    // A new set of three pieces into the slots and the model; the record file is written.
     void GeneratePuzzles();
     WoodenBlockPuzzle* GenerateOnePuzzles(int numCount, int mirror, int rotate, engine::Transform* partent);
     static int CalculateScore(int n_num, int x_num) {

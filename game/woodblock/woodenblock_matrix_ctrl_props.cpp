@@ -168,8 +168,9 @@ void WoodenblockMatrixCtrl::UsePopCleaner() {
     DealNewSet();
     Velorn::EventSystem::S()->Send(EventID::OnPopUsedOver,
                                    engine::ObjectArray{Halvane::Game::PopType::Clearer});
-    // Written after the clearer button took the prop off the record, so that a restart cannot
-    // give it back.
+    // Written after the clearer button took the prop off the record and with the new set in the
+    // slots, so that a restart neither gives the prop back nor deals the old set again.
+    SavePuzsle();
     Halvane::Game::GameDataMgr::S()->Save();
 }
 

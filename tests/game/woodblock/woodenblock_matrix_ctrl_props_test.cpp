@@ -156,22 +156,17 @@ TEST_F(PropsTest, TheClearerDealsANewSetAndTheRecordIsWrittenAfterThePropIsTaken
     std::vector<WoodenBlockBase*> oldViews;
     for (const auto& view : ctrl().WoodenBlockPuzzleCurLst()[0]->WoodenBlockBases())
         oldViews.push_back(view.get());
-    // The clearer button takes one off when the board reports the prop used.
-    const Velorn::OnEvent takeOne = [this](int, const engine::ObjectArray&) { record().AddClearerCount(-1); };
-    Velorn::EventSystem::S()->Register(Halvane::Game::EventID::OnPopUsedOver, takeOne);
+    // The HUD's clearer button takes one off when the board reports the prop used.
     journal.lines.clear();
     ctrl().UsePopCleaner();
-    Velorn::EventSystem::S()->UnRegister(Halvane::Game::EventID::OnPopUsedOver, takeOne);
-    EXPECT_EQ(journal.lines, Lines{"52 [2]"});
+    EXPECT_EQ(journal.lines, (Lines{"52 [2]", "save slots 3"}));
     EXPECT_EQ(ctrl().GetPuzzlesList().size(), 3u);
     EXPECT_TRUE(oldViews[0]->isDestroyed) << "the old pieces fly off";
     auto saved = Velorn::SerializeHelper::DeserializeJson<nlohmann::json>(
         Halvane::Game::GameDataHandler::s_path(), true);
     ASSERT_TRUE(saved);
     EXPECT_EQ((*saved)["playerInfoData"]["clearerCount"], 1) << "a restart cannot give the prop back";
-    ASSERT_TRUE(model().Puzzles()[1]);
-    EXPECT_EQ((*model().Puzzles()[1])(2, 3)->MyMatrixGroupState(), MatrixGroupState::Block)
-        << "the slots reach the record at the next release";
+    ASSERT_TRUE(model().Puzzles()[2]) << "the new set is in the slots before the file is written";
 }
 
 }  // namespace

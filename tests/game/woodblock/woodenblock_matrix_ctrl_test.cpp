@@ -89,6 +89,23 @@ TEST_F(WoodGameTest, EveryReleaseInPlaySendsThePiecesTwiceAndSavesBoardAndSlots)
     }
 }
 
+TEST_F(WoodGameTest, TheLastPieceOfASetLeavesTheNewSetInTheFileForARestart) {
+    StartMode();
+    Deal(kEmptyBoard, {kOne, {}, {}});
+    DragToCell(0, {4, 4});
+    std::array<std::vector<std::pair<int, int>>, 3> dealt;
+    for (int k = 0; k < 3; ++k)
+        dealt[static_cast<size_t>(k)] = SlotCells(k);
+    ASSERT_FALSE(dealt[0].empty());
+
+    // No save on the way out: what the drop wrote is what the next start finds.
+    Restart();
+    StartMode();
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(SlotCells(k), dealt[static_cast<size_t>(k)]) << "slot " << k;
+    EXPECT_EQ(BoardText(model())[5], "....#.....") << "the placed block, not the piece again";
+}
+
 TEST_F(WoodGameTest, ADropScoresTenABlockAndTheLinesItCompletes) {
     StartMode();
     // Rows 3 and 2 and column 4 wait for the same square.
@@ -137,12 +154,12 @@ TEST_F(WoodGameTest, AStateAskedForIsEnteredAtTheNextStepAndPendingActionsAreNot
     EXPECT_EQ(State(), "Wait");
     EXPECT_EQ(ran.back(), "with the change");
     EXPECT_FALSE(ctrl().IsCanExit());
-    EXPECT_FALSE(ctrl().m_MainGamePanel->buttonsShown());
+    EXPECT_FALSE(ctrl().m_MainGamePanel->m_MainBombBtn->m_UseButton->interactable());
     ctrl().DoActionInNextUpdatye([&] { ran.push_back("dropped"); });
     ctrl().ChangeFsmState(WoodenCtrlFsmState::Game, nullptr);
     Step();
     EXPECT_EQ(ran.back(), "with the change") << "a change without an action drops the pending one";
-    EXPECT_TRUE(ctrl().m_MainGamePanel->buttonsShown());
+    EXPECT_TRUE(ctrl().m_MainGamePanel->m_MainBombBtn->m_UseButton->interactable());
 }
 
 TEST_F(WoodGameTest, AChestFallingDueDuringPlayOpensItsPanelAndHoldsTheBoard) {
@@ -176,7 +193,7 @@ TEST_F(WoodGameTest, WhenNoPieceFitsTheGameIsLostOnceAndTheLoseViewShowsWhatIsLe
     EXPECT_EQ(log().Count("你输了"), 1u);
     Step();
     EXPECT_EQ(State(), "OverWaiting");
-    EXPECT_FALSE(ctrl().m_MainGamePanel->buttonsShown());
+    EXPECT_FALSE(ctrl().m_MainGamePanel->m_MainBombBtn->m_UseButton->interactable());
     StepSeconds(1.4f);
     EXPECT_TRUE(ctrl().m_SiglePuzzleLsit.empty()) << "the lose view waits 1.5 s";
     StepSeconds(0.2f);
