@@ -27,7 +27,7 @@ using engine::Vector2;
 // Above the board, under the panels of the panel manager.
 constexpr int kCanvasOrder = -1;
 constexpr Vector2 kPropButton{150, 84};
-constexpr float kPropRowY = 400;
+constexpr float kPropRowY = -330;
 constexpr float kSlotY = -520;
 constexpr float kSlotX = 240;
 
@@ -72,14 +72,14 @@ std::shared_ptr<engine::SkeletonData> HandAnimations() {
 }
 
 void BuildTop(WoodMainPanel* hud, GameObject* canvas) {
-    hud->m_ScoreTxt[0] = GameUI::Label("Score", canvas, "0", 64, {400, 90}, {0, 590}, GameUI::kAccent);
-    SmallLabel("BestCaption", canvas, "best", {-270, 620}, 24);
-    hud->m_ScoreTxt[1] = SmallLabel("BestScore", canvas, "0", {-270, 585});
-    SmallLabel("CoinCaption", canvas, "coins", {270, 620}, 24);
-    hud->m_TreasureText = SmallLabel("Coins", canvas, "0", {270, 585});
-    hud->m_StoreBtn = GameUI::CaptionButton("Store", canvas, "Store", {150, 70}, {290, 520});
-    hud->m_BackBtn = GameUI::CaptionButton("Back", canvas, "Back", {150, 70}, {-290, 520});
-    hud->m_CheatBtn = GameUI::CaptionButton("Cheat", canvas, "Editor", {150, 70}, {0, 520});
+    hud->m_BackBtn = GameUI::CaptionButton("Back", canvas, "Back", {150, 70}, {-290, 610});
+    hud->m_ScoreTxt[0] = GameUI::Label("Score", canvas, "0", 64, {300, 90}, {0, 610}, GameUI::kAccent);
+    hud->m_StoreBtn = GameUI::CaptionButton("Store", canvas, "Store", {150, 70}, {290, 610});
+    SmallLabel("BestCaption", canvas, "best", {-200, 545}, 24);
+    hud->m_ScoreTxt[1] = SmallLabel("BestScore", canvas, "0", {-100, 545});
+    SmallLabel("CoinCaption", canvas, "coins", {100, 545}, 24);
+    hud->m_TreasureText = SmallLabel("Coins", canvas, "0", {200, 545});
+    hud->m_CheatBtn = GameUI::CaptionButton("Cheat", canvas, "Editor", {150, 60}, {0, -620});
 }
 
 // Group 1 of the tutorial: the hourglass and the chest.

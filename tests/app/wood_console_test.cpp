@@ -47,6 +47,8 @@ class WoodStart : public engine::Component {
         Halvane::Game::PlayerInfoData* record = Halvane::Game::GameDataMgr::S()->GetPlayerInfoData();
         if (record->guidNum == 0) {
             record->guidNum = 5;
+            record->bomCount = 1;
+            record->rotateCount = 1;
             WoodenblockMatrixData& model = *WoodenblockMatrixData::S();
             model.LoadData();
             for (int r = 0; r < 10; ++r) {
@@ -167,6 +169,58 @@ TEST_F(WoodConsoleTest, ARoundPlayedWithDragsClearsALineEndsAndIsThereAfterARest
     EXPECT_NE(again.find(" 5  # . # # # # # . # .\n"), std::string::npos) << again;
     EXPECT_NE(again.find(" 0  . . . . . . . . . .\n"), std::string::npos) << again;
     EXPECT_NE(again.find("press a piece at:  3) "), std::string::npos) << "only the square is left";
+}
+
+// The number the view gives the button whose line starts with `label`, or 0.
+int ButtonNumber(const std::string& view, const std::string& label) {
+    std::smatch found;
+    if (!std::regex_search(view, found, std::regex("\\[(\\d+)\\] " + label + "\\b"))) return 0;
+    return std::stoi(found[1]);
+}
+
+// The board cell (x, y) as the view draws it.
+char CellAt(const std::string& board, int x, int y) {
+    const size_t row = board.find("\n " + std::to_string(y) + "  ");
+    return row == std::string::npos ? '?' : board[row + 5 + 2 * static_cast<size_t>(x)];
+}
+
+TEST_F(WoodConsoleTest, TheHudsBombClearsASquareAndItsRotatorTurnsAPiece) {
+    const std::string first = Run("wait 0.1\n");
+    const std::string start = LastBoard(first);
+    const int bomb = ButtonNumber(first.substr(0, first.rfind("== WoodGameScene")), "Bomb");
+    ASSERT_NE(bomb, 0) << first;
+    // The bomb waits on the second slot; let go of it over the middle of the board.
+    const std::vector<int> home = NumbersAfter(start, "2) ", 2);
+    const std::string dropBomb = "drag " + std::to_string(home[0]) + " " + std::to_string(home[1]) + " " +
+                                 std::to_string(ReleaseAt(start, "column", 4)) + " " +
+                                 std::to_string(ReleaseAt(start, "row", 4)) + "\n";
+    const std::string out =
+        Run("wait 0.1\ntap " + std::to_string(bomb) + "\nwait 0.1\n" + dropBomb + "wait 1\n");
+    const std::string afterBomb = LastBoard(out);
+    EXPECT_NE(out.find("== WoodGameScene: Bomb =="), std::string::npos) << out;
+    EXPECT_NE(afterBomb.find("== WoodGameScene: Game =="), std::string::npos) << afterBomb;
+    // Whichever grid corner next to the middle of (4, 4) took it, cells 3 to 5 on both axes went.
+    for (int x = 3; x <= 5; ++x) {
+        for (int y = 3; y <= 5; ++y)
+            EXPECT_EQ(CellAt(afterBomb, x, y), '.') << x << ", " << y << "\n" << afterBomb;
+    }
+    EXPECT_EQ(CellAt(afterBomb, 0, 9), '#') << "far from the blast";
+
+    const std::string again = Run("wait 0.1\n");
+    const std::string board = LastBoard(again);
+    EXPECT_EQ(CellAt(board, 4, 4), '.') << "the blast was saved";
+    const int rotate = ButtonNumber(again.substr(0, again.rfind("== WoodGameScene")), "Rotate");
+    ASSERT_NE(rotate, 0) << again;
+    const std::vector<int> bar = NumbersAfter(board, "2) ", 2);
+    const std::string turned =
+        LastBoard(Run("wait 0.1\ntap " + std::to_string(rotate) + "\nwait 0.1\ntap-at " +
+                      std::to_string(bar[0]) + " " + std::to_string(bar[1]) + "\nwait 0.5\n"));
+    // The lying bar of the second slot stands up.
+    EXPECT_NE(
+        turned.find(
+            "pieces:\n    . . . . .    . . # . .    . . . . .\n    . . # . .    . . # . .    . . # # .\n"),
+        std::string::npos)
+        << turned;
 }
 
 }  // namespace
