@@ -10,6 +10,7 @@
 #include "app/boot.h"
 #include "app/command_script.h"
 #include "app/tap_probe.h"
+#include "app/wood_board_view.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -69,6 +70,8 @@ void ConsoleFrontEnd::Say(const std::string& text) {
 void ConsoleFrontEnd::Frame() {
     frame_();
     CanvasSnapshot now = CaptureCanvas();
+    // The board lies under the canvases.
+    now.text += WoodBoardText();
     bool changed = now.text != last_.text;
     last_ = std::move(now);
     if (changed) Print();

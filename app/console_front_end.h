@@ -1,9 +1,10 @@
-// The console and script front ends: they print what the screen shows (CaptureCanvas) whenever it
-// changes and turn command lines into touches and keys. The script front end runs on the virtual
-// clock, 60 frames a second, so that a script always prints the same; the console runs the frames
-// it is given (the real clock) while it waits for the next line, or with --fast only the frames its
-// commands take. With numbered screenshots, a picture of the screen follows the start and every
-// command that can change it.
+// The console and script front ends: they print what the screen shows (CaptureCanvas, and under it
+// the wooden-block board while that mode is loaded: WoodBoardText) whenever it changes and turn
+// command lines into touches and keys. The script front end runs on the virtual clock, 60 frames a
+// second, so that a script always prints the same; the console runs the frames it is given (the
+// real clock) while it waits for the next line, or with --fast only the frames its commands take.
+// With numbered screenshots, a picture of the screen follows the start and every command that can
+// change it.
 #pragma once
 #include <functional>
 #include <iosfwd>

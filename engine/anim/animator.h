@@ -30,6 +30,9 @@ class Animator : public Component {
     void ResetTrigger(const std::string& name) { triggers_.erase(name); }
     bool IsTriggerSet(const std::string& name) const { return triggers_.contains(name); }
 
+    // The number that stands for a state or parameter name: the CRC-32 of its bytes.
+    static int StringToHash(const std::string& name);
+
   private:
     std::map<int, StateInfo> layers_;
     std::set<std::string> triggers_;

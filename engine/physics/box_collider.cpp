@@ -9,34 +9,43 @@
 namespace engine {
 
 bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
-    // In the box's own space the ray keeps its parameter: a point at distance t in the world is
-    // the local origin plus t times the local image of the unit direction.
     const Transform* t = transform();
-    Vector3 origin = t->InverseTransformPoint(ray.origin);
-    Vector3 direction = t->InverseTransformPoint(ray.origin + ray.direction) - origin;
-    Vector3 lo = center - size * 0.5f, hi = center + size * 0.5f;
-    float enter = -std::numeric_limits<float>::infinity();
-    float exit = std::numeric_limits<float>::infinity();
+    // The ray in the box's own space; an affine map keeps the ray's parameter, so a distance found
+    // there is the distance in the world.
+    const Vector3 origin = t->InverseTransformPoint(ray.origin);
+    const Vector3 step = t->InverseTransformPoint(ray.origin + ray.direction) - origin;
+    const Vector3 lo = center - size * 0.5f, hi = center + size * 0.5f;
     const float o[3] = {origin.x, origin.y, origin.z};
-    const float d[3] = {direction.x, direction.y, direction.z};
-    const float a[3] = {lo.x, lo.y, lo.z};
-    const float b[3] = {hi.x, hi.y, hi.z};
+    const float d[3] = {step.x, step.y, step.z};
+    const float mins[3] = {lo.x, lo.y, lo.z};
+    const float maxs[3] = {hi.x, hi.y, hi.z};
+    float enter = -std::numeric_limits<float>::infinity(), leave = std::numeric_limits<float>::infinity();
+    int enterAxis = -1;
     for (int axis = 0; axis < 3; ++axis) {
-        if (std::fabs(d[axis]) < 1e-8f) {
-            if (o[axis] < a[axis] || o[axis] > b[axis]) return false;
+        if (std::fabs(d[axis]) < 1e-12f) {
+            if (o[axis] < mins[axis] || o[axis] > maxs[axis]) return false;
             continue;
         }
-        float t0 = (a[axis] - o[axis]) / d[axis];
-        float t1 = (b[axis] - o[axis]) / d[axis];
-        if (t0 > t1) std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        exit = std::min(exit, t1);
-        if (enter > exit) return false;
+        float near = (mins[axis] - o[axis]) / d[axis];
+        float far = (maxs[axis] - o[axis]) / d[axis];
+        if (near > far) std::swap(near, far);
+        if (near > enter) {
+            enter = near;
+            enterAxis = axis;
+        }
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
     }
     // A ray that starts inside the box does not hit it.
     if (enter < 0 || enter > maxDistance) return false;
-    hit.distance = enter;
+    Vector3 localNormal;
+    if (enterAxis >= 0) {
+        float sign = d[enterAxis] > 0 ? -1.0f : 1.0f;
+        (enterAxis == 0 ? localNormal.x : enterAxis == 1 ? localNormal.y : localNormal.z) = sign;
+    }
     hit.point = ray.GetPoint(enter);
+    hit.distance = enter;
+    hit.normal = t->TransformDirection(localNormal).normalized();
     hit.collider = const_cast<BoxCollider*>(this);
     return true;
 }

@@ -1,5 +1,5 @@
-// BoxCollider: a box in its object's own space (centre and size), carried into the world by the
-// object's pose. A component.
+// BoxCollider: a box in its object's own space (centre and size), turned, scaled and moved with the
+// object, as ray casts see it.
 #pragma once
 #include "engine/physics/collider.h"
 
@@ -8,7 +8,7 @@ namespace engine {
 class BoxCollider : public Collider {
   public:
     Vector3 center;
-    Vector3 size{1, 1, 1};
+    Vector3 size = Vector3::one();
 
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
     bool OverlapsSphere(Vector3 center, float radius) const override;

@@ -1,5 +1,6 @@
-// Collider: the base of the shapes physics and ray casts hit; a disabled collider is ignored.
-// While enabled on an active object it is listed for Physics' queries.
+// Collider: the base of the shapes physics and ray casts hit; a disabled collider, or one whose object
+// is inactive, is ignored. A trigger is hit only by casts that ask for triggers. The enabled ones
+// are listed for the ray casts.
 #pragma once
 #include <vector>
 
@@ -10,14 +11,16 @@ namespace engine {
 
 class Collider : public Component {
   public:
-    // Where the ray, starting outside the shape, enters it within maxDistance; false when it
-    // misses (a shape without a 3D extent is never hit).
-    virtual bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const { return false; }
-    // Whether the shape and the ball of `radius` around `center` share a point (touching counts);
-    // a shape without a 3D extent overlaps nothing.
-    virtual bool OverlapsSphere(Vector3 center, float radius) const { return false; }
+    bool isTrigger = false;
 
-    // The colliders listed now, in the order they were enabled.
+    // Where the ray first meets the shape within maxDistance, if it does; a plain collider has no
+    // shape and is never hit.
+    virtual bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+    // Whether the shape and the ball of `radius` around `center` share a point (touching counts);
+    // a plain collider overlaps nothing.
+    virtual bool OverlapsSphere(Vector3 center, float radius) const;
+
+    // Every active and enabled collider, in the order they were enabled.
     static std::vector<Collider*> enabledColliders();
 
   protected:

@@ -1,18 +1,38 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+
+#include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
-    bool found = false;
-    for (Collider* collider : Collider::enabledColliders()) {
-        RaycastHit candidate;
-        if (!collider->Raycast(ray, candidate, maxDistance)) continue;
-        if (!found || candidate.distance < hit.distance) hit = candidate;
-        found = true;
+namespace {
+
+bool Considered(const Collider* c, int layerMask, QueryTriggerInteraction triggers) {
+    if (!c->isActiveAndEnabled()) return false;
+    const int layer = c->gameObject()->layer;
+    if (layer < 0 || layer > 31 || ((static_cast<unsigned>(layerMask) >> layer) & 1u) == 0) return false;
+    if (!c->isTrigger) return true;
+    return triggers == QueryTriggerInteraction::Collide ||
+           (triggers == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
+}
+
+}  // namespace
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    if (ray.direction.sqrMagnitude() == 0 || !(maxDistance >= 0)) return hits;
+    for (Collider* c : Collider::enabledColliders()) {
+        if (!Considered(c, layerMask, triggers)) continue;
+        RaycastHit hit;
+        if (c->Raycast(ray, hit, maxDistance)) hits.push_back(hit);
     }
-    return found;
+    // Two hits at one distance keep the order their colliders were enabled in.
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius) {
@@ -21,6 +41,14 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius) {
         if (collider->OverlapsSphere(position, radius)) found.push_back(collider);
     }
     return found;
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, layerMask, triggers);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
 }
 
 }  // namespace engine

@@ -3,22 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/enabled_list.h"
 #include "engine/core/game_object.h"
-#include "engine/core/reset_hooks.h"
 #include "engine/core/transform.h"
 #include "engine/io/application.h"
 
 namespace engine {
 namespace {
-
-std::vector<Ref<Camera>>& Enabled() {
-    static std::vector<Ref<Camera>>* list = [] {
-        auto* l = new std::vector<Ref<Camera>>();
-        ResetHooks::AddPersistent([l] { l->clear(); });
-        return l;
-    }();
-    return *list;
-}
 
 // A point on the camera's own plane would project to infinity; it is taken a hair in front (or
 // behind), so that it lands far off screen instead of producing infinities.
@@ -91,29 +82,33 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
+Ray Camera::ViewportPointToRay(Vector3 viewport) const {
+    Vector3 onNearPlane = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
+    if (orthographic) return Ray(onNearPlane, transform()->rotation() * Vector3::forward());
+    return Ray(onNearPlane, onNearPlane - transform()->position());
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
+
 Camera* Camera::main() {
-    for (const Ref<Camera>& c : Enabled()) {
-        if (c && c->gameObject()->CompareTag(kMainCameraTag)) return c.get();
+    for (Camera* c : EnabledList<Camera>::Live()) {
+        if (c->gameObject()->CompareTag(kMainCameraTag)) return c;
     }
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out;
-    for (const Ref<Camera>& c : Enabled()) {
-        if (c) out.push_back(c.get());
-    }
-    return out;
+    return EnabledList<Camera>::Live();
 }
 
 void Camera::OnEnable() {
-    auto& list = Enabled();
-    std::erase_if(list, [](const Ref<Camera>& c) { return !c; });
-    list.emplace_back(this);
+    EnabledList<Camera>::Add(this);
 }
 
 void Camera::OnDisable() {
-    std::erase_if(Enabled(), [this](const Ref<Camera>& c) { return !c || c.get() == this; });
+    EnabledList<Camera>::Remove(this);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/physics/ray.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {
@@ -55,6 +56,10 @@ class Camera : public Component {
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    // The ray through a viewport or screen point (z is ignored), starting on the near clip plane:
+    // away from the camera's position in perspective, along its forward axis when orthographic.
+    Ray ViewportPointToRay(Vector3 viewport) const;
+    Ray ScreenPointToRay(Vector3 screen) const;
 
     // The first enabled camera (in the order they were enabled) whose object is tagged
     // "MainCamera", or nullptr.

@@ -1,4 +1,5 @@
-// CanvasRenderer: draws what the canvases show into a picture of the screen: every root canvas in
+// CanvasRenderer: draws what the canvases show into a picture of the screen, over what the cameras
+// see of the world (WorldPainter): every root canvas in
 // hierarchy order, each graphic in the order pointer raycasts stack them (sorting layer, then
 // sorting order, then its place in the walk of the canvas trees), so that what is drawn on top is
 // what a tap reaches first. Images and texts are painted with their colour, their material's main
@@ -15,7 +16,7 @@ class Canvas;
 
 class CanvasRenderer {
   public:
-    // The screen at `scale` picture pixels a screen pixel, over black.
+    // The screen at `scale` picture pixels a screen pixel: the world over black, the canvases over it.
     static RgbaImage Render(float scale = 1.0f);
     // The root canvases that show, in the order the picture walks them (hierarchy order).
     static std::vector<Canvas*> RootsInDrawOrder();

@@ -122,6 +122,19 @@ class TMonoSingleton : public MonoSingleton, public ISingleton {
     }
     // The live instance or nullptr, never making one.
     static T* Existing() { return s_instance.get(); }
+    // The live instance, or the one an active object of the loaded scenes carries (which becomes
+    // the instance, as S() would make it); never makes one.
+    static T* Find() {
+        if (T* live = s_instance.get()) return live;
+        std::lock_guard<std::recursive_mutex> lock(s_lock);
+        if (T* live = s_instance.get()) return live;
+        if (isApplicationQuit()) return nullptr;
+        T* found = engine::GameObject::FindObjectOfType<T>();
+        if (!found) return nullptr;
+        static_cast<ISingleton*>(found)->OnSingletonInit();
+        s_instance = found;
+        return found;
+    }
 
   protected:
     TMonoSingleton() = default;

@@ -15,6 +15,7 @@
 #include "game/shell/purchase_module.h"
 #include "game/shell/task_classes.h"
 #include "game/tables/game_table_classes.h"
+#include "game/woodblock/wood_game_scene.h"
 
 namespace Halvane::Game {
 
@@ -33,6 +34,7 @@ void RegisterGameContent() {
     RegisterChatLevels();
     RegisterLevelRoadContent();
     RegisterShellPanelTemplates();
+    RegisterWoodGameScene();
     // Short notices from the input module and the clipboard are the game's toasts.
     auto toast = [](const std::string& text) { Velorn::FloatMessage::S()->ShowMsg(text); };
     InputModule::s_ShowFloatMessage = toast;

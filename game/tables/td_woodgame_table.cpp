@@ -14,10 +14,14 @@ bool SameItemType(std::string_view a, std::string_view b) {
 }
 
 int TDWoodgameTable::GetInnerRandomValue(const std::string& _type) {
+    return FindInnerRandomValue(_type).value_or(0);
+}
+
+std::optional<int> TDWoodgameTable::FindInnerRandomValue(const std::string& _type) {
     for (const RowPtr& row : *dataList()) {
         if (SameItemType(row->itemType(), _type)) return engine::Random::Range(row->min(), row->max() + 1);
     }
-    return 0;
+    return std::nullopt;
 }
 
 }  // namespace Halvane::Game

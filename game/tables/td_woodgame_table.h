@@ -1,5 +1,6 @@
 // The wooden-block reward table ("woodgame"): value ranges of the chest and hourglass rewards.
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 
@@ -42,6 +43,8 @@ class TDWoodgameTable : public Velorn::TDTable<TDWoodgameTable, TDWoodgame, int>
     // A whole number from Min to Max (both included) of the first row of that kind (letter case
     // ignored), drawn from the engine's random source; 0 without such a row.
     static int GetInnerRandomValue(const std::string& _type);
+    // The same, telling a missing row apart from a value of 0.
+    static std::optional<int> FindInnerRandomValue(const std::string& _type);
 };
 
 // Letter case folded for the kind lookups of the wooden-block tables.

@@ -1,5 +1,6 @@
 // The wooden-block prop store table ("woodshop"): the price of each prop.
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 
@@ -38,6 +39,8 @@ class TDWoodshopTable : public Velorn::TDTable<TDWoodshopTable, TDWoodshop, int>
 
     // The Price of the first row of that kind (letter case ignored); 0 without such a row.
     static int GetPrice(const std::string& _type);
+    // The same, telling a missing row apart from a price of 0.
+    static std::optional<int> FindPrice(const std::string& _type);
 };
 
 }  // namespace Halvane::Game

@@ -1,5 +1,8 @@
 #include "game/woodblock/fsm.h"
 
+#include <algorithm>
+
+#include "engine/anim/animator.h"
 #include "engine/core/debug_log.h"
 
 namespace Halvane::Game {
@@ -22,6 +25,14 @@ void FSM::SetNextState(const std::string& name, bool immediate, bool repeatState
     }
     nextName = name;
     if (immediate) Update();
+}
+
+int FSM::GetCurrStateHash() const {
+    std::string lower = currName;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return engine::Animator::StringToHash(lower);
 }
 
 const FSMStateInfo* FSM::Find(const std::string& name) const {

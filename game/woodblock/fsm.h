@@ -36,6 +36,8 @@ class FSM {
     const std::string& GetCurrState() const { return currName; }
     const std::string& GetNextState() const { return nextName; }
     const std::string& GetPrevState() const { return prevName; }
+    // The animation-state name hash of the current name in lower case.
+    int GetCurrStateHash() const;
     bool IsEmpty() const { return states.empty(); }
 
   private:

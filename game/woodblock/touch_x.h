@@ -1,6 +1,7 @@
 // TouchX: reads one pointer for the board (the first touch, else the mouse) and what user-interface
 // objects lie under a screen point. Static functions over the engine's input of this frame.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -23,6 +24,13 @@ class TouchX {
     // True while mouse button 0 is held, or while the first touch is moved or stationary (not in
     // the frame it began).
     static bool GetTouchStay();
+    // True in the frame mouse button 0 went down or the first touch began.
+    static bool TouchBeganThisFrame();
+    // A press in the frame mouse button 0 went down or the first touch began, else nothing. Its
+    // target is the topmost user-interface object there unless ignoreUI, otherwise (or when no
+    // user-interface object is there) the first object a ray from the main camera meets, on any
+    // layer but "UI", triggers included; null when the ray meets nothing.
+    static std::optional<TouchStateX> GetTouchBegan(bool ignoreUI);
     // True in the frame mouse button 0 is released or the first touch ends.
     static bool GetTouchEnd();
     // The user-interface hits at that point, topmost first; each call logs them as warnings.

@@ -14,6 +14,16 @@ class TreasureChestData : public Velorn::DataDirtyHandler {
     bool isOver = false;
     int m_TreasureCount = 0;
     int m_ChestCount = 0;
+
+    // Sets all five and marks the record changed.
+    void SetData(int lastTime, int leftCountDown, bool over, int treasureCount, int chestCount) {
+        m_lastTime = lastTime;
+        m_LeftCountDown = leftCountDown;
+        isOver = over;
+        m_TreasureCount = treasureCount;
+        m_ChestCount = chestCount;
+        SetDataDirty();
+    }
 };
 
 void to_json(nlohmann::json& j, const TreasureChestData& chest);

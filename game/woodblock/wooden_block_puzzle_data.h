@@ -29,6 +29,16 @@ class WoodenBlockPuzzleData {
 
     // The number of blocks (true cells).
     int BlockCount() const;
+    // Calls visit(x, y) with the board cell under each block while the anchor sits on (x_c, y_c),
+    // x outer and y inner (the order in which a piece makes its block views).
+    template <class Visit>
+    void ForEachBlockCell(int x_c, int y_c, Visit&& visit) const {
+        for (int i = 0; i < Size; ++i) {
+            for (int j = 0; j < Size; ++j) {
+                if (m_PuzzleData[i][j]) visit(x_c + i - Anchor, y_c + j - Anchor);
+            }
+        }
+    }
 
     friend bool operator==(const WoodenBlockPuzzleData& a, const WoodenBlockPuzzleData& b) {
         return a.m_PuzzleData == b.m_PuzzleData;

@@ -81,16 +81,6 @@ void ForEachFit(const BoardBits& board, const MaskBits& mask, Visit visit) {
     }
 }
 
-template <class Visit>
-void ForEachMaskCell(const WoodenBlockPuzzleData& data, int x_c, int y_c, Visit visit) {
-    const auto& mask = data.PuzzleData();
-    for (int i = 0; i < kPiece; ++i) {
-        for (int j = 0; j < kPiece; ++j) {
-            if (mask[i][j]) visit(x_c + i - kAnchor, y_c + j - kAnchor);
-        }
-    }
-}
-
 void AppendBlocks(std::vector<WoodenblockCell>& list, const WoodenblockMatrixData::BoardGrid& grid, int k,
                   bool row, bool unique, int* appended) {
     for (int t = 0; t < kSize; ++t) {
@@ -146,7 +136,7 @@ bool WoodenblockMatrixData::IsPuzzleCanPut(int x_c, int y_c, const WoodenBlockPu
 }
 
 void WoodenblockMatrixData::PutSownPuzzle(int x_c, int y_c, const WoodenBlockPuzzleData& data) {
-    ForEachMaskCell(data, x_c, y_c, [&](int x, int y) {
+    data.ForEachBlockCell(x_c, y_c, [&](int x, int y) {
         if (BoardGrid::Contains(x, y) && m_woodenblockMatrixGroups(x, y))
             m_woodenblockMatrixGroups(x, y)->PutBlockDown();
     });
@@ -197,7 +187,7 @@ std::vector<WoodenblockCell> WoodenblockMatrixData::EliminateBlocks(int& lineCou
 std::vector<WoodenblockCell> WoodenblockMatrixData::TestEliminateBlocks(int x_c, int y_c,
                                                                         const WoodenBlockPuzzleData& data) {
     m_CopyMatrixGroups = m_woodenblockMatrixGroups;
-    ForEachMaskCell(data, x_c, y_c, [&](int x, int y) {
+    data.ForEachBlockCell(x_c, y_c, [&](int x, int y) {
         if (BoardGrid::Contains(x, y))
             m_CopyMatrixGroups(x, y) = WoodenblockMatrixGroup::Make(MatrixGroupState::Block, x, y);
     });
@@ -249,7 +239,7 @@ int WoodenblockMatrixData::GetBlockNearBlockCount(int x, int y) const {
 int WoodenblockMatrixData::GetPuzzleNearBlockCount(int x_c, int y_c,
                                                    const WoodenBlockPuzzleData& data) const {
     int count = 0;
-    ForEachMaskCell(data, x_c, y_c, [&](int x, int y) { count += GetBlockNearBlockCount(x, y); });
+    data.ForEachBlockCell(x_c, y_c, [&](int x, int y) { count += GetBlockNearBlockCount(x, y); });
     return count;
 }
 

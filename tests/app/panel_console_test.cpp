@@ -20,6 +20,7 @@
 #include "framework/core/key_code_tracker.h"
 #include "framework/ui/ui_mgr.h"
 #include "support/console_output.h"
+#include "support/script_run.h"
 #include "support/test_panels.h"
 #include "support/world_fixture.h"
 
@@ -50,27 +51,12 @@ app::StartContent TestContent() {
             kSceneName};
 }
 
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using testing_support::ProgramRun;
 
 class PanelConsoleTest : public testing_support::WorldTest {
   protected:
     ProgramRun RunScript(const std::string& script, const std::vector<std::string>& extra = {}) {
-        std::string path = dataDir() + "/script.txt";
-        std::ofstream(path) << script;
-        std::vector<std::string> args{"--log-level",       "none",     "--data-dir",
-                                      dataDir() + "/data", "--script", path};
-        args.insert(args.end(), extra.begin(), extra.end());
-        std::istringstream in;
-        std::ostringstream out, err;
-        ProgramRun run;
-        run.status = app::RunProgram(args, TestContent(), in, out, err);
-        run.out = out.str();
-        run.err = err.str();
-        return run;
+        return testing_support::RunProgramScript(TestContent(), dataDir(), script, extra);
     }
 };
 

@@ -39,15 +39,19 @@ void ShellPanelTest::Restart() {
     Prepare();
 }
 
-void ShellPanelTest::Prepare() {
+void PrepareShellPanels(const std::shared_ptr<RecordingAdapter>& analytics) {
     Velorn::RegisterFrameworkUITemplates();
     Velorn::RegisterFrameworkUITypes();
     Halvane::Game::RegisterShellPanelTemplates();
     Halvane::Game::UIDataModule::RegisterStaticPanel();
     engine::GameObject::Create("[Game]")->AddComponent<PanelHost>()->AddCom<Halvane::Game::UIDataModule>();
-    UseLanguage(engine::SystemLanguage::English);
+    ShellPanelTest::UseLanguage(engine::SystemLanguage::English);
     Velorn::DataAnalysisMgr::S()->AddAdapter(analytics);
     Velorn::UIMgr::S();
+}
+
+void ShellPanelTest::Prepare() {
+    PrepareShellPanels(analytics);
 }
 
 void ShellPanelTest::UseLanguage(engine::SystemLanguage language) {

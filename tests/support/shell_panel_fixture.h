@@ -15,6 +15,10 @@
 
 namespace testing_support {
 
+// The framework's and the shell's panel templates, the game's panel registrations, the shipped
+// English language table, the panel manager, and `analytics` as the analytics back end.
+void PrepareShellPanels(const std::shared_ptr<RecordingAdapter>& analytics);
+
 class ShellPanelTest : public WorldTest {
   protected:
     // A little longer than a panel's show animation.
@@ -60,6 +64,7 @@ class ShellPanelTest : public WorldTest {
     std::shared_ptr<RecordingAdapter> analytics = std::make_shared<RecordingAdapter>("thinkingdata");
 
   private:
+    friend void PrepareShellPanels(const std::shared_ptr<RecordingAdapter>& analytics);
     void Prepare();
 };
 

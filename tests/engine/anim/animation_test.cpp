@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/anim/ui_element_animation.h"
 #include "engine/core/game_object.h"
@@ -80,4 +81,10 @@ TEST_F(AnimationTest, ATrackTellsEachCompletedLoopAndRecordsWhatItWasAsked) {
               (std::vector<std::string>{"SetAnimation 0 idle loop", "SetAnimation 1 win"}));
     EXPECT_EQ(anim->skeleton()->calls().back(), "SetSkin winter");
     EXPECT_NE(data->defaultSkin()->GetAttachment(data->FindSlotIndex("hat"), "m_food_1"), nullptr);
+}
+
+TEST_F(WorldTest, AStateNameHashIsTheCrc32OfItsBytes) {
+    EXPECT_EQ(engine::Animator::StringToHash("game"), 590033292);
+    EXPECT_EQ(engine::Animator::StringToHash("Game"), -2095472974) << "the hash is a signed int";
+    EXPECT_EQ(engine::Animator::StringToHash(""), 0);
 }

@@ -9,7 +9,10 @@
 #include "engine/assets/sprite_file.h"
 #include "engine/core/game_object.h"
 #include "engine/io/application.h"
+#include "engine/render/camera.h"
 #include "engine/render/png_encoder.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/mask.h"
@@ -289,3 +292,65 @@ TEST(SpriteFile, ABorderIsReadOnlyFromAWellFormedChunk) {
     EXPECT_EQ(SpriteFile::ReadBorder("not a png at all"), std::nullopt);
     EXPECT_EQ(SpriteFile::Make("bad", "not a png at all"), nullptr);
 }
+
+namespace {
+
+// A square sprite of one colour, one world unit wide at 100 pixels a unit.
+std::shared_ptr<Sprite> Plain(const std::string& name, Color32 c) {
+    constexpr int pixels = 100;
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < pixels * pixels; ++i)
+        rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+    auto texture = std::make_shared<Texture>(name, pixels, pixels, std::move(rgba));
+    return std::make_shared<Sprite>(name, texture,
+                                    Rect(0, 0, static_cast<float>(pixels), static_cast<float>(pixels)));
+}
+
+SpriteRenderer* WorldSprite(const std::string& name, Vector3 position, Color32 c, int order = 0) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->position(position);
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->sprite = Plain(name, c);
+    r->sortingOrder = order;
+    return r;
+}
+
+TEST_F(CanvasRendererTest, TheCamerasViewOfTheWorldLiesUnderTheCanvases) {
+    GameObject* eye = GameObject::Create("Eye");
+    eye->transform()->position({0, 0, -10});
+    auto* camera = eye->AddComponent<Camera>();
+    WorldSprite("far", {0, 0, 5}, {0, 0, 255, 255})->transform()->localScale({4, 4, 1});
+    WorldSprite("near", {0, 0, 0}, {255, 0, 0, 255});
+    SpriteRenderer* aside = WorldSprite("aside", {3, 0, 0}, {0, 255, 0, 255});
+    const Vector2 middle = camera->WorldToScreenPoint({0, 0, 0});
+    const Vector2 right = camera->WorldToScreenPoint({3, 0, 0});
+    const Vector2 edgeOfNear = camera->WorldToScreenPoint({0.45f, 0, 0});
+    const Vector2 pastNear = camera->WorldToScreenPoint({0.55f, 0, 0});
+    RgbaImage picture = CanvasRenderer::Render();
+    EXPECT_TRUE(Near(PixelAt(picture, middle), {255, 0, 0, 255})) << "the nearer sprite covers the farther";
+    EXPECT_TRUE(Near(PixelAt(picture, right), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(picture, edgeOfNear), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(picture, pastNear), {0, 0, 255, 255}))
+        << "a sprite is one unit wide, and the far one shows round the near one";
+
+    aside->gameObject()->layer = 3;
+    camera->cullingMask = ~(1 << 3);
+    WorldSprite("behind", {0, 0, -20}, {255, 255, 255, 255});
+    MakeCanvas();
+    MakeImage("Over", GameObject::Find("Canvas"), {100, 100}, {0, 0})->color = Color(1, 1, 0);
+    picture = CanvasRenderer::Render();
+    EXPECT_EQ(PixelAt(picture, right), kBlack) << "a layer the camera does not show is left out";
+    EXPECT_TRUE(Near(PixelAt(picture, ui_test::Screen({0, 0})), {255, 255, 0, 255}));
+
+    // A sprite drawn with a shader that has a pixel program shows what the program makes of it.
+    auto shader = std::make_shared<Shader>("Swap");
+    shader->pixelProgram = [](const Material& m, Vector2, Color c) {
+        return Color(c.b, c.g, m.GetFloat("_r"), c.a);
+    };
+    auto swap = std::make_shared<Material>(shader);
+    swap->SetFloat("_r", 1);
+    GameObject::Find("far")->GetComponent<SpriteRenderer>()->material = swap;
+    EXPECT_TRUE(Near(PixelAt(CanvasRenderer::Render(), pastNear), {255, 0, 255, 255}));
+}
+
+}  // namespace

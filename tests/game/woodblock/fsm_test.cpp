@@ -1,4 +1,5 @@
 #include "game/woodblock/fsm.h"
+#include "engine/anim/animator.h"
 #include "woodblock_fixture.h"
 
 using Halvane::Game::FSM;
@@ -115,6 +116,13 @@ TEST_F(FsmTest, AStateMayReplaceItselfAndRequestTheNextWhileItEnters) {
     EXPECT_EQ(Frame(), Calls{"Game.enter"});
     EXPECT_EQ(fsm.GetNextState(), "Over");
     EXPECT_EQ(Frame(), Calls{"Over.enter"});
+}
+
+TEST_F(FsmTest, TheStateHashIsThatOfTheLowerCasedCurrentName) {
+    Add("Game", true);
+    EXPECT_EQ(fsm.GetCurrStateHash(), engine::Animator::StringToHash(""));
+    Frame();
+    EXPECT_EQ(fsm.GetCurrStateHash(), engine::Animator::StringToHash("game"));
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// LayerMask: the names of the 32 object layers and masks made from them. Layers 0 to 5 carry the
+// engine's own names ("Default", "TransparentFX", "Ignore Raycast", "Water", "UI"); the game names
+// the layers of its own scenes when it registers its content.
+#pragma once
+#include <initializer_list>
+#include <string>
+
+namespace engine {
+
+class LayerMask {
+  public:
+    static constexpr int kLayerCount = 32;
+
+    // -1 for a name no layer carries.
+    static int NameToLayer(const std::string& name);
+    // "" for a layer without a name or outside 0..31.
+    static std::string LayerToName(int layer);
+    // The bits of the named layers; names no layer carries add nothing.
+    static int GetMask(std::initializer_list<std::string> names);
+    // Names a layer outside the engine's own (6..31); false, with an error line, otherwise or when
+    // another layer carries the name already.
+    static bool SetLayerName(int layer, const std::string& name);
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/render/world_painter.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/io/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/quad_painter.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_sampler.h"
+#include "engine/ui/ui_camera.h"
+
+namespace engine {
+
+namespace {
+
+struct WorldItem {
+    const SpriteRenderer* renderer;
+    float distance;
+};
+
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+void PaintSprite(RgbaImage& picture, float scale, const Camera& camera, const SpriteRenderer& r) {
+    const Sprite& sprite = *r.sprite;
+    const float ppu = std::max(1e-3f, sprite.pixelsPerUnit());
+    const Rect sr = sprite.rect();
+    // The sprite's rectangle in its object's space, in world units, around its pivot.
+    const Rect area(-sprite.pivot().x * sr.width / ppu, -sprite.pivot().y * sr.height / ppu, sr.width / ppu,
+                    sr.height / ppu);
+    const Transform* t = r.transform();
+    const float screenHeight = static_cast<float>(Screen::height());
+    bool behind = false;
+    auto toPicture = [&](Vector2 local) {
+        Vector3 s = camera.WorldToScreenPoint(t->TransformPoint({local.x, local.y, 0}));
+        if (s.z <= camera.nearClipPlane) behind = true;
+        return Vector2{s.x * scale, (screenHeight - s.y) * scale};
+    };
+    const Vector2 o = toPicture({0, 0}), x = toPicture({1, 0}), y = toPicture({0, 1});
+    if (behind) return;
+    const Affine2 map{x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
+    const Texture* texture = sprite.texture().get();
+    const float texHeight = texture ? static_cast<float>(texture->height()) : sr.height;
+    TextureSampler sampler(texture, Rect(sr.x, texHeight - sr.yMax(), sr.width, sr.height));
+    Color tint = r.color;
+    const Material* material = r.material.get();
+    if (material) tint = Times(tint, material->color());
+    const Shader::PixelProgram* program = material && material->shader && material->shader->pixelProgram
+                                              ? &material->shader->pixelProgram
+                                              : nullptr;
+    const float pictureWidth = static_cast<float>(picture.width());
+    const float pictureHeight = static_cast<float>(picture.height());
+    QuadPainter::Paint(picture, map, area, {0, 0, picture.width(), picture.height()}, [&](Vector2 p) {
+        const float px = sr.x + (p.x - area.xMin()) * ppu;
+        const float py = sr.y + (p.y - area.yMin()) * ppu;
+        const Color painted = Times(sampler.At(px, texHeight - py), tint);
+        if (!program) return painted;
+        // Picture rows run from the top; the viewport runs from the bottom.
+        const Vector2 at = map.Map(p);
+        return (*program)(*material, {at.x / pictureWidth, 1 - at.y / pictureHeight}, painted);
+    });
+}
+
+}  // namespace
+
+void WorldPainter::Paint(RgbaImage& picture, float scale) {
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::allCameras()) {
+        if (!dynamic_cast<UICamera*>(c) && !c->targetTexture) cameras.push_back(c);
+    }
+    if (cameras.empty()) return;
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<const SpriteRenderer*> sprites;
+    ForEachSceneObject(false, [&](GameObject* go) {
+        for (SpriteRenderer* r : go->GetComponents<SpriteRenderer>()) {
+            if (r->isVisible() && r->sprite) sprites.push_back(r);
+        }
+        return true;
+    });
+    for (Camera* camera : cameras) {
+        std::vector<WorldItem> items;
+        for (const SpriteRenderer* r : sprites) {
+            if (!camera->DrawsLayer(r->gameObject()->layer)) continue;
+            items.push_back({r, camera->WorldToViewportPoint(r->transform()->position()).z});
+        }
+        std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+            if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+                return a.renderer->sortingOrder < b.renderer->sortingOrder;
+            return a.distance > b.distance;
+        });
+        for (const WorldItem& item : items)
+            PaintSprite(picture, scale, *camera, *item.renderer);
+    }
+}
+
+}  // namespace engine

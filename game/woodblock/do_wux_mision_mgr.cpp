@@ -1,0 +1,30 @@
+#include "game/woodblock/do_wux_mision_mgr.h"
+
+#include "framework/core/log.h"
+#include "game/tables/td_woodgame_table.h"
+
+namespace Halvane::Game {
+
+int DoWuxMisionMgr::Draw(const std::string& itemType) {
+    if (std::optional<int> value = TDWoodgameTable::FindInnerRandomValue(itemType)) return *value;
+    Velorn::Log::e("DoWuxMisionMgr: the woodgame table has no {0} row", itemType);
+    return 0;
+}
+
+int DoWuxMisionMgr::GetCash() {
+    return Draw("Box");
+}
+
+int DoWuxMisionMgr::GetHg_Ad_f() {
+    return Draw("FreeTime");
+}
+
+int DoWuxMisionMgr::GetHg_Ad() {
+    return Draw("VideoTime");
+}
+
+int DoWuxMisionMgr::GetHg_f() {
+    return GetHg_Ad_f();
+}
+
+}  // namespace Halvane::Game

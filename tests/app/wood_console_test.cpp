@@ -1,0 +1,226 @@
+// The wooden-block mode in the console: the whole program, started in-process with a start scene
+// that loads the player record and puts the mode's scene on top of it (as the level map will), is
+// played with `drag` commands read off the printed view; the screen picture shows the board, and
+// the next run of the program shows the board as the last one left it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/boot.h"
+#include "engine/assets/texture.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/io/file_io.h"
+#include "game/shell/game_data_mgr.h"
+#include "game/shell/player_info_data.h"
+#include "game/woodblock/wood_game_scene.h"
+#include "game/woodblock/woodenblock_matrix_data.h"
+#include "support/script_run.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+// Rows y odd and even alternate their holes, so no two holes touch but in row 5, which has room for
+// one lying bar; the bottom row waits for its last block.
+const std::vector<std::string> kBoard = {"#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#",
+                                         "#.#...#.#.", ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#",
+                                         "#.#.#.#.#.", "#########."};
+const std::vector<std::vector<std::string>> kPieces = {
+    {"00000", "00000", "00100", "00000", "00000"},
+    {"00000", "00000", "01110", "00000", "00000"},
+    {"00000", "00000", "00110", "00110", "00000"},
+};
+
+// The start of the test content: a record prepared once (past the tutorial, the board and the
+// three pieces above), the mode's scene loaded on top, and the record written when the program
+// quits, as the game writes it when it goes to the background.
+class WoodStart : public engine::Component {
+  protected:
+    void Start() override {
+        Halvane::Game::GameDataMgr::S()->Init();
+        Halvane::Game::PlayerInfoData* record = Halvane::Game::GameDataMgr::S()->GetPlayerInfoData();
+        if (record->guidNum == 0) {
+            record->guidNum = 5;
+            record->bomCount = 1;
+            record->rotateCount = 1;
+            WoodenblockMatrixData& model = *WoodenblockMatrixData::S();
+            model.LoadData();
+            for (int r = 0; r < 10; ++r) {
+                for (int c = 0; c < 10; ++c)
+                    model.WoodenblockMatrixGroups()(c, 9 - r)->MyMatrixGroupState(
+                        kBoard[r][c] == '#' ? MatrixGroupState::Block : MatrixGroupState::Null);
+            }
+            for (size_t k = 0; k < kPieces.size(); ++k) {
+                WoodenBlockPuzzleData piece;
+                std::copy(kPieces[k].begin(), kPieces[k].end(), piece.m_DataString.begin());
+                piece.SetStringToData();
+                model.Puzzles()[k] = WoodenblockMatrixData::MakePuzzleGrid(piece.PuzzleData());
+            }
+            model.SaveData();
+        }
+        engine::SceneManager::LoadScene(Halvane::Game::WoodGameSceneName(), engine::LoadSceneMode::Additive);
+    }
+    void OnApplicationQuit() override { Halvane::Game::GameDataMgr::S()->Save(); }
+};
+
+app::StartContent WoodContent() {
+    return {[] {
+                Halvane::Game::RegisterWoodGameScene();
+                engine::SceneManager::RegisterScene("WoodStart", [](engine::Scene&) {
+                    engine::GameObject::Create("WoodStart")->AddComponent<WoodStart>();
+                });
+            },
+            "WoodStart"};
+}
+
+class WoodConsoleTest : public testing_support::WorldTest {
+  protected:
+    std::string Run(const std::string& script, const std::vector<std::string>& extra = {}) {
+        testing_support::ResetEverything();
+        const testing_support::ProgramRun run =
+            testing_support::RunProgramScript(WoodContent(), dataDir(), script, extra);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.out;
+    }
+};
+
+// The last view printed: from the last "== WoodGameScene" heading on.
+std::string LastBoard(const std::string& out) {
+    const size_t at = out.rfind("== WoodGameScene");
+    return at == std::string::npos ? std::string() : out.substr(at);
+}
+
+// A number the view prints after `label` ("1) " gives the x of piece 1, and the next is its y).
+std::vector<int> NumbersAfter(const std::string& view, const std::string& label, int count) {
+    std::vector<int> numbers;
+    size_t at = view.find(label);
+    if (at == std::string::npos) return numbers;
+    std::istringstream in(view.substr(at + label.size()));
+    for (int i = 0; i < count; ++i) {
+        int n = 0;
+        in >> n;
+        numbers.push_back(n);
+    }
+    return numbers;
+}
+
+// Where the view says to let go over a column ("column") or a row ("row").
+int ReleaseAt(const std::string& view, const std::string& axis, int index) {
+    const size_t at = view.find("let go over " + axis);
+    if (at == std::string::npos) return 0;
+    const std::vector<int> n = NumbersAfter(view.substr(at), " " + std::to_string(index) + "=", 1);
+    return n.empty() ? 0 : n[0];
+}
+
+std::string Drag(const std::string& view, int piece, int column, int row) {
+    const std::vector<int> from = NumbersAfter(view, std::to_string(piece) + ") ", 2);
+    return "drag " + std::to_string(from[0]) + " " + std::to_string(from[1]) + " " +
+           std::to_string(ReleaseAt(view, "column", column)) + " " +
+           std::to_string(ReleaseAt(view, "row", row)) + "\n";
+}
+
+TEST_F(WoodConsoleTest, ARoundPlayedWithDragsClearsALineEndsAndIsThereAfterARestart) {
+    // The start scene asks for the mode's scene, which the next frame loads.
+    const std::string first = Run("wait 0.1\n");
+    const std::string start = LastBoard(first);
+    ASSERT_NE(start, "") << first;
+    EXPECT_NE(start.find("== WoodGameScene: Game ==\nscore 0  best 0\n"), std::string::npos) << start;
+    EXPECT_NE(start.find(" 0  # # # # # # # # # .\n"), std::string::npos) << start;
+    EXPECT_NE(start.find(" 5  # . # . . . # . # .\n"), std::string::npos) << start;
+    // The three pieces below the board, side by side.
+    EXPECT_NE(
+        start.find(
+            "pieces:\n    . . # . .    . # # # .    . . # # .\n    . . . . .    . . . . .    . . # # .\n"),
+        std::string::npos)
+        << start;
+
+    const std::string shots = dataDir() + "/shots";
+    const std::string script = "wait 0.1\n" + Drag(start, 1, 9, 0) + Drag(start, 2, 4, 5) + "wait 2\n";
+    const std::string out = Run(script, {"--screenshot-dir", shots});
+    const std::string end = LastBoard(out);
+    EXPECT_NE(out.find("score 110  best 0"), std::string::npos) << "10 for the block, 100 for the row";
+    EXPECT_NE(end.find("== WoodGameScene: OverWaiting ==\nscore 140"), std::string::npos) << end;
+    EXPECT_NE(end.find(" 5  # . # # # # # . # .\n"), std::string::npos) << end;
+    EXPECT_NE(end.find(" 0  . . . . . . . . . .\n"), std::string::npos) << "the bottom row cleared";
+
+    // The picture shows the board: a block where there is one (row 0, column 0), the ground where
+    // there is none (row 1, column 1).
+    std::optional<std::string> bytes = engine::FileIo::ReadAll(shots + "/0001-wait-0.1.png");
+    ASSERT_TRUE(bytes);
+    auto picture = engine::Texture::Decode("start", *bytes);
+    ASSERT_TRUE(picture);
+    const int column0 = ReleaseAt(start, "column", 0), column1 = ReleaseAt(start, "column", 1);
+    // Row 0 lies where a finger lets go over row 4 (a held piece hangs 4 cells above the finger).
+    const int row0 = ReleaseAt(start, "row", 4);
+    const engine::Color32 block = picture->GetPixel32(column0, picture->height() - row0);
+    const int row1 = ReleaseAt(start, "row", 5);
+    const engine::Color32 ground = picture->GetPixel32(column1, picture->height() - row1);
+    EXPECT_GT(block.r, 150) << "a wooden block";
+    EXPECT_LT(ground.r, 120) << "the dark ground of an empty cell";
+
+    const std::string again = LastBoard(Run("wait 0.1\n"));
+    EXPECT_NE(again.find("score 140"), std::string::npos) << again;
+    EXPECT_NE(again.find(" 5  # . # # # # # . # .\n"), std::string::npos) << again;
+    EXPECT_NE(again.find(" 0  . . . . . . . . . .\n"), std::string::npos) << again;
+    EXPECT_NE(again.find("press a piece at:  3) "), std::string::npos) << "only the square is left";
+}
+
+// The number the view gives the button whose line starts with `label`, or 0.
+int ButtonNumber(const std::string& view, const std::string& label) {
+    std::smatch found;
+    if (!std::regex_search(view, found, std::regex("\\[(\\d+)\\] " + label + "\\b"))) return 0;
+    return std::stoi(found[1]);
+}
+
+// The board cell (x, y) as the view draws it.
+char CellAt(const std::string& board, int x, int y) {
+    const size_t row = board.find("\n " + std::to_string(y) + "  ");
+    return row == std::string::npos ? '?' : board[row + 5 + 2 * static_cast<size_t>(x)];
+}
+
+TEST_F(WoodConsoleTest, TheHudsBombClearsASquareAndItsRotatorTurnsAPiece) {
+    const std::string first = Run("wait 0.1\n");
+    const std::string start = LastBoard(first);
+    const int bomb = ButtonNumber(first.substr(0, first.rfind("== WoodGameScene")), "Bomb");
+    ASSERT_NE(bomb, 0) << first;
+    // The bomb waits on the second slot; let go of it over the middle of the board.
+    const std::vector<int> home = NumbersAfter(start, "2) ", 2);
+    const std::string dropBomb = "drag " + std::to_string(home[0]) + " " + std::to_string(home[1]) + " " +
+                                 std::to_string(ReleaseAt(start, "column", 4)) + " " +
+                                 std::to_string(ReleaseAt(start, "row", 4)) + "\n";
+    const std::string out =
+        Run("wait 0.1\ntap " + std::to_string(bomb) + "\nwait 0.1\n" + dropBomb + "wait 1\n");
+    const std::string afterBomb = LastBoard(out);
+    EXPECT_NE(out.find("== WoodGameScene: Bomb =="), std::string::npos) << out;
+    EXPECT_NE(afterBomb.find("== WoodGameScene: Game =="), std::string::npos) << afterBomb;
+    // Whichever grid corner next to the middle of (4, 4) took it, cells 3 to 5 on both axes went.
+    for (int x = 3; x <= 5; ++x) {
+        for (int y = 3; y <= 5; ++y)
+            EXPECT_EQ(CellAt(afterBomb, x, y), '.') << x << ", " << y << "\n" << afterBomb;
+    }
+    EXPECT_EQ(CellAt(afterBomb, 0, 9), '#') << "far from the blast";
+
+    const std::string again = Run("wait 0.1\n");
+    const std::string board = LastBoard(again);
+    EXPECT_EQ(CellAt(board, 4, 4), '.') << "the blast was saved";
+    const int rotate = ButtonNumber(again.substr(0, again.rfind("== WoodGameScene")), "Rotate");
+    ASSERT_NE(rotate, 0) << again;
+    const std::vector<int> bar = NumbersAfter(board, "2) ", 2);
+    const std::string turned =
+        LastBoard(Run("wait 0.1\ntap " + std::to_string(rotate) + "\nwait 0.1\ntap-at " +
+                      std::to_string(bar[0]) + " " + std::to_string(bar[1]) + "\nwait 0.5\n"));
+    // The lying bar of the second slot stands up.
+    EXPECT_NE(
+        turned.find(
+            "pieces:\n    . . . . .    . . # . .    . . . . .\n    . . # . .    . . # . .    . . # # .\n"),
+        std::string::npos)
+        << turned;
+}
+
+}  // namespace
