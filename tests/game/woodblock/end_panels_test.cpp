@@ -171,6 +171,12 @@ TEST_F(EndPanelsTest, TheLosePanelShowsTheStuckPiecesAsTheRenderCameraFilmsThem)
         blockColumns += target.GetPixel32(x, target.height() / 2).a > 200 ? 1 : 0;
     EXPECT_GT(blockColumns, target.width() / 4) << "the three pieces are filmed";
     EXPECT_LT(blockColumns, target.width() * 3 / 4) << "with gaps between them";
+
+    const std::shared_ptr<engine::Sprite> sprite = films->GetRenderSprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture(), films->GetTexture()) << "the sprite shares the target";
+    EXPECT_EQ(sprite->rect().width, static_cast<float>(target.width()));
+    EXPECT_EQ(sprite->pivot(), (engine::Vector2{0.5f, 0.5f}));
 }
 
 }  // namespace

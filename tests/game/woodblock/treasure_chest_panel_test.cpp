@@ -93,4 +93,15 @@ TEST_F(TreasureChestPanelTest, ACountdownAtZeroDuringPlayOpensTheChestAndHoldsTh
     EXPECT_EQ(TreasureChestDataMgr::S()->m_LeftCountDown, 3600);
 }
 
+TEST_F(TreasureChestPanelTest, AChestDueWhileAPanelHoldsTheBoardOpensOnlyOnceTheBoardPlaysAgain) {
+    ctrl().ChangeFsmState(WoodenCtrlFsmState::Wait, nullptr);
+    Step();
+    TreasureChestDataMgr::S()->m_LeftCountDown = 0;
+    StepFrames(3);
+    EXPECT_FALSE(IsOpen(UIID::TreasureChestPanel));
+    ctrl().ChangeFsmState(WoodenCtrlFsmState::Game, nullptr);
+    StepFrames(3);
+    EXPECT_TRUE(IsOpen(UIID::TreasureChestPanel));
+}
+
 }  // namespace
