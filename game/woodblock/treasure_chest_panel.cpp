@@ -54,7 +54,8 @@ void TreasureChestPanel::OnPanelOpen(const engine::ObjectArray& args) {
     timer->Post2Scale(Velorn::Run<int>(this, &TreasureChestPanel::ContentReady), kReadyAfter);
 
     if (engine::Text* text = m_TreasureText.get()) text->text = "0";
-    m_CurTreasureCount = DoWuxMisionMgr::S()->GetCash();
+    // A table without the chest's row pays nothing, and says so in the log.
+    m_CurTreasureCount = DoWuxMisionMgr::HasReward(DoWuxMisionMgr::kBox) ? DoWuxMisionMgr::S()->GetCash() : 0;
     if (PlayerInfoData* record = GameDataMgr::S()->GetPlayerInfoData())
         record->AddTreasureCount(m_CurTreasureCount);
     m_TotalTreasureCount = OwnedCoins();

@@ -104,4 +104,14 @@ TEST_F(TreasureChestPanelTest, AChestDueWhileAPanelHoldsTheBoardOpensOnlyOnceThe
     EXPECT_TRUE(IsOpen(UIID::TreasureChestPanel));
 }
 
+TEST_F(TreasureChestPanelTest, ATableWithoutTheChestRowPaysNothingAndLogsAnError) {
+    UseWoodgame({{"2", "FreeTime", "3", "3"}});
+    const int before = Coins();
+    auto* panel = Open<TreasureChestPanel>(UIID::TreasureChestPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->m_CurTreasureCount, 0);
+    EXPECT_EQ(Coins(), before);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Box"));
+}
+
 }  // namespace
