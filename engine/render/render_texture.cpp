@@ -71,4 +71,9 @@ int RenderTexture::temporaryInUse() {
     return static_cast<int>(ThePool().used.size());
 }
 
+void RenderTexture::StorePicture(const RgbaImage& picture) {
+    if (picture.width() != width() || picture.height() != height()) return;
+    mutablePixels() = picture.pixels();
+}
+
 }  // namespace engine

@@ -1,11 +1,13 @@
 // RenderTexture: a render target's description (size, depth bits, format, filtering, wrapping), a
 // texture that a camera can draw into and a raw image can show. Temporary targets come from a pool:
 // GetTemporary hands out a free one of the same description or makes one, ReleaseTemporary gives it
-// back. Nothing is drawn into them (they carry no pixels).
+// back. The screen picture paints what a camera aiming at one sees into it (rows from the top),
+// so that a raw image showing it shows that; until then it carries no pixels.
 #pragma once
 #include <memory>
 
 #include "engine/assets/texture.h"
+#include "engine/render/rgba_image.h"
 
 namespace engine {
 
@@ -21,6 +23,8 @@ class RenderTexture : public Texture {
     int depth() const { return depth_; }
     RenderTextureFormat format() const { return format_; }
     FilterMode filterMode = FilterMode::Bilinear;
+    // Keeps a picture of its own size as its pixels (another size is ignored).
+    void StorePicture(const RgbaImage& picture);
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
 
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth,

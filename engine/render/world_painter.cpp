@@ -26,7 +26,9 @@ Color Times(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-void PaintSprite(RgbaImage& picture, float scale, const Camera& camera, const SpriteRenderer& r) {
+// `screenHeight`: the height in pixels of what the camera draws into (the screen or its target).
+void PaintSprite(RgbaImage& picture, float scale, float screenHeight, const Camera& camera,
+                 const SpriteRenderer& r) {
     const Sprite& sprite = *r.sprite;
     const float ppu = std::max(1e-3f, sprite.pixelsPerUnit());
     const Rect sr = sprite.rect();
@@ -34,7 +36,6 @@ void PaintSprite(RgbaImage& picture, float scale, const Camera& camera, const Sp
     const Rect area(-sprite.pivot().x * sr.width / ppu, -sprite.pivot().y * sr.height / ppu, sr.width / ppu,
                     sr.height / ppu);
     const Transform* t = r.transform();
-    const float screenHeight = static_cast<float>(Screen::height());
     bool behind = false;
     auto toPicture = [&](Vector2 local) {
         Vector3 s = camera.WorldToScreenPoint(t->TransformPoint({local.x, local.y, 0}));
@@ -66,16 +67,24 @@ void PaintSprite(RgbaImage& picture, float scale, const Camera& camera, const Sp
     });
 }
 
-}  // namespace
-
-void WorldPainter::Paint(RgbaImage& picture, float scale) {
-    std::vector<Camera*> cameras;
-    for (Camera* c : Camera::allCameras()) {
-        if (!dynamic_cast<UICamera*>(c) && !c->targetTexture) cameras.push_back(c);
+// What `camera` shows of `sprites`, sorted by sorting order and then farthest first.
+void PaintCamera(RgbaImage& picture, float scale, float screenHeight, const Camera& camera,
+                 const std::vector<const SpriteRenderer*>& sprites) {
+    std::vector<WorldItem> items;
+    for (const SpriteRenderer* r : sprites) {
+        if (!camera.DrawsLayer(r->gameObject()->layer)) continue;
+        items.push_back({r, camera.WorldToViewportPoint(r->transform()->position()).z});
     }
-    if (cameras.empty()) return;
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.distance > b.distance;
+    });
+    for (const WorldItem& item : items)
+        PaintSprite(picture, scale, screenHeight, camera, *item.renderer);
+}
+
+std::vector<const SpriteRenderer*> VisibleSprites() {
     std::vector<const SpriteRenderer*> sprites;
     ForEachSceneObject(false, [&](GameObject* go) {
         for (SpriteRenderer* r : go->GetComponents<SpriteRenderer>()) {
@@ -83,20 +92,32 @@ void WorldPainter::Paint(RgbaImage& picture, float scale) {
         }
         return true;
     });
-    for (Camera* camera : cameras) {
-        std::vector<WorldItem> items;
-        for (const SpriteRenderer* r : sprites) {
-            if (!camera->DrawsLayer(r->gameObject()->layer)) continue;
-            items.push_back({r, camera->WorldToViewportPoint(r->transform()->position()).z});
-        }
-        std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-            if (a.renderer->sortingOrder != b.renderer->sortingOrder)
-                return a.renderer->sortingOrder < b.renderer->sortingOrder;
-            return a.distance > b.distance;
-        });
-        for (const WorldItem& item : items)
-            PaintSprite(picture, scale, *camera, *item.renderer);
+    return sprites;
+}
+
+}  // namespace
+
+void WorldPainter::Paint(RgbaImage& picture, float scale) {
+    std::vector<Camera*> cameras;
+    std::vector<Camera*> targets;
+    for (Camera* c : Camera::allCameras()) {
+        if (dynamic_cast<UICamera*>(c)) continue;
+        (c->targetTexture ? targets : cameras).push_back(c);
     }
+    if (cameras.empty() && targets.empty()) return;
+    auto byDepth = [](Camera* a, Camera* b) { return a->depth < b->depth; };
+    std::stable_sort(cameras.begin(), cameras.end(), byDepth);
+    std::stable_sort(targets.begin(), targets.end(), byDepth);
+    const std::vector<const SpriteRenderer*> sprites = VisibleSprites();
+    // Targets first: an image that shows one in this same picture shows what its camera sees now.
+    for (Camera* camera : targets) {
+        RenderTexture& target = *camera->targetTexture;
+        RgbaImage drawn(target.width(), target.height(), {0, 0, 0, 0});
+        PaintCamera(drawn, 1.0f, static_cast<float>(target.height()), *camera, sprites);
+        target.StorePicture(drawn);
+    }
+    for (Camera* camera : cameras)
+        PaintCamera(picture, scale, static_cast<float>(Screen::height()), *camera, sprites);
 }
 
 }  // namespace engine

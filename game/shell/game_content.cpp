@@ -16,6 +16,7 @@
 #include "game/shell/task_classes.h"
 #include "game/tables/game_table_classes.h"
 #include "game/woodblock/wood_game_scene.h"
+#include "game/woodblock/wood_panels.h"
 
 namespace Halvane::Game {
 
@@ -35,6 +36,7 @@ void RegisterGameContent() {
     RegisterLevelRoadContent();
     RegisterShellPanelTemplates();
     RegisterWoodGameScene();
+    RegisterWoodPanelTemplates();
     // Short notices from the input module and the clipboard are the game's toasts.
     auto toast = [](const std::string& text) { Velorn::FloatMessage::S()->ShowMsg(text); };
     InputModule::s_ShowFloatMessage = toast;

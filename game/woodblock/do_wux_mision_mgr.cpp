@@ -12,19 +12,21 @@ int DoWuxMisionMgr::Draw(const std::string& itemType) {
 }
 
 int DoWuxMisionMgr::GetCash() {
-    return Draw("Box");
+    return Draw(kBox);
 }
 
 int DoWuxMisionMgr::GetHg_Ad_f() {
-    return Draw("FreeTime");
+    return Draw(kFreeTime);
 }
 
 int DoWuxMisionMgr::GetHg_Ad() {
-    return Draw("VideoTime");
+    return Draw(kVideoTime);
 }
 
-int DoWuxMisionMgr::GetHg_f() {
-    return GetHg_Ad_f();
+bool DoWuxMisionMgr::HasReward(const std::string& itemType) {
+    if (TDWoodgameTable::FindInnerRandomValue(itemType)) return true;
+    Velorn::Log::e("The woodgame table has no row {0}", itemType);
+    return false;
 }
 
 }  // namespace Halvane::Game

@@ -9,7 +9,8 @@ void to_json(nlohmann::json& j, const TreasureChestData& chest) {
          {"m_LeftCountDown", chest.m_LeftCountDown},
          {"isOver", chest.isOver},
          {"m_TreasureCount", chest.m_TreasureCount},
-         {"m_ChestCount", chest.m_ChestCount}};
+         {"m_ChestCount", chest.m_ChestCount},
+         {"m_lastUtcTime", chest.m_lastUtcTime}};
 }
 
 void from_json(const nlohmann::json& j, TreasureChestData& chest) {
@@ -18,6 +19,7 @@ void from_json(const nlohmann::json& j, TreasureChestData& chest) {
     Velorn::ReadField(j, "isOver", chest.isOver);
     Velorn::ReadField(j, "m_TreasureCount", chest.m_TreasureCount);
     Velorn::ReadField(j, "m_ChestCount", chest.m_ChestCount);
+    Velorn::ReadField(j, "m_lastUtcTime", chest.m_lastUtcTime);
 }
 
 }  // namespace Halvane::Game

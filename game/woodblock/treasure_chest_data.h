@@ -1,5 +1,7 @@
 // The wooden-block chest's saved state, kept inside the player record under its field names.
 #pragma once
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "framework/core/data_dirty_handler.h"
@@ -14,6 +16,9 @@ class TreasureChestData : public Velorn::DataDirtyHandler {
     bool isOver = false;
     int m_TreasureCount = 0;
     int m_ChestCount = 0;
+    // The instant of the last countdown refresh, whole seconds since 1970 in universal time; 0 in a
+    // record saved before it was kept. m_lastTime alone cannot tell a day from the next.
+    int64_t m_lastUtcTime = 0;
 
     // Sets all five and marks the record changed.
     void SetData(int lastTime, int leftCountDown, bool over, int treasureCount, int chestCount) {
@@ -24,6 +29,8 @@ class TreasureChestData : public Velorn::DataDirtyHandler {
         m_ChestCount = chestCount;
         SetDataDirty();
     }
+    void SaveTime() { SetDataDirty(); }
+    int GetTreasureCount() const { return m_TreasureCount; }
 };
 
 void to_json(nlohmann::json& j, const TreasureChestData& chest);

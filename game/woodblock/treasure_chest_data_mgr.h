@@ -1,7 +1,12 @@
 // TreasureChestDataMgr: the working copy of the wooden-block chest's state, stored back into the
-// player record's chest. The board reads its countdown each frame of play and restarts it when the
-// chest falls due. A plain singleton, made on first use once the record is loaded.
+// player record's chest. The display refreshes its countdown from the wall clock every frame, the
+// board restarts it when the chest falls due, and coin changes (OnChangeTreasure) and cleared
+// lines (OnEliminateBlocks) store it. A plain singleton, made on first use once the record is
+// loaded, that lives as long as the process.
 #pragma once
+#include <cstdint>
+
+#include "engine/core/object_array.h"
 #include "framework/core/singleton.h"
 
 namespace Halvane::Game {
@@ -18,6 +23,8 @@ class TreasureChestDataMgr : public Velorn::TSingleton<TreasureChestDataMgr> {
     int m_LeftCountDown = 0;
     int m_TreasureCount = 0;
     int m_ChestCount = 0;
+    // The instant of the last refresh (seconds since 1970, universal time); 0 when unknown.
+    int64_t m_LastUtcTime = 0;
 
     int LeftCountDown() const { return m_LeftCountDown; }
     void LeftCountDown(int seconds) { m_LeftCountDown = seconds; }
@@ -30,19 +37,31 @@ class TreasureChestDataMgr : public Velorn::TSingleton<TreasureChestDataMgr> {
 
     // Seconds since local midnight of the device clock.
     static int GetTimeNow();
+    // Whole seconds since 1970 of the device clock, in universal time.
+    static int64_t GetUtcTimeNow();
     static bool CheckIsInit();
+    // Takes the time passed since the last refresh off the countdown, which stops at 0; true when
+    // it changed. The time passed is that between the two instants, so that a night, a clock set
+    // back or days away all count as what they are.
+    bool CheckToRefreshTime();
     // A new chest record from the working copy replaces the record's; the file is written at the
     // record's next save.
     void SaveTreasureChestData();
     void ReadTreasureChestData();
     // A full countdown from now, stored and written to the file at once.
     void ResetTimer();
-    // Advances the countdown; true when it changed.
-    bool CheckToRefreshTime();
 
     // Reads the stored chest on a device that stored it before; otherwise starts a countdown,
     // keeping the coins a saved record holds.
     void OnSingletonInit() override;
+
+    // [coins] (or nothing): adopts the coins, then stores.
+    void OnChangeTreasure(int key, const engine::ObjectArray& param);
+    void OnEliminateBlocks(int key, const engine::ObjectArray& param);
+
+  private:
+    // Seconds passed since the last refresh; 0 for a clock set back.
+    int64_t ElapsedSince(int timeOfDay, int64_t utc) const;
 };
 
 }  // namespace Halvane::Game

@@ -17,6 +17,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/woodblock/map_camera_init.h"
 #include "game/woodblock/pop_store_panel.h"
+#include "game/woodblock/render_cam_mgr.h"
 #include "game/woodblock/wood_main_panel.h"
 #include "game/woodblock/wood_main_panel_template.h"
 #include "game/woodblock/wooden_block_base.h"
@@ -51,6 +52,9 @@ constexpr std::array<Vector3, WoodenblockMatrixCtrl::kAnchorCount> kAnchors = {{
     {0, -6.4f, 0},
     {3.4f, -6.4f, 0},
 }};
+
+// The render camera films the pieces left at game over, around the middle one.
+constexpr size_t kFilmedAnchor = 4;
 
 engine::SpriteRenderer* SpriteOn(GameObject* go, const std::string& sprite, int order) {
     auto* r = go->AddComponent<engine::SpriteRenderer>();
@@ -158,6 +162,7 @@ void BuildScene(engine::Scene&) {
         anchor->transform()->position(kAnchors[i]);
         ctrl->m_PuzzleParents[i] = anchor->transform();
     }
+    RenderCamMgr::Build(ctrl->m_PuzzleParents[kFilmedAnchor].get());
 }
 
 }  // namespace

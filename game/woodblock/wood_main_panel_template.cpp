@@ -108,7 +108,7 @@ void BuildHourglassAndChest(WoodMainPanel* hud, GameObject* group) {
     GameObject* chestRoot = NodeAt("Chest", group, {170, 80}, {250, 470});
     GameUI::Plate(chestRoot, GameUI::kDeep);
     auto* chest = chestRoot->AddComponent<MainChestBtn>();
-    chestRoot->AddComponent<engine::Button>();
+    chest->m_ChestBtn = chestRoot->AddComponent<engine::Button>();
     chest->m_TimeText = {SmallLabel("Minutes", chestRoot, "00", {-30, 0}),
                          SmallLabel("Seconds", chestRoot, "00", {30, 0})};
     hud->m_MainChestBtn = chest;
