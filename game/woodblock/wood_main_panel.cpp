@@ -27,6 +27,7 @@
 #include "game/woodblock/woodenblock_matrix_ctrl.h"
 
 using Halvane::Game::EventID;
+using Halvane::Game::MainChestBtn;
 using Halvane::Game::PlayerInfoData;
 
 namespace {

@@ -56,7 +56,7 @@ class WoodMainPanel : public engine::Component {
     engine::Ref<engine::Text> m_TreasureText;
     // Templates of the floating texts: [0] the points, [1] the lines.
     std::array<engine::Ref<engine::Text>, 2> m_WorldsOn;
-    engine::Ref<MainChestBtn> m_MainChestBtn;
+    engine::Ref<Halvane::Game::MainChestBtn> m_MainChestBtn;
     engine::Ref<MainBombBtn> m_MainBombBtn;
     engine::Ref<MainClearerBtn> m_MainClearBtn;
     engine::Ref<MainRotatorBtn> m_MainRotateBtn;

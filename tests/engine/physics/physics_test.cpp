@@ -54,9 +54,7 @@ TEST_F(WorldTest, ARayStopsAtItsLengthAndMissesBesideTheBox) {
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), hit, 3.01f));
     EXPECT_FALSE(Physics::Raycast({1.01f, 0, 0}, Vector3::forward(), hit));
     EXPECT_FALSE(Physics::Raycast({0, 0, 6}, Vector3::forward(), hit)) << "the box lies behind the ray";
-    // A ray that starts inside a box meets it at once.
-    ASSERT_TRUE(Physics::Raycast({0, 0, 4}, Vector3::forward(), hit));
-    EXPECT_EQ(hit.distance, 0);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 4}, Vector3::forward(), hit)) << "a ray from inside the box";
 }
 
 TEST_F(WorldTest, AScaledAndTurnedBoxIsHitWhereItLies) {

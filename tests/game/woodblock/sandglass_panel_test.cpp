@@ -128,12 +128,13 @@ TEST_F(SandglassPanelTest, InTheTutorialTheVideoButtonGivesTheWholeCountdownForF
         EXPECT_EQ(panel->reduceTime_AD, 2500);
         EXPECT_EQ(panel->m_RewoardTimeText->text, "-42m");
         panel->m_ChangePuzzleButton[1]->Press();
-        EXPECT_EQ(record().guidNum, guidNum + 1);
+        // At 8 the display ends the tutorial at once.
+        EXPECT_EQ(record().guidNum, guidNum == 7 ? 9 : guidNum + 1);
         EXPECT_EQ(Payloads(EventID::OnReduceTimeCountDown).back(), "[2500]");
         StepFrames(3);
         EXPECT_FALSE(IsOpen(UIID::SandglassPanel));
     }
-    EXPECT_EQ(Payloads(EventID::OnGuidPuss).size(), 3u);
+    EXPECT_EQ(Payloads(EventID::OnGuidPuss).size(), 4u) << "three from the panel, one from the display";
 }
 
 TEST_F(SandglassPanelTest, ACountdownBelowTheDrawnCutsGivesBothCutsTheCountdown) {

@@ -132,6 +132,8 @@ TEST_F(WoodMainPanelTest, TheCountdownCutStepsDownAndEndsAtTheTargetNeverBelowZe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cut);
         chest->m_LeftCountDown = c.countdown;
+        // The chest's own clock stands still, so that only the cut moves the countdown.
+        chest->IsOver(true);
         hud().m_MainChestBtn->m_TimeText[0]->text = "";
         hud().m_MainChestBtn->m_TimeText[1]->text = "";
         Velorn::EventSystem::S()->Send(EventID::OnReduceTimeCountDown, engine::ObjectArray{c.cut});
