@@ -1,0 +1,9 @@
+#include "game/levels/smallgames/small_game_scenes.h"
+
+namespace Halvane::Game {
+
+void RegisterSmallGameScenes() {
+    RegisterGuessAppNameScene();
+}
+
+}  // namespace Halvane::Game
