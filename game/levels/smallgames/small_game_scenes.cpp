@@ -4,6 +4,7 @@ namespace Halvane::Game {
 
 void RegisterSmallGameScenes() {
     RegisterGuessAppNameScene();
+    RegisterUnlockGesturesScene();
 }
 
 }  // namespace Halvane::Game

@@ -7,5 +7,6 @@ namespace Halvane::Game {
 void RegisterSmallGameScenes();
 
 void RegisterGuessAppNameScene();
+void RegisterUnlockGesturesScene();
 
 }  // namespace Halvane::Game
