@@ -8,5 +8,6 @@ void RegisterSmallGameScenes();
 
 void RegisterGuessAppNameScene();
 void RegisterUnlockGesturesScene();
+void RegisterClacPriceScene();
 
 }  // namespace Halvane::Game
