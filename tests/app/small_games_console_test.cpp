@@ -116,6 +116,18 @@ const GameScript kGames[] = {
      {"== GameCanvas ==\n", "Watch the pattern, then draw it\n"},
      {"[3] Wrong pattern! Tap to start over\n"},
      1},
+    {"app order",
+     {8, 0},
+     "wait 6.5\n"               // the logo, the start, the countdown and the flight
+     "drag 595 417 375 1250\n"  // Pebble Post dropped on no cell: back
+     "drag 595 417 155 867\n"   // Pebble Post to the first top cell
+     "drag 155 417 155 867\n"   // Moss Maps on the taken cell: back
+     "drag 155 417 375 867\n"   // Moss Maps to the second
+     "drag 375 417 595 867\n"   // Lantern Notes to the third: the order shown
+     "wait 2.5\n",
+     {"== GameCanvas ==\n", "Remember the order, then put the apps back\n"},
+     {},
+     0},
     {"price sums",
      {8, 1},
      "wait 2.5\n"

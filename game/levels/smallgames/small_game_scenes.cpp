@@ -5,6 +5,7 @@ namespace Halvane::Game {
 void RegisterSmallGameScenes() {
     RegisterGuessAppNameScene();
     RegisterUnlockGesturesScene();
+    RegisterAppOrderScene();
     RegisterClacPriceScene();
 }
 

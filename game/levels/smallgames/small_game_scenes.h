@@ -8,6 +8,7 @@ void RegisterSmallGameScenes();
 
 void RegisterGuessAppNameScene();
 void RegisterUnlockGesturesScene();
+void RegisterAppOrderScene();
 void RegisterClacPriceScene();
 
 }  // namespace Halvane::Game
