@@ -128,6 +128,20 @@ const GameScript kGames[] = {
      {"== GameCanvas ==\n", "Remember the order, then put the apps back\n"},
      {},
      0},
+    {"close the clock",
+     {6, 1},
+     "wait 2.5\n"
+     "tap-at 40 40\n"  // beside the clock: nothing
+     "tap 2\n"         // wherever the clock has jumped, six times
+     "tap 2\n"
+     "tap 2\n"
+     "tap 2\n"
+     "tap 2\n"
+     "tap 2\n"
+     "wait 2.5\n",
+     {"== GameCanvas ==\n", "Tap the alarm clock until it stops\n6\n[2] \u23F0 \u261D\n"},
+     {},
+     0},
     {"price sums",
      {8, 1},
      "wait 2.5\n"

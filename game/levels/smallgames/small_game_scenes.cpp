@@ -6,6 +6,7 @@ void RegisterSmallGameScenes() {
     RegisterGuessAppNameScene();
     RegisterUnlockGesturesScene();
     RegisterAppOrderScene();
+    RegisterCloseClockScene();
     RegisterClacPriceScene();
 }
 

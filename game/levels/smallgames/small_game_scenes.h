@@ -9,6 +9,7 @@ void RegisterSmallGameScenes();
 void RegisterGuessAppNameScene();
 void RegisterUnlockGesturesScene();
 void RegisterAppOrderScene();
+void RegisterCloseClockScene();
 void RegisterClacPriceScene();
 
 }  // namespace Halvane::Game
