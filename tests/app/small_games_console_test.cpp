@@ -142,6 +142,23 @@ const GameScript kGames[] = {
      {"== GameCanvas ==\n", "Tap the alarm clock until it stops\n6\n[2] \u23F0 \u261D\n"},
      {},
      0},
+    {"classification",
+     {11, 0},
+     // Rows from the top, cells from the left: 1 - 2 1 / 0 1 2 - / 2 0 2 0 / 1 0 - -
+     "wait 2.5\n"
+     "drag 135 607 295 607\n"  // onto a taken cell: back
+     "drag 135 447 295 927\n"
+     "drag 295 447 615 767\n"
+     "drag 455 927 135 447\n"
+     "drag 295 767 455 927\n"  // the first row holds one app
+     "drag 295 607 295 767\n"
+     "drag 455 767 295 607\n"
+     "drag 615 607 455 767\n"  // the second row too
+     "drag 135 447 615 607\n"  // the third, and the last row is empty
+     "wait 2.5\n",
+     {"== GameCanvas ==\n", "Sort the apps: one app to a row\n"},
+     {},
+     0},
     {"price sums",
      {8, 1},
      "wait 2.5\n"

@@ -7,6 +7,7 @@ void RegisterSmallGameScenes() {
     RegisterUnlockGesturesScene();
     RegisterAppOrderScene();
     RegisterCloseClockScene();
+    RegisterClassificationScene();
     RegisterClacPriceScene();
 }
 

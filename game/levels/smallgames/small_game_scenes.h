@@ -10,6 +10,7 @@ void RegisterGuessAppNameScene();
 void RegisterUnlockGesturesScene();
 void RegisterAppOrderScene();
 void RegisterCloseClockScene();
+void RegisterClassificationScene();
 void RegisterClacPriceScene();
 
 }  // namespace Halvane::Game
