@@ -159,6 +159,24 @@ const GameScript kGames[] = {
      {"== GameCanvas ==\n", "Sort the apps: one app to a row\n"},
      {},
      0},
+    {"delete messages",
+     {11, 1},
+     "wait 2.5\n"
+     "drag 550 541 350 541\n"  // the fourth row is blue: lost
+     "wait 2\n"                // the game again, now asking for blue: blue, green, blue, red, blue, blue, ...
+     "drag 375 541 375 741\n"  // up along a row: the list scrolls
+     "drag 375 741 375 541\n"  // and back
+     "drag 550 937 350 937\n"
+     "wait 0.8\n"
+     "drag 550 805 350 805\n"
+     "wait 0.8\n"
+     "drag 550 673 350 673\n"
+     "wait 0.8\n"
+     "drag 550 673 350 673\n"
+     "wait 2.5\n",
+     {"== SmallGamePanel ==\nDelete the green messages\n", "== GameCanvas ==\n", "Swipe me left to delete\n"},
+     {"[2] Not that colour!\n"},
+     2},
     {"price sums",
      {8, 1},
      "wait 2.5\n"

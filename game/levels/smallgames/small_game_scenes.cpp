@@ -8,6 +8,7 @@ void RegisterSmallGameScenes() {
     RegisterAppOrderScene();
     RegisterCloseClockScene();
     RegisterClassificationScene();
+    RegisterDeleteMessageScene();
     RegisterClacPriceScene();
 }
 

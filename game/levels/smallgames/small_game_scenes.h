@@ -11,6 +11,7 @@ void RegisterUnlockGesturesScene();
 void RegisterAppOrderScene();
 void RegisterCloseClockScene();
 void RegisterClassificationScene();
+void RegisterDeleteMessageScene();
 void RegisterClacPriceScene();
 
 }  // namespace Halvane::Game
