@@ -177,6 +177,38 @@ const GameScript kGames[] = {
      {"== SmallGamePanel ==\nDelete the green messages\n", "== GameCanvas ==\n", "Swipe me left to delete\n"},
      {"[2] Not that colour!\n"},
      2},
+    {"sorting balls",
+     {11, 2},
+     "wait 2.5\n"
+     "tap 5\n"  // an empty bottle: nothing to lift
+     "tap 3\n"
+     "tap 5\n"
+     "wait 0.6\n"
+     "tap 3\n"
+     "tap 5\n"
+     "wait 0.6\n"
+     "tap 4\n"
+     "tap 6\n"
+     "wait 0.6\n"
+     "tap 4\n"
+     "tap 6\n"
+     "wait 0.6\n"
+     "tap 4\n"
+     "tap 5\n"
+     "wait 0.6\n"
+     "tap 4\n"
+     "tap 5\n"  // four blue: closed
+     "wait 0.6\n"
+     "tap 3\n"
+     "tap 6\n"
+     "wait 0.6\n"
+     "tap 3\n"
+     "tap 6\n"  // four red: closed, and the others are empty
+     "wait 2.5\n",
+     {"== GameCanvas ==\n",
+      "Tap a bottle to lift a ball, tap another to drop it\n[3] R R B B\n[4] B B R R\n"},
+     {},
+     0},
     {"price sums",
      {8, 1},
      "wait 2.5\n"

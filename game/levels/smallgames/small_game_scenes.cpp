@@ -9,6 +9,7 @@ void RegisterSmallGameScenes() {
     RegisterCloseClockScene();
     RegisterClassificationScene();
     RegisterDeleteMessageScene();
+    RegisterSortingBallScene();
     RegisterClacPriceScene();
 }
 

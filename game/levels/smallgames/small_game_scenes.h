@@ -12,6 +12,7 @@ void RegisterAppOrderScene();
 void RegisterCloseClockScene();
 void RegisterClassificationScene();
 void RegisterDeleteMessageScene();
+void RegisterSortingBallScene();
 void RegisterClacPriceScene();
 
 }  // namespace Halvane::Game
