@@ -5,18 +5,16 @@
 #include <set>
 
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
-#include "engine/ui/rect_transform_utility.h"
 #include "game/levels/smallgames/drag.h"
 #include "game/shell/game_ui_nodes.h"
-#include "level_road_fixture.h"
+#include "small_game_fixture.h"
 
 using namespace Halvane::Game;
-using testing_support::LevelRoadTest;
+using testing_support::SmallGameTest;
 
 namespace {
 
-class AppOrderTest : public LevelRoadTest {
+class AppOrderTest : public SmallGameTest {
   protected:
     static AppCorrectOrderManager* Game() {
         return engine::GameObject::FindObjectOfType<AppCorrectOrderManager>();
@@ -34,25 +32,12 @@ class AppOrderTest : public LevelRoadTest {
         ASSERT_FALSE(Game()->m_MaskImg->activeSelf());
     }
     static engine::Vector2 ScreenPoint(engine::GameObject* go) {
-        engine::Vector3 p = engine::RectTransformUtility::WorldToScreenPoint(Game()->CanvasCamera.get(),
-                                                                             go->transform()->position());
-        return {p.x, p.y};
+        return SmallGameTest::ScreenPoint(Game()->CanvasCamera.get(), go);
     }
     static engine::GameObject* Top(int i) { return Game()->TopGrid[static_cast<size_t>(i)].get(); }
     static engine::GameObject* Bottom(int i) { return Game()->BottomGrid[static_cast<size_t>(i)].get(); }
     static engine::GameObject* Icon(int i) { return Game()->imgList[static_cast<size_t>(i)]->gameObject(); }
     static engine::GameObject* CellOf(int icon) { return Icon(icon)->parent(); }
-    // A finger drag from one screen point to another, a frame per step.
-    static void DragFinger(engine::Vector2 from, engine::Vector2 to) {
-        engine::Input::SimulateTouchDown(0, from);
-        Step();
-        for (int s = 1; s <= 8; ++s) {
-            engine::Input::SimulateTouchMove(0, from + (to - from) * (static_cast<float>(s) / 8));
-            Step();
-        }
-        engine::Input::SimulateTouchUp(0, to);
-        Step();
-    }
     static void DragIcon(int icon, engine::Vector2 to) { DragFinger(ScreenPoint(Icon(icon)), to); }
 };
 

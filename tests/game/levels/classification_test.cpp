@@ -6,22 +6,20 @@
 #include <set>
 
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform_utility.h"
 #include "framework/tables/table_read_thread_work.h"
 #include "game/tables/td_guessname_table.h"
-#include "level_road_fixture.h"
+#include "small_game_fixture.h"
 
 using namespace Halvane::Game;
-using testing_support::LevelRoadTest;
+using testing_support::SmallGameTest;
 
 namespace {
 
-class ClassificationTest : public LevelRoadTest {
+class ClassificationTest : public SmallGameTest {
   protected:
     void SetUp() override {
-        LevelRoadTest::SetUp();
+        SmallGameTest::SetUp();
         Velorn::TDTableMetaData meta = TDGuessnameTable::GetGuessNameMetaData();
         Velorn::TableReadThreadWork::ReadSync(meta.onParse(), meta.tableName);
     }
@@ -61,9 +59,7 @@ class ClassificationTest : public LevelRoadTest {
         return icons;
     }
     static engine::Vector2 ScreenPoint(engine::GameObject* go) {
-        engine::Vector3 p = engine::RectTransformUtility::WorldToScreenPoint(Game()->CanvasCamera.get(),
-                                                                             go->transform()->position());
-        return {p.x, p.y};
+        return SmallGameTest::ScreenPoint(Game()->CanvasCamera.get(), go);
     }
 };
 
@@ -128,15 +124,7 @@ TEST_F(ClassificationTest, TheDropThatSortsTheLastRowWins) {
     }
     EXPECT_FALSE(Game()->IsSuccess());
     engine::GameObject* last = OfKind("App2")[3];
-    const engine::Vector2 from = ScreenPoint(last), to = ScreenPoint(Cell(2, 3));
-    engine::Input::SimulateTouchDown(0, from);
-    Step();
-    for (int s = 1; s <= 8; ++s) {
-        engine::Input::SimulateTouchMove(0, from + (to - from) * (static_cast<float>(s) / 8));
-        Step();
-    }
-    engine::Input::SimulateTouchUp(0, to);
-    Step();
+    DragFinger(ScreenPoint(last), ScreenPoint(Cell(2, 3)));
     EXPECT_EQ(last->parent(), Cell(2, 3));
     EXPECT_EQ(EventCount("game_end"), 1);
     StepSeconds(1.5f);

@@ -7,23 +7,21 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/input/input.h"
 #include "engine/io/player_prefs.h"
-#include "engine/ui/rect_transform_utility.h"
 #include "framework/core/event_system.h"
 #include "game/levels/scene_name_struct.h"
 #include "game/levels/smallgames/clock.h"
 #include "game/shell/event_id.h"
-#include "level_road_fixture.h"
+#include "small_game_fixture.h"
 
 using namespace Halvane::Game;
-using testing_support::LevelRoadTest;
+using testing_support::SmallGameTest;
 
 namespace {
 
 const std::string kScene(EnumName(SceneNameStruct::CloseClock));
 
-class CloseClockTest : public LevelRoadTest {
+class CloseClockTest : public SmallGameTest {
   protected:
     static CloseClockManager* Game() { return engine::GameObject::FindObjectOfType<CloseClockManager>(); }
     static Clock* TheClock() { return engine::GameObject::FindObjectOfType<Clock>(); }
@@ -37,15 +35,7 @@ class CloseClockTest : public LevelRoadTest {
         StepSeconds(0.6f);
     }
     static engine::Vector2 ClockPoint() {
-        engine::Vector3 p = engine::RectTransformUtility::WorldToScreenPoint(
-            Game()->CanvasCamera.get(), TheClock()->transform()->position());
-        return {p.x, p.y};
-    }
-    static void TapAt(engine::Vector2 point) {
-        engine::Input::SimulateTouchDown(0, point);
-        Step();
-        engine::Input::SimulateTouchUp(0, point);
-        Step();
+        return ScreenPoint(Game()->CanvasCamera.get(), TheClock()->gameObject());
     }
     static bool HandShown() { return TheClock()->HandMoveSkeletonImg->activeSelf(); }
 };

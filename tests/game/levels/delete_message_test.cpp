@@ -6,21 +6,20 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
-#include "engine/ui/rect_transform_utility.h"
 #include "framework/tables/td_language_table.h"
 #include "game/levels/scene_name_struct.h"
 #include "game/levels/small_game_panel.h"
 #include "game/levels/smallgames/message_item.h"
-#include "level_road_fixture.h"
+#include "small_game_fixture.h"
 
 using namespace Halvane::Game;
-using testing_support::LevelRoadTest;
+using testing_support::SmallGameTest;
 
 namespace {
 
 const std::string kScene(EnumName(SceneNameStruct::DeleteMessage));
 
-class DeleteMessageTest : public LevelRoadTest {
+class DeleteMessageTest : public SmallGameTest {
   protected:
     static DeleteMessageMgr* Game() { return engine::GameObject::FindObjectOfType<DeleteMessageMgr>(); }
     // The shipped schedule plays the game second after chat level 10.
@@ -49,9 +48,7 @@ class DeleteMessageTest : public LevelRoadTest {
         return nullptr;
     }
     static engine::Vector2 PointOf(MessageItem* row) {
-        engine::Vector3 p = engine::RectTransformUtility::WorldToScreenPoint(Game()->CanvasCamera.get(),
-                                                                             row->transform()->position());
-        return {p.x, p.y};
+        return ScreenPoint(Game()->CanvasCamera.get(), row->gameObject());
     }
     // A finger pressed at `at`, then moved by each offset in turn (a frame each), then lifted.
     static void Swipe(engine::Vector2 at, std::vector<engine::Vector2> moves, bool lift = true) {

@@ -5,16 +5,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
-#include "engine/ui/rect_transform_utility.h"
 #include "game/levels/scene_name_struct.h"
-#include "level_road_fixture.h"
+#include "small_game_fixture.h"
 
 using namespace Halvane::Game;
-using testing_support::LevelRoadTest;
+using testing_support::SmallGameTest;
 
 namespace {
 
-class UnlockGesturesTest : public LevelRoadTest {
+class UnlockGesturesTest : public SmallGameTest {
   protected:
     static UnlockGestureController* Game() {
         return engine::GameObject::FindObjectOfType<UnlockGestureController>();
@@ -32,9 +31,7 @@ class UnlockGesturesTest : public LevelRoadTest {
     static engine::Vector2 KeyPoint(int index) {
         engine::GameObject* key =
             Game()->allPointList[static_cast<size_t>(index)]->gameObject()->FindChild(std::to_string(index));
-        engine::Vector3 p = engine::RectTransformUtility::WorldToScreenPoint(Game()->CanvasCamera.get(),
-                                                                             key->transform()->position());
-        return {p.x, p.y};
+        return ScreenPoint(Game()->CanvasCamera.get(), key);
     }
     static void Press(int key) {
         engine::Input::SimulateTouchDown(0, KeyPoint(key));
