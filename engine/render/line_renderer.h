@@ -1,5 +1,6 @@
-// LineRenderer: a line through a list of world points, drawn with the renderer's material. Nothing
-// is drawn by this engine: the points are what a picture or a test reads.
+// LineRenderer: a polyline through world points, drawn with a material at a width that runs from
+// startWidth at the first point to endWidth at the last. A component; nothing is drawn by this
+// engine, the points and widths are kept for whoever shows or checks them.
 #pragma once
 #include <vector>
 
@@ -10,10 +11,14 @@ namespace engine {
 
 class LineRenderer : public Renderer {
   public:
+    float startWidth = 1;
+    float endWidth = 1;
+    bool useWorldSpace = true;
+
     int positionCount() const { return static_cast<int>(positions_.size()); }
-    // Added points start at the origin; removed ones are forgotten.
-    void positionCount(int count) { positions_.resize(count > 0 ? static_cast<size_t>(count) : 0); }
-    // An index outside the line changes nothing and reads the origin.
+    // Grows with points at the origin or drops the last ones.
+    void positionCount(int count) { positions_.resize(static_cast<size_t>(count < 0 ? 0 : count)); }
+    // Ignored outside [0, positionCount).
     void SetPosition(int index, Vector3 position) {
         if (index >= 0 && index < positionCount()) positions_[static_cast<size_t>(index)] = position;
     }

@@ -1,0 +1,22 @@
+// The stage every small-game scene is built on: its own camera and a camera-space canvas drawn
+// below every panel, with a plain backdrop. The game's manager gets the canvas and camera it
+// converts screen points with.
+#pragma once
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/ui/ui_camera.h"
+#include "game/levels/small_game_mgr_base.h"
+
+namespace Halvane::Game {
+
+struct SmallGameStage {
+    engine::GameObject* canvas = nullptr;
+    engine::UICamera* camera = nullptr;
+};
+
+// Makes the camera ("GameCamera") and canvas ("GameCanvas") of the loading scene.
+SmallGameStage BuildSmallGameStage(engine::Color backdrop);
+// The same, with both handed to `mgr`; answers the canvas's object.
+engine::GameObject* BuildSmallGameCanvas(SmallGameMgrBase* mgr, engine::Color backdrop);
+
+}  // namespace Halvane::Game
