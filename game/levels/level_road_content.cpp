@@ -5,6 +5,7 @@
 #include "game/levels/small_game_panel.h"
 #include "game/levels/smallgames/find_the_star_mgr.h"
 #include "game/levels/smallgames/pull_the_pin_scene_mgr.h"
+#include "game/levels/smallgames/water_sort_mgr.h"
 #include "game/levels/success_panel.h"
 #include "game/shell/chat_mode_hooks.h"
 
@@ -15,6 +16,7 @@ void RegisterLevelRoadContent() {
     RegisterSmallGamePanelTemplate();
     RegisterSuccessPanelTemplate();
     RegisterPullThePinScene();
+    RegisterWaterSortScene();
     // Last: it fills in only the scenes no small game has registered.
     RegisterStandInSmallGameScenes();
     ChatModeHooks::initSmallGameManager = [] { SmallGameManager::S()->Init(); };

@@ -5,6 +5,7 @@
 // wins it. Each win must reach the success panel once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -42,15 +43,25 @@ const GameScript kScripts[] = {
      "tap-at 325 567\n"  // then the lower pin: everything into the bottle
      "wait 5\n",
      "\u6e38\u620f\u5931\u8d25", 5},
+    {"water sort", 2, 2, "Sort the water",
+     "tap-at 195 567\n"  // lift the left bottle
+     "tap-at 555 567\n"  // its two blues into the empty one
+     "wait 2.2\n"
+     "tap-at 375 567\n"  // the middle bottle's two reds
+     "tap-at 195 567\n"  // onto the reds on the left: full of red
+     "wait 2.2\n"
+     "tap-at 375 567\n"  // its two blues
+     "tap-at 555 567\n"  // onto the blues on the right: sorted
+     "wait 2.2\n",
+     nullptr, 8},
 };
 
-using WorldGamesConsoleTest = testing_support::WorldTest;
+class WorldGamesConsoleTest : public testing_support::WorldTest,
+                              public testing::WithParamInterface<GameScript> {};
 
-TEST_F(WorldGamesConsoleTest, EachGameIsLostAndWonThroughTheConsole) {
-    for (const GameScript& game : kScripts) {
-        SCOPED_TRACE(game.game);
-        engine::Engine::ResetWorld();
-        log().Clear();
+TEST_P(WorldGamesConsoleTest, IsLostAndWonThroughTheConsole) {
+    const GameScript& game = GetParam();
+    {
         const std::string script =
             "wait 1.5\n"  // the logo, then the map
             "tap " +
@@ -58,7 +69,7 @@ TEST_F(WorldGamesConsoleTest, EachGameIsLostAndWonThroughTheConsole) {
             "\n"          // the level's small game
             "wait 1\n" +  // it starts
             std::string(game.script);
-        const std::string dir = dataDir() + "/" + std::to_string(&game - kScripts);
+        const std::string dir = dataDir() + "/data";
         std::string path = dir + "-script.txt";
         std::ofstream(path) << script;
         std::istringstream in;
@@ -82,12 +93,21 @@ TEST_F(WorldGamesConsoleTest, EachGameIsLostAndWonThroughTheConsole) {
         size_t at = won.find("== SuccessPanel ==");
         EXPECT_NE(at, std::string::npos) << won;
         EXPECT_EQ(won.find("== SuccessPanel ==", at + 1), std::string::npos) << "one success panel";
-        EXPECT_EQ(won.find("== SmallGamePanel =="), std::string::npos) << won;
+        for (size_t i = first + static_cast<size_t>(game.wonAfter) + 1; i < steps.size(); ++i) {
+            EXPECT_EQ(steps[i].second.find("== SmallGamePanel =="), std::string::npos) << "the game closed";
+        }
 
         Halvane::Game::PlayerInfoData* record = Halvane::Game::GameDataMgr::S()->GetPlayerInfoData();
         ASSERT_TRUE(record);
         EXPECT_EQ(record->GetPassSmallGameCountByLevelNumber(std::to_string(game.chatLevel)), 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, WorldGamesConsoleTest, testing::ValuesIn(kScripts),
+                         [](const testing::TestParamInfo<GameScript>& info) {
+                             std::string name = info.param.game;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 }  // namespace
