@@ -18,6 +18,7 @@ class b2Shape;
 
 namespace engine {
 
+class ContactReceiver2D;
 class Rigidbody2D;
 
 class Collider2D : public Component {
@@ -48,6 +49,22 @@ class Collider2D : public Component {
     bool dirty = true;
     uint64_t order = 0;                         // when it was enabled, for queries that answer in that order
     float lastX = 0, lastY = 0, lastAngle = 0;  // pose last given to ownBody
+    // The contact receivers on its object and its body's object, and what those objects' lists of
+    // components looked like when they were found (their lengths and last components: an added
+    // component goes last).
+    struct Receiver {
+        WeakHandle component;
+        ContactReceiver2D* receiver = nullptr;
+    };
+    struct ComponentsSeen {
+        WeakHandle object;
+        size_t count = 0;
+        WeakHandle last;
+        bool operator==(const ComponentsSeen&) const = default;
+    };
+    std::vector<Receiver> receivers;
+    ComponentsSeen receiversOf, receiversOfBody;
+    bool receiversKnown = false;
 
   protected:
     void OnEnable() override;

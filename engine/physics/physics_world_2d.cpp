@@ -252,6 +252,7 @@ void PhysicsWorld2D::BuildShapes(Collider2D* collider) {
 void PhysicsWorld2D::CarryTransform(Rigidbody2D* body) {
     Transform* t = body->transform();
     Vector3 p = t->position();
+    body->lastZ = p.z;
     float angle = PlaneAngle(t->rotation());
     if (!Moved(p.x, p.y, angle, body->lastX, body->lastY, body->lastAngle)) return;
     body->body()->SetTransform({p.x, p.y}, angle);
@@ -294,7 +295,7 @@ void PhysicsWorld2D::WriteBack(Rigidbody2D* body) {
     float angle = b->GetAngle();
     if (!Moved(p.x, p.y, angle, body->lastX, body->lastY, body->lastAngle)) return;
     Transform* t = body->transform();
-    t->position({p.x, p.y, t->position().z});
+    t->position({p.x, p.y, body->lastZ});  // z as read before the step
     if (std::fabs(angle - body->lastAngle) > kPoseTolerance)
         t->rotation(Quaternion::Euler(0, 0, angle * Mathf::Rad2Deg));
     body->lastX = p.x;
@@ -345,11 +346,51 @@ void PhysicsWorld2D::DeliverMessages() {
     staying_ = std::move(staying);  // keeps its capacity for the next step
 }
 
+namespace {
+
+Collider2D::ComponentsSeen Seen(const GameObject* go) {
+    Collider2D::ComponentsSeen seen;
+    if (!go) return seen;
+    seen.object = go->handle();
+    seen.count = go->componentCount();
+    if (seen.count > 0) seen.last = go->GetComponentAt(seen.count - 1)->handle();
+    return seen;
+}
+
+}  // namespace
+
+const std::vector<Collider2D::Receiver>& PhysicsWorld2D::ReceiversOf(Collider2D* collider) {
+    GameObject* self = collider->gameObject();
+    Rigidbody2D* body = collider->attachedRigidbody();
+    GameObject* bodyObject = body && body->gameObject() != self ? body->gameObject() : nullptr;
+    Collider2D::ComponentsSeen seenSelf = Seen(self), seenBody = Seen(bodyObject);
+    if (collider->receiversKnown && collider->receiversOf == seenSelf &&
+        collider->receiversOfBody == seenBody)
+        return collider->receivers;
+    collider->receivers.clear();
+    for (GameObject* go : {self, bodyObject}) {
+        if (!go) continue;
+        for (size_t i = 0; i < go->componentCount(); ++i) {
+            Component* c = go->GetComponentAt(i);
+            if (auto* receiver = dynamic_cast<ContactReceiver2D*>(c))
+                collider->receivers.push_back({c->handle(), receiver});
+        }
+    }
+    collider->receiversKnown = true;
+    collider->receiversOf = seenSelf;
+    collider->receiversOfBody = seenBody;
+    return collider->receivers;
+}
+
 void PhysicsWorld2D::Send(const ContactEvent& event, Phase phase) {
     for (int side = 0; side < 2; ++side) {
         Collider2D* self = side == 0 ? event.a.get() : event.b.get();
         Collider2D* other = side == 0 ? event.b.get() : event.a.get();
         if (!self || !other) return;
+        // Handlers run from here on cannot make this shape's list be found again: only a message
+        // of another step could, so the walk below keeps its list.
+        const std::vector<Collider2D::Receiver>& receivers = ReceiversOf(self);
+        if (receivers.empty()) continue;
         Collision2D collision;
         if (!event.trigger) {
             collision.collider = other;
@@ -362,41 +403,33 @@ void PhysicsWorld2D::Send(const ContactEvent& event, Phase phase) {
             Vector2 vSelf = selfBody ? selfBody->velocity() : Vector2();
             collision.relativeVelocity = {vOther.x - vSelf.x, vOther.y - vSelf.y};
         }
-        GameObject* objects[2] = {self->gameObject(), nullptr};
-        if (Rigidbody2D* body = self->attachedRigidbody(); body && body->gameObject() != objects[0])
-            objects[1] = body->gameObject();
-        for (GameObject* go : objects) {
-            if (!go) continue;
-            WeakHandle alive = go->handle();
-            for (size_t i = 0; i < go->componentCount() && alive.Alive(); ++i) {
-                Component* c = go->GetComponentAt(i);
-                if (c->IsDestroyed()) continue;
-                auto* receiver = dynamic_cast<ContactReceiver2D*>(c);
-                if (!receiver) continue;
-                World::GuardCall([&] {
-                    switch (phase) {
-                        case Phase::Enter:
-                            if (event.trigger)
-                                receiver->OnTriggerEnter2D(other);
-                            else
-                                receiver->OnCollisionEnter2D(collision);
-                            break;
-                        case Phase::Stay:
-                            if (event.trigger)
-                                receiver->OnTriggerStay2D(other);
-                            else
-                                receiver->OnCollisionStay2D(collision);
-                            break;
-                        case Phase::Exit:
-                            if (event.trigger)
-                                receiver->OnTriggerExit2D(other);
-                            else
-                                receiver->OnCollisionExit2D(collision);
-                            break;
-                    }
-                });
-                if (!event.a || !event.b) return;
-            }
+        for (size_t i = 0; i < receivers.size(); ++i) {
+            const Collider2D::Receiver& r = receivers[i];
+            if (!r.component.Alive()) continue;
+            ContactReceiver2D* receiver = r.receiver;
+            World::GuardCall([&] {
+                switch (phase) {
+                    case Phase::Enter:
+                        if (event.trigger)
+                            receiver->OnTriggerEnter2D(other);
+                        else
+                            receiver->OnCollisionEnter2D(collision);
+                        break;
+                    case Phase::Stay:
+                        if (event.trigger)
+                            receiver->OnTriggerStay2D(other);
+                        else
+                            receiver->OnCollisionStay2D(collision);
+                        break;
+                    case Phase::Exit:
+                        if (event.trigger)
+                            receiver->OnTriggerExit2D(other);
+                        else
+                            receiver->OnCollisionExit2D(collision);
+                        break;
+                }
+            });
+            if (!event.a || !event.b) return;
         }
     }
 }

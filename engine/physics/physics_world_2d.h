@@ -12,6 +12,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/physics/collider_2d.h"
 
 namespace engine {
 
@@ -63,6 +64,8 @@ class PhysicsWorld2D {
     void DeliverMessages();
     enum class Phase { Enter, Stay, Exit };
     void Send(const ContactEvent& event, Phase phase);
+    // The receivers of a shape's messages, found again only when its objects' components changed.
+    const std::vector<Collider2D::Receiver>& ReceiversOf(Collider2D* collider);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;

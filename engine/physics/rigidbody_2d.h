@@ -49,7 +49,7 @@ class Rigidbody2D : public Component {
     b2Body* body() const { return body_; }
     void body(b2Body* value) { body_ = value; }
     void ApplySettings();
-    float lastX = 0, lastY = 0, lastAngle = 0;  // pose last given to or read from the body
+    float lastX = 0, lastY = 0, lastAngle = 0, lastZ = 0;  // pose last given to or read from the body
 
   protected:
     void OnEnable() override;

@@ -110,6 +110,22 @@ TEST_F(Physics2DTest, ContactsSayEnterOnceThenStayEachStepThenExit) {
     EXPECT_TRUE(g_messages.empty());
 }
 
+TEST_F(Physics2DTest, AReceiverAddedOrReplacedDuringAContactHearsItFromTheNextStep) {
+    Box("Floor", {0, 0}, {10, 1});
+    Rigidbody2D* ball = Ball("Ball", {0, 0.76f});
+    Steps(3);
+    EXPECT_TRUE(g_messages.empty()) << "nobody listens yet";
+    auto* first = ball->gameObject()->AddComponent<ContactRecorder>();
+    Steps(1);
+    EXPECT_EQ(g_messages, (std::vector<std::string>{"Ball:stay:Floor"}));
+    Object::Destroy(first);
+    ball->gameObject()->AddComponent<ContactRecorder>();
+    Steps(1);  // the first one is freed at the end of this frame
+    g_messages.clear();
+    Steps(1);
+    EXPECT_EQ(g_messages, (std::vector<std::string>{"Ball:stay:Floor"})) << "the new one, once";
+}
+
 TEST_F(Physics2DTest, SwitchingAShapeOffEndsItsContactsAndLetsTheBallFallThrough) {
     BoxCollider2D* pin = Box("Pin", {0, 0}, {4, 0.2f});
     Rigidbody2D* ball = Ball("Ball", {0, 1});
