@@ -1,6 +1,7 @@
-// LineRenderer: a polyline through world points, drawn with a material at a width that runs from
-// startWidth at the first point to endWidth at the last. A component; nothing is drawn by this
-// engine, the points and widths are kept for whoever shows or checks them.
+// LineRenderer: a line through its points, drawn with its material at its width (from startWidth
+// at the first point to endWidth at the last) and its colours. Points are in world space, or in
+// the object's space when useWorldSpace is off. A component; the screen picture draws it through
+// the scene's camera.
 #pragma once
 #include <vector>
 
@@ -11,20 +12,24 @@ namespace engine {
 
 class LineRenderer : public Renderer {
   public:
-    float startWidth = 1;
-    float endWidth = 1;
     bool useWorldSpace = true;
+    float startWidth = 0.1f;
+    float endWidth = 0.1f;
+    Color startColor = Color::white();
+    Color endColor = Color::white();
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
-    // Grows with points at the origin or drops the last ones.
-    void positionCount(int count) { positions_.resize(static_cast<size_t>(count < 0 ? 0 : count)); }
-    // Ignored outside [0, positionCount).
-    void SetPosition(int index, Vector3 position) {
-        if (index >= 0 && index < positionCount()) positions_[static_cast<size_t>(index)] = position;
-    }
-    Vector3 GetPosition(int index) const {
-        return index >= 0 && index < positionCount() ? positions_[static_cast<size_t>(index)] : Vector3{};
-    }
+    // More points are added at the origin; fewer drop the last ones.
+    void positionCount(int count);
+    // A point outside 0 to positionCount - 1 is ignored (reads as zero).
+    void SetPosition(int index, Vector3 position);
+    Vector3 GetPosition(int index) const;
+    void SetPositions(const std::vector<Vector3>& positions);
+    const std::vector<Vector3>& positions() const { return positions_; }
+    // Both ends at once.
+    void widthMultiplier(float width) { startWidth = endWidth = width; }
+    // The points in world space.
+    std::vector<Vector3> WorldPositions() const;
 
   private:
     std::vector<Vector3> positions_;

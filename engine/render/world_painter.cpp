@@ -11,6 +11,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_sampler.h"
+#include "engine/render/world_shape_painter.h"
 #include "engine/ui/ui_camera.h"
 
 namespace engine {
@@ -82,6 +83,7 @@ void PaintCamera(RgbaImage& picture, float scale, float screenHeight, const Came
     });
     for (const WorldItem& item : items)
         PaintSprite(picture, scale, screenHeight, camera, *item.renderer);
+    WorldShapePainter::Paint(picture, scale, screenHeight, camera);
 }
 
 std::vector<const SpriteRenderer*> VisibleSprites() {

@@ -1,0 +1,19 @@
+// WorldShapePainter: paints, through one camera, what the world shows besides its textured
+// sprites: sprite renderers without a sprite as boxes of their colour, line renderers as bands of
+// their width, then the outlines of the 2D physics shapes, so that a person sees where the pieces
+// of a world-space game are and what they can touch. WorldPainter calls it for each camera.
+#pragma once
+#include "engine/render/rgba_image.h"
+
+namespace engine {
+
+class Camera;
+
+class WorldShapePainter {
+  public:
+    // `scale`: picture pixels a screen pixel; `screenHeight`: the height in pixels of what the
+    // camera draws into.
+    static void Paint(RgbaImage& picture, float scale, float screenHeight, const Camera& camera);
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// WorldParts: the pieces the world-space small-game scenes are built from: a camera that maps the
+// design screen onto the world at 100 pixels a unit with (0, 0) in the middle, plain objects,
+// coloured sprites of a size, still walls, and the project's named layers those games look up.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace Halvane::Game {
+
+struct WorldParts {
+    static constexpr float kPixelsPerUnit = 100;
+    static constexpr int kStickLayer = 8;
+    static constexpr int kTargetLayer = 9;
+    static constexpr int kLineLayer = 10;
+
+    // "Stick", "Target" and "Line".
+    static void NameGameLayers();
+    // The scene's camera, tagged "MainCamera", orthographic over the whole design screen.
+    static engine::Camera* MainCamera();
+    static engine::GameObject* Object(const std::string& name, engine::GameObject* parent,
+                                      engine::Vector2 at);
+    // A sprite of `size` world units in `color`.
+    static engine::SpriteRenderer* Sprite(engine::GameObject* go, engine::Vector2 size, engine::Color color);
+    // A still chain of edges through `points` (world units relative to the parent).
+    static engine::GameObject* Wall(engine::GameObject* parent, const std::string& name,
+                                    std::vector<engine::Vector2> points);
+    // The design-screen pixel over a world point, and back.
+    static engine::Vector2 ScreenPoint(engine::Vector2 world);
+};
+
+}  // namespace Halvane::Game

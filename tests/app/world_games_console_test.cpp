@@ -1,0 +1,113 @@
+// The world-space small games played through the console, as a person would: the whole game runs
+// in-process from a new install, a stand-in wins the chat level just before the game's scheduled
+// level, the script continues from the map into the small game and plays it with tap-at and drag on
+// the design screen (x right, y up from the bottom left corner), loses it where it can be lost and
+// wins it. Each win must reach the success panel once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "engine/core/frame_loop.h"
+#include "game/shell/game_data_mgr.h"
+#include "game/shell/player_info_data.h"
+#include "support/chat_win_program.h"
+#include "support/console_output.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+struct GameScript {
+    const char* game;
+    int chatLevel;       // the chat level whose small games are played
+    int continueButton;  // the map's Continue (from chat level 4 on, the wood blocks come before it)
+    const char* title;
+    const char* script;  // after the map's continue and the game's start
+    // The line the game's loss writes to the engine's log (nullptr: the game cannot be lost), which
+    // the script must cause exactly once; and the step (0-based, counted from the first line of
+    // `script`) that wins.
+    const char* lossLog;
+    int wonAfter;
+};
+
+const GameScript kScripts[] = {
+    {"pull the pin", 4, 3, "Pull the pin",
+     "tap-at 325 567\n"  // the lower pin first: grey balls reach the bottle
+     "wait 2.5\n"        // lost, and the scene comes back
+     "tap-at 425 817\n"  // the top pin: the colours fall onto the grey heap
+     "wait 3\n"
+     "tap-at 325 567\n"  // then the lower pin: everything into the bottle
+     "wait 5\n",
+     "\u6e38\u620f\u5931\u8d25", 5},
+    {"water sort", 2, 2, "Sort the water",
+     "tap-at 195 567\n"  // lift the left bottle
+     "tap-at 555 567\n"  // its two blues into the empty one
+     "wait 2.2\n"
+     "tap-at 375 567\n"  // the middle bottle's two reds
+     "tap-at 195 567\n"  // onto the reds on the left: full of red
+     "wait 2.2\n"
+     "tap-at 375 567\n"  // its two blues
+     "tap-at 555 567\n"  // onto the blues on the right: sorted
+     "wait 2.2\n",
+     nullptr, 8},
+};
+
+class WorldGamesConsoleTest : public testing_support::WorldTest,
+                              public testing::WithParamInterface<GameScript> {};
+
+TEST_P(WorldGamesConsoleTest, IsLostAndWonThroughTheConsole) {
+    const GameScript& game = GetParam();
+    {
+        const std::string script =
+            "wait 1.5\n"  // the logo, then the map
+            "tap " +
+            std::to_string(game.continueButton) +
+            "\n"          // the level's small game
+            "wait 1\n" +  // it starts
+            std::string(game.script);
+        const std::string dir = dataDir() + "/data";
+        std::string path = dir + "-script.txt";
+        std::ofstream(path) << script;
+        std::istringstream in;
+        std::ostringstream out, err;
+        int status = app::RunProgram({"--log-level", "error", "--data-dir", dir, "--script", path},
+                                     testing_support::ChatWinContent(game.chatLevel), in, out, err);
+        ASSERT_EQ(status, 0) << err.str() << out.str();
+        std::vector<std::pair<std::string, std::string>> steps = testing_support::ConsoleSteps(out.str());
+        const size_t first = 4;  // the start, and the three lines before the game's own
+        ASSERT_GT(steps.size(), first + static_cast<size_t>(game.wonAfter)) << out.str();
+        EXPECT_TRUE(testing_support::InOrder(steps[3].second, {"== SmallGamePanel ==\n", game.title}))
+            << steps[3].second;
+        for (size_t i = first; i < first + static_cast<size_t>(game.wonAfter); ++i) {
+            EXPECT_EQ(steps[i].second.find("SuccessPanel"), std::string::npos)
+                << "not won yet at " << steps[i].first;
+        }
+        if (game.lossLog) {
+            EXPECT_EQ(log().Count(game.lossLog), 1u) << "lost once, and the scene reloaded once";
+        }
+        const std::string& won = steps[first + static_cast<size_t>(game.wonAfter)].second;
+        size_t at = won.find("== SuccessPanel ==");
+        EXPECT_NE(at, std::string::npos) << won;
+        EXPECT_EQ(won.find("== SuccessPanel ==", at + 1), std::string::npos) << "one success panel";
+        for (size_t i = first + static_cast<size_t>(game.wonAfter) + 1; i < steps.size(); ++i) {
+            EXPECT_EQ(steps[i].second.find("== SmallGamePanel =="), std::string::npos) << "the game closed";
+        }
+
+        Halvane::Game::PlayerInfoData* record = Halvane::Game::GameDataMgr::S()->GetPlayerInfoData();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->GetPassSmallGameCountByLevelNumber(std::to_string(game.chatLevel)), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, WorldGamesConsoleTest, testing::ValuesIn(kScripts),
+                         [](const testing::TestParamInfo<GameScript>& info) {
+                             std::string name = info.param.game;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+}  // namespace

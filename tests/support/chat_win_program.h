@@ -1,0 +1,13 @@
+// The whole game started in-process on a new install, with a stand-in for the win of the first chat
+// level: once the chat level panel is open it wins the chat level (the record's, or the one a test
+// chose), raises the level and opens the map, as the chat level does. Console tests continue from
+// the map into the level's small games.
+#pragma once
+#include "app/program.h"
+
+namespace testing_support {
+
+// `chatLevel` 0 wins the record's current level.
+app::StartContent ChatWinContent(int chatLevel = 0);
+
+}  // namespace testing_support
