@@ -63,6 +63,10 @@ bool LayerMask::SetLayerName(int layer, const std::string& name) {
         Debug::LogError("LayerMask: '" + name + "' names layer " + std::to_string(holder) + " already");
         return false;
     }
+    if (!Names()[layer].empty()) {
+        Debug::LogError("LayerMask: layer " + std::to_string(layer) + " is '" + Names()[layer] + "' already");
+        return false;
+    }
     Names()[layer] = name;
     return true;
 }

@@ -10,6 +10,7 @@ namespace engine {
 class LayerMask {
   public:
     static constexpr int kLayerCount = 32;
+    static constexpr int kEverything = ~0;
 
     // -1 for a name no layer carries.
     static int NameToLayer(const std::string& name);
@@ -17,8 +18,8 @@ class LayerMask {
     static std::string LayerToName(int layer);
     // The bits of the named layers; names no layer carries add nothing.
     static int GetMask(std::initializer_list<std::string> names);
-    // Names a layer outside the engine's own (6..31); false, with an error line, otherwise or when
-    // another layer carries the name already.
+    // Names a layer outside the engine's own (6..31); false, with an error line, otherwise, when
+    // another layer carries the name already or the layer has another name.
     static bool SetLayerName(int layer, const std::string& name);
 };
 

@@ -6,8 +6,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/layer_mask.h"
 #include "engine/core/math.h"
-#include "engine/physics/layer_mask.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "game/levels/smallgames/world_scene_parts.h"
 
+#include "engine/core/layer_mask.h"
 #include "engine/core/transform.h"
 #include "engine/io/application.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/physics/layer_mask.h"
 
 namespace Halvane::Game {
 

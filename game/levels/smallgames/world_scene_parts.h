@@ -14,9 +14,10 @@ namespace Halvane::Game {
 
 struct WorldParts {
     static constexpr float kPixelsPerUnit = 100;
-    static constexpr int kStickLayer = 8;
-    static constexpr int kTargetLayer = 9;
-    static constexpr int kLineLayer = 10;
+    // The wooden-block mode names layers 8 and 9.
+    static constexpr int kStickLayer = 10;
+    static constexpr int kTargetLayer = 11;
+    static constexpr int kLineLayer = 12;
 
     // "Stick", "Target" and "Line".
     static void NameGameLayers();

@@ -98,6 +98,8 @@ TEST_F(WorldTest, LayerNamesAreTheEnginesOwnAndThoseTheGameGives) {
     EXPECT_FALSE(LayerMask::SetLayerName(5, "Board")) << "the engine's own layers keep their names";
     EXPECT_TRUE(LayerMask::SetLayerName(12, "Board"));
     EXPECT_FALSE(LayerMask::SetLayerName(13, "Board")) << "one name, one layer";
+    EXPECT_FALSE(LayerMask::SetLayerName(12, "Table")) << "one layer, one name";
+    EXPECT_EQ(LayerMask::LayerToName(12), "Board");
     EXPECT_EQ(LayerMask::LayerToName(12), "Board");
     EXPECT_EQ(LayerMask::GetMask({"UI", "Board"}), (1 << 5) | (1 << 12));
 }

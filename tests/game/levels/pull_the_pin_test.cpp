@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "framework/core/event_system.h"
