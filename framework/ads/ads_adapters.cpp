@@ -1,0 +1,12 @@
+#include "framework/ads/ads_adapters.h"
+
+#include "framework/ads/applovin_max_ads_adapter.h"
+#include "framework/core/type_registry.h"
+
+namespace Velorn {
+
+void RegisterAdsAdapters() {
+    TypeRegistry::Register<ApplovinMaxAdsAdapter, IPlatformAdsAdapter>(ApplovinMaxAdsAdapter::ClassName);
+}
+
+}  // namespace Velorn
