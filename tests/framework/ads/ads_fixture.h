@@ -13,6 +13,7 @@
 #include "framework/tables/sdk_config.h"
 #include "framework/tables/td_ad_config_table.h"
 #include "platform/ads/mediation_client_a.h"
+#include "platform/ads/mediation_client_b.h"
 #include "platform/analytics/sdk_call_log.h"
 #include "support/recording_analytics.h"
 #include "support/world_fixture.h"
@@ -48,6 +49,7 @@ class AdsTest : public testing_support::WorldTest {
     static void Settle(int frames = 4) {
         for (int i = 0; i < frames; ++i) {
             platform::MediationClientA::WaitForDeliveries();
+            platform::MediationClientB::WaitForDeliveries();
             Step();
         }
     }

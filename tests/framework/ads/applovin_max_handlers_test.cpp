@@ -119,6 +119,7 @@ TEST_P(HandlerReloadTest, ATableReloadThatChangesAUnitReplacesItsHandlerOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAdapters, HandlerReloadTest,
-                         testing::Values(Reload{1, MediationClientA::BackEnd, "LoadRewardedAd"}));
+                         testing::Values(Reload{1, MediationClientA::BackEnd, "LoadRewardedAd"},
+                                         Reload{2, platform::MediationClientB::BackEnd, "LoadRewardVideo"}));
 
 }  // namespace
