@@ -13,6 +13,7 @@
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
 #include "engine/ui/frame_modules.h"
+#include "framework/ads/ads_adapters.h"
 #include "framework/sdk/data_analysis_adapters.h"
 #include "game/shell/game_content.h"
 #include "platform/android/java_stand_ins.h"
@@ -37,6 +38,7 @@ void Boot(const Options& options, const StartContent& content) {
     StartWallClock(options);
     engine::FrameModules::Install();
     Velorn::RegisterDataAnalysisAdapters();
+    Velorn::RegisterAdsAdapters();
     platform::InstallStandInJavaClasses();
     if (content.registerContent) content.registerContent();
     RegisterDemoScene();

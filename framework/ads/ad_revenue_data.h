@@ -25,7 +25,10 @@ class AdRevenueData {
 
     // False for the clients' unknown revenue (or any negative or non-number value), which no
     // back end may receive as an amount.
-    bool IsRevenueKnown() const { return std::isfinite(revenue) && revenue >= 0; }
+    bool IsRevenueKnown() const { return IsKnown(revenue); }
+    static bool IsKnown(double amount) { return std::isfinite(amount) && amount >= 0; }
+    // An amount (revenue or eCPM) as a back end may receive it: an unknown one reads 0.
+    static double Reported(double amount) { return IsKnown(amount) ? amount : 0; }
 };
 
 }  // namespace Velorn

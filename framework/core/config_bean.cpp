@@ -15,19 +15,23 @@ std::string ConfigBean::GetStringFromDictionary(const nlohmann::json* dictionary
     if (!dictionary || !dictionary->is_object()) return defaultValue;
     auto it = dictionary->find(std::string(key));
     if (it == dictionary->end() || it->is_null()) return defaultValue;
-    switch (it->type()) {
+    return ValueText(*it);
+}
+
+std::string ConfigBean::ValueText(const nlohmann::json& value) {
+    switch (value.type()) {
         case nlohmann::json::value_t::string:
-            return it->get<std::string>();
+            return value.get<std::string>();
         case nlohmann::json::value_t::boolean:
-            return ToText(it->get<bool>());
+            return ToText(value.get<bool>());
         case nlohmann::json::value_t::number_integer:
-            return ToText(it->get<int64_t>());
+            return ToText(value.get<int64_t>());
         case nlohmann::json::value_t::number_unsigned:
-            return ToText(it->get<uint64_t>());
+            return ToText(value.get<uint64_t>());
         case nlohmann::json::value_t::number_float:
-            return ToText(it->get<double>());
+            return ToText(value.get<double>());
         default:
-            return it->dump();
+            return value.dump();
     }
 }
 

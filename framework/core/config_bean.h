@@ -16,6 +16,8 @@ class ConfigBean {
     // or `defaultValue` when there is no dictionary, no such key, or the value is null.
     static std::string GetStringFromDictionary(const nlohmann::json* dictionary, std::string_view key,
                                                const std::string& defaultValue);
+    // A value's own text: texts as they are, numbers and flags as the invariant culture writes them.
+    static std::string ValueText(const nlohmann::json& value);
 
     std::string AppId;
     std::string AppKey;

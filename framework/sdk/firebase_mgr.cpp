@@ -172,8 +172,8 @@ void FirebaseMgr::InitDataMgr() {
     AdsMgr* ads = AdsMgr::S();
     ads->InitRemoteInterCd(Text("intervideo_config"));
     ads->m_GroupWaitTick = ParseInt(Text("Max_TP_test"));
-    ads->isRemoteOrNoAdsMode = !Service::GetBool("open_ads").value_or(false);
-    ads->isRemoteAllNoAdsMode = !Service::GetBool("open_ads_all").value_or(false);
+    ads->isRemoteOrNoAdsMode(!Service::GetBool("open_ads").value_or(false));
+    ads->isRemoteAllNoAdsMode(!Service::GetBool("open_ads_all").value_or(false));
     long long organic = Service::GetLong("organic_set").value_or(0);
     if (organic != 0) InstallReferrerMgr::S()->SetOrganic(organic == 1);
 }

@@ -76,7 +76,6 @@ std::shared_ptr<SDKConfig> SDKConfig::FromJson(const std::string& text) {
         ReadField(*a, "isRemote", c->adsConfig.isRemote);
         const json* b = Block(*a, "applovinMaxConfig");
         ReadAdapter(b, c->adsConfig.applovinMaxConfig);
-        if (b) ReadField(*b, "sdk_key", c->adsConfig.applovinMaxConfig.sdk_key);
         b = Block(*a, "tradPlusConfig");
         ReadAdapter(b, c->adsConfig.tradPlusConfig);
         if (b) ReadField(*b, "sdk_key", c->adsConfig.tradPlusConfig.sdk_key);
@@ -133,6 +132,7 @@ void SDKConfig::ApplyDeploySettings() {
         {TalkingDataConfig::AppIdSetting, &d.talkingDataConfig.appId},
         {RangersConfig::AppIdSetting, &d.rangersConfig.appId},
         {PlexaSDKConfig::AfAppKeySetting, &d.plexasdkConfig.afAppKey},
+        {ApplovinMaxConfig::SdkKeySetting, &adsConfig.applovinMaxConfig.sdk_key},
     };
     for (const auto& [name, field] : settings) {
         std::string value = DeploySettings::Get(name);

@@ -25,6 +25,8 @@ class SDKAdapterConfig {
 
 class ApplovinMaxConfig : public SDKAdapterConfig {
   public:
+    static constexpr const char* SdkKeySetting = "applovinMaxSdkKey";
+    // The application's key for mediation client A: a deployment setting, never in the asset.
     std::string sdk_key;
     std::string_view adapterClassName() const override { return "Velorn.ApplovinMaxAdsAdapter"; }
 };

@@ -118,7 +118,7 @@ TEST_F(SdkStartTest, TheWorkerThreadHandsTheDefaultsToTheMainThreadAndTheFetchEn
     EXPECT_EQ(events, (std::vector<int>{2000024, 2000037}));
     // The fetched values are activated after the managers read: a first run uses the defaults.
     EXPECT_EQ(AdsMgr::S()->m_GroupWaitTick, 2);
-    EXPECT_FALSE(AdsMgr::S()->isRemoteOrNoAdsMode);
+    EXPECT_FALSE(AdsMgr::S()->isRemoteOrNoAdsMode());
     EXPECT_TRUE(TaichiMgr::S()->isInit());
     EXPECT_EQ(Service::GetString("Max_TP_test"), "7");
     EXPECT_EQ(Heard("CustomEventDic w_user_segment").size(), 1u);

@@ -175,3 +175,28 @@ TEST_F(ConfigAssetTest, TheAnalyticsKeysAreDeploymentSettingsThatTheEnvironmentO
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConfigAssetTest, TheMediationKeyIsADeploymentSettingThatTheEnvironmentOverrides) {
+    std::string shipped =
+        engine::FileIo::ReadAll(engine::Application::dataPath() + "/Resources/Config/SDKConfig.json")
+            .value_or("");
+    size_t block = shipped.find("\"applovinMaxConfig\"");
+    ASSERT_NE(block, std::string::npos);
+    std::string line = shipped.substr(block, shipped.find('\n', block) - block);
+    EXPECT_EQ(line.find("sdk_key"), std::string::npos) << "the key is not in the asset";
+    const std::string& key = SDKConfig::S()->adsConfig.applovinMaxConfig.sdk_key;
+    EXPECT_FALSE(key.empty());
+    EXPECT_EQ(key, DeploySettings::Get(ApplovinMaxConfig::SdkKeySetting));
+
+    std::string variable = DeploySettings::EnvironmentName(ApplovinMaxConfig::SdkKeySetting);
+    setenv(variable.c_str(), "key-from-the-environment", 1);
+    SDKConfig::Reset();
+    std::string fromEnvironment = SDKConfig::S()->adsConfig.applovinMaxConfig.sdk_key;
+    unsetenv(variable.c_str());
+    SDKConfig::Reset();
+    EXPECT_EQ(fromEnvironment, "key-from-the-environment");
+}
+
+}  // namespace

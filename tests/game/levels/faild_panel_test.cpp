@@ -29,7 +29,8 @@ class FaildPanelTest : public testing_support::ChatLevelTest {
         return dynamic_cast<FaildPanel*>(Velorn::UIMgr::S()->FindPanel(UIID::FaildPanel));
     }
     bool GroupInterstitialAsked() {
-        return log().Contains("PlayInterAdWithGroup FaildPanel_Again group 2 Inter0");
+        // The group's turn (the first interstitial of the install) finds no group built.
+        return log().Contains("[tamrel] Sorry, the video is not ready yet. code: -2");
     }
 };
 

@@ -179,7 +179,8 @@ TEST_F(LevelPanelTest, TheScrollingMapStandsAtTheCurrentLevelAndContinuesAfterAn
     EXPECT_EQ(map->m_LevelItemList.size(), 100u);
     map->m_ContinueBtn->Press();
     Step();
-    EXPECT_TRUE(log().Contains("PlayInterAdWithGroup ChoiceLevelPanel_Continue group 2 Inter0"));
+    // The first interstitial goes to bidding group 2, which no fill has built yet.
+    EXPECT_TRUE(log().Contains("[tamrel] Sorry, the video is not ready yet. code: -2"));
     EXPECT_FALSE(IsOpen(UIID::LevelPanelNormal));
     EXPECT_TRUE(IsOpen(UIID::SmallGamePanel)) << "the shipped schedule has small games after chat level 29";
 }

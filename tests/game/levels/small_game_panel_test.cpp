@@ -203,12 +203,11 @@ TEST_F(SmallGamePanelTest, AnAgainTapAsksForTheInterstitialOfANonOrganicPlayerAt
     SetLevel(9);  // a game with its again button
     OpenAndLoad();
     Panel()->m_AgainBtn->Press();
-    EXPECT_FALSE(log().Contains("PlayInterAd SmallGamePanel_Again"))
-        << "an organic player without a ready ad";
+    EXPECT_EQ(EventCount("s_ads_inter_cilck"), 0) << "an organic player without a ready ad";
     Velorn::InstallReferrerMgr::S()->SetOrganic(false);
     StepFrames(3);
     Panel()->m_AgainBtn->Press();
-    EXPECT_TRUE(log().Contains("PlayInterAd SmallGamePanel_Again Inter0"));
+    EXPECT_EQ(EventCount("s_ads_inter_cilck"), 1) << "the interstitial request passed the spacing";
     EXPECT_EQ(EventCount("gt_end_play"), 2);
 }
 

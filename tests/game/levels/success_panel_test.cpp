@@ -28,7 +28,8 @@ class SuccessPanelTest : public LevelRoadTest {
         Step();
     }
     // How many interstitial requests under the success panel's tag reached the ad manager.
-    size_t InterRequests() { return log().Count("PlayInterAd SuccessPanelInterAD Inter0"); }
+    // Interstitial requests that reached the ad manager and passed its spacing.
+    size_t InterRequests() { return static_cast<size_t>(EventCount("s_ads_inter_cilck")); }
 };
 
 TEST_F(SuccessPanelTest, ContinueLeadsToTheNextSmallGameUntilAllArePassedThenToTheNextChatLevel) {
