@@ -267,4 +267,120 @@ TEST_F(GameStartProgramTest, TheFirstGuideSpotlightsTheFirstAnswerAdvancesOnItsT
     EXPECT_EQ(again.find("HighlightMaskPanel"), std::string::npos) << "a finished guide does not return";
 }
 
+// The events a back end was asked to record, one "event {parameters}" text per call, in order
+// (followed by the value to sum where the service takes one).
+// Values that differ from run to run are replaced by "*": the device ids the packages make up at
+// each install, and the attribution wait, which is measured by the run. Durations stay: the
+// virtual clock makes them follow from the script's waits alone.
+std::vector<std::string> RecordedEvents(const std::string& path, const std::string& backEnd,
+                                        const std::string& call) {
+    std::vector<std::string> out;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::ordered_json entry = nlohmann::ordered_json::parse(line);
+        if (entry["backEnd"] != backEnd || entry["call"] != call) continue;
+        nlohmann::ordered_json params = entry["params"];
+        std::string valueToSum;
+        if (params.contains("parameters")) {
+            valueToSum = " valueToSum " + params["valueToSum"].dump();
+            params = params["parameters"];
+        }
+        for (const char* key : {"#first_check_id", "#device_id"})
+            if (params.contains(key)) params[key] = "*";
+        if (entry["event"] == "g_attribute_get_time" && params.contains("label")) params["label"] = "*";
+        out.push_back(entry["event"].get<std::string>() + " " + params.dump() + valueToSum);
+    }
+    return out;
+}
+
+TEST_F(GameStartProgramTest, ThePlayThroughSendsTheLevelEventsInOrderToTheBackEnds) {
+    // The first guide's run is the install's first launch: it sent the once-per-install events.
+    FinishFirstGuide();
+    const std::string log = dataDir() + "/calls.jsonl";
+    int status = -1;
+    std::string out = RunScript(kPlayThroughScript, status, " --sdk-log '" + log + "'");
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+
+    using Event = std::pair<std::string, nlohmann::ordered_json>;
+    auto event = [](const std::string& name, const std::string& params) {
+        return Event{name, nlohmann::ordered_json::parse(params)};
+    };
+    auto chatStart = [&](const std::string& level) {
+        return std::vector<Event>{
+            event("gt_start_play", R"({"ectype_name":")" + level + R"("})"),
+            event("game_start",
+                  R"({"start_type":"newGame","game_type":"mainGameLevel","game_id":")" + level + R"("})")};
+    };
+    auto answers = [&](const std::string& first, const std::string& second) {
+        return std::vector<Event>{event("gt_level_uniqueid", R"({"level_uniqueid":")" + first + R"("})"),
+                                  event("gt_level_uniqueid", R"({"level_uniqueid":")" + second + R"("})")};
+    };
+    auto chatEnd = [&](const std::string& level, const std::string& result, int duration) {
+        return std::vector<Event>{
+            event("gt_end_play", R"({"ectype_name":")" + level + R"(","result":")" + result +
+                                     R"(","duration":)" + std::to_string(duration) + "}"),
+            event("w_key_behavior" + std::to_string(std::stoi(level) + 3), "{}")};
+    };
+    auto gameEnd = [&](const std::string& startType, const std::string& gameType, const std::string& level,
+                       bool win) {
+        const std::string outcome = win ? "success" : "failure";
+        return event("game_end", R"({"start_type":")" + startType + R"(","game_type":")" + gameType +
+                                     R"(","game_id":")" + level + R"(","is_win":")" +
+                                     (win ? "true" : "false") + R"(","end_type":")" + outcome +
+                                     R"(","game_detail":"null"})");
+    };
+    // What the hub sent while the player played, from the first level on.
+    const std::vector<std::vector<Event>> played = {
+        // Chat level 1 answered to a win; 3 s after its ending the win is reported.
+        chatStart("1"),
+        answers("102", "108"),
+        chatEnd("1", "success", 2),
+        {gameEnd("success", "mainGameLevel", "1", true)},
+        // The level's small game: reported under its key at load and at close, its id is the new level.
+        {event("gt_start_play", R"({"ectype_name":"1_0"})"),
+         event("game_start", R"({"start_type":"newGame","game_type":"miniGameLevel","game_id":"2"})"),
+         gameEnd("success", "smallGameLevel", "2", true),
+         event("gt_end_play", R"({"ectype_name":"1_0","result":"success","duration":1})")},
+        // Chat level 2 lost; the failure panel reports the loss and its again the restart.
+        chatStart("2"),
+        answers("203", "210"),
+        chatEnd("2", "fail", 3),
+        {gameEnd("failure", "mainGameLevel", "2", false),
+         event("game_start",
+               R"({"start_type":"failureRestartGame","game_type":"mainGameLevel","game_id":"2"})")},
+        chatStart("2"),
+        // 15 s after the hub started: the cold start and the retention of install day 0.
+        {event("AppStart", R"({"label":"coldLa"})"), event("Retain", R"({"label":"0"})"),
+         event("RetainDaily", R"({"label":"Retain_0_0"})")},
+        answers("202", "206"),
+        chatEnd("2", "success", 3),
+        {gameEnd("success", "mainGameLevel", "2", true)},
+    };
+    // ThinkingData: its package's own start event, then every event of the hub with the hub's
+    // common data first: the play, and at the quit the two timed events the game started at
+    // launch (tracked without properties).
+    auto withCommonData = [](const Event& e) {
+        nlohmann::ordered_json merged = {{"open_udid", "not_set"}};
+        merged.update(e.second);
+        return e.first + " " + merged.dump();
+    };
+    std::vector<std::string> thinkingData = {R"(new_device {"#first_check_id":"*"})"};
+    // The social package drops what comes before it has started: it gets the play only, as sent.
+    std::vector<std::string> facebook;
+    for (const auto& part : played)
+        for (const Event& e : part) {
+            thinkingData.push_back(withCommonData(e));
+            // A labelled event's label is its description there.
+            nlohmann::ordered_json params = e.second;
+            if (params.contains("label")) params = {{"fb_description", params["label"]}};
+            facebook.push_back(e.first + " " + params.dump() + " valueToSum 1.0");
+        }
+    thinkingData.insert(thinkingData.end(), {"ta_app_start {}", "ta_app_end {}"});
+
+    EXPECT_EQ(RecordedEvents(log, "thinkingdata", "track"), thinkingData);
+    EXPECT_EQ(RecordedEvents(log, "facebook", "logAppEvent"), facebook);
+    // None of these events is on the attribution service's list.
+    EXPECT_EQ(RecordedEvents(log, "appsflyer", "sendEvent"), std::vector<std::string>());
+}
+
 }  // namespace
