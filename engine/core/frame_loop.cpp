@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/io/application.h"
+#include "engine/physics/physics_2d.h"
 
 namespace engine {
 namespace {
@@ -39,7 +40,12 @@ void Engine::RunFrame(double dt, double realDt) {
     MainThreadQueue::Drain();
     RunPhase(FramePhase::Input);
     w.RunStarts();
-    Time::RunFixedSteps([&w] { w.RunFixedUpdates(); });
+    // Each physics step: FixedUpdate of every component, then the 2D world's step, whose contact
+    // messages go out before the next step (or Update) runs.
+    Time::RunFixedSteps([&w] {
+        w.RunFixedUpdates();
+        Physics2D::Simulate(Time::fixedDeltaTime());
+    });
     w.RunUpdates();
     w.invocations().Step();
     w.routines().Step(RoutineScheduler::Phase::AfterUpdate);

@@ -3,8 +3,9 @@
 //   2. scene loads and unloads asked for since the last frame,
 //   3. actions posted to the main-thread queue,
 //   4. input: touches, keys and the user-interface events they cause,
-//   5. Start of every component not yet started, then the physics steps due (FixedUpdate of every
-//      component, once per step of Time::fixedDeltaTime), then Update of every component,
+//   5. Start of every component not yet started, then the physics steps due (once per step of
+//      Time::fixedDeltaTime: FixedUpdate of every component, then the 2D physics world's step and
+//      its contact and trigger messages), then Update of every component,
 //   6. delayed and repeating invocations that are due, then routines whose wait is over,
 //   7. tweens,
 //   8. LateUpdate of every component,

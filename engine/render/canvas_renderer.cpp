@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/io/application.h"
 #include "engine/render/graphic_painter.h"
+#include "engine/render/world_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -116,6 +117,7 @@ RgbaImage CanvasRenderer::Render(float scale) {
     int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::width()) * scale)));
     int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::height()) * scale)));
     RgbaImage picture(width, height);
+    WorldRenderer::Paint(picture, scale);
 
     std::vector<Canvas*> roots = RootsInDrawOrder();
     Walk walk;

@@ -3,7 +3,8 @@
 // sorting order, then its place in the walk of the canvas trees), so that what is drawn on top is
 // what a tap reaches first. Images and texts are painted with their colour, their material's main
 // colour and their canvas groups' alpha, clipped to the rectangles of the masks above them; a
-// graphic with mesh modifiers shows its mesh as they changed it.
+// graphic with mesh modifiers shows its mesh as they changed it. The world-space scene is drawn first,
+// under every canvas (WorldRenderer).
 #pragma once
 #include <vector>
 

@@ -6,6 +6,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/collision_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "support/world_fixture.h"
 
 using engine::Component;
@@ -308,4 +312,28 @@ TEST_F(FrameLoopTest, SingleSceneLoadReplacesSceneButKeepsKeptObjects) {
     EXPECT_NE(GameObject::Find("fromScene"), nullptr);
     EXPECT_NE(GameObject::Find("[App]"), nullptr);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Next");
+}
+
+namespace {
+
+// Records its physics step and the contact messages of its shape in the frame's sequence.
+class ContactLogger : public Recorder, public engine::ContactReceiver2D {
+  public:
+    void OnCollisionEnter2D(const engine::Collision2D&) override { g_calls.push_back(name() + ".Enter"); }
+};
+
+}  // namespace
+
+TEST_F(FrameLoopTest, ContactMessagesArriveAtThePhysicsStepBeforeUpdate) {
+    GameObject* floor = GameObject::Create("floor");
+    floor->AddComponent<engine::BoxCollider2D>()->size({4, 1});
+    GameObject* ball = GameObject::Create("ball");
+    ball->transform()->position({0, 0.75f, 0});
+    ball->AddComponent<engine::Rigidbody2D>();
+    ball->AddComponent<engine::CircleCollider2D>()->radius(0.26f);
+    ball->AddComponent<ContactLogger>()->recordFixed = true;
+    g_calls.clear();
+    Step(0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"ball.Start", "ball.FixedUpdate@0.02", "ball.Enter",
+                                                 "ball.Update", "ball.LateUpdate"}));
 }

@@ -1,0 +1,165 @@
+#include "engine/render/world_renderer.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/io/application.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_world_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/triangle_painter.h"
+#include "engine/ui/ui_camera.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kOutline{0.2f, 1.0f, 0.4f, 0.9f};
+constexpr Color kTriggerOutline{1.0f, 0.9f, 0.2f, 0.9f};
+constexpr int kCircleSegments = 20;
+
+struct View {
+    RgbaImage& picture;
+    const Camera& camera;
+    float scale;
+    PixelRect clip;
+
+    Vector2 ToPicture(Vector3 world) const {
+        Vector3 s = camera.WorldToScreenPoint(world);
+        return {s.x * scale, (static_cast<float>(Screen::height()) - s.y) * scale};
+    }
+    void Fill(Vector2 a, Vector2 b, Vector2 c, Color color) const {
+        TrianglePainter::Paint(picture, a, b, c, clip, [color](float, float, float) { return color; });
+    }
+    void Quad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color) const {
+        Fill(a, b, c, color);
+        Fill(a, c, d, color);
+    }
+    // A band `width` picture pixels wide from a to b.
+    void Segment(Vector2 a, Vector2 b, float width, Color color) const {
+        float dx = b.x - a.x, dy = b.y - a.y;
+        float length = std::sqrt(dx * dx + dy * dy);
+        if (!(length > 0)) return;
+        float nx = -dy / length * width / 2, ny = dx / length * width / 2;
+        Quad({a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}, color);
+    }
+    void Outline(const std::vector<Vector2>& points, bool closed, Color color) const {
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+            Segment(points[i], points[i + 1], 1.5f, color);
+        if (closed && points.size() > 2) Segment(points.back(), points.front(), 1.5f, color);
+    }
+};
+
+bool Shows(const Camera& camera, const Component* c) {
+    return c->isActiveAndEnabled() && camera.DrawsLayer(c->gameObject()->layer);
+}
+
+void PaintSprites(const View& view) {
+    std::vector<SpriteRenderer*> sprites = GameObject::FindObjectsOfType<SpriteRenderer>();
+    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (SpriteRenderer* sprite : sprites) {
+        if (!Shows(view.camera, sprite)) continue;
+        Color color = sprite->color;
+        if (sprite->material) {
+            Color tint = sprite->material->color();
+            color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+        }
+        const Transform* t = sprite->transform();
+        Vector3 lo = sprite->localBounds.min(), hi = sprite->localBounds.max();
+        view.Quad(view.ToPicture(t->TransformPoint({lo.x, lo.y, 0})),
+                  view.ToPicture(t->TransformPoint({hi.x, lo.y, 0})),
+                  view.ToPicture(t->TransformPoint({hi.x, hi.y, 0})),
+                  view.ToPicture(t->TransformPoint({lo.x, hi.y, 0})), color);
+    }
+}
+
+void PaintLines(const View& view) {
+    for (LineRenderer* line : GameObject::FindObjectsOfType<LineRenderer>()) {
+        if (!Shows(view.camera, line)) continue;
+        std::vector<Vector3> points = line->WorldPositions();
+        Color color = line->material ? line->material->color() : line->startColor;
+        for (size_t i = 0; i + 1 < points.size(); ++i) {
+            float t = points.size() > 2 ? static_cast<float>(i) / static_cast<float>(points.size() - 2) : 0;
+            float width = Mathf::LerpUnclamped(line->startWidth, line->endWidth, t);
+            // The width in world units, measured on the picture along the screen's height.
+            float pixels = std::fabs(view.ToPicture({0, width, 0}).y - view.ToPicture({0, 0, 0}).y);
+            view.Segment(view.ToPicture(points[i]), view.ToPicture(points[i + 1]), std::max(pixels, 1.0f),
+                         color);
+        }
+    }
+}
+
+void PaintShapes(const View& view) {
+    PhysicsWorld2D* physics = PhysicsWorld2D::Existing();
+    if (!physics) return;
+    physics->Sync();
+    for (b2Body* body = physics->world().GetBodyList(); body; body = body->GetNext()) {
+        const b2Transform& at = body->GetTransform();
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            Collider2D* owner = PhysicsWorld2D::ColliderOf(f);
+            if (!owner || !Shows(view.camera, owner)) continue;
+            Color color = f->IsSensor() ? kTriggerOutline : kOutline;
+            auto place = [&](const b2Vec2& local) {
+                b2Vec2 w = b2Mul(at, local);
+                return view.ToPicture({w.x, w.y, 0});
+            };
+            std::vector<Vector2> points;
+            switch (f->GetType()) {
+                case b2Shape::e_circle: {
+                    auto* circle = static_cast<b2CircleShape*>(f->GetShape());
+                    for (int i = 0; i < kCircleSegments; ++i) {
+                        float a = 2 * Mathf::PI * static_cast<float>(i) / kCircleSegments;
+                        points.push_back(
+                            place(circle->m_p + circle->m_radius * b2Vec2(std::cos(a), std::sin(a))));
+                    }
+                    view.Outline(points, true, color);
+                    break;
+                }
+                case b2Shape::e_polygon: {
+                    auto* polygon = static_cast<b2PolygonShape*>(f->GetShape());
+                    for (int i = 0; i < polygon->m_count; ++i)
+                        points.push_back(place(polygon->m_vertices[i]));
+                    view.Outline(points, true, color);
+                    break;
+                }
+                case b2Shape::e_edge: {
+                    auto* edge = static_cast<b2EdgeShape*>(f->GetShape());
+                    view.Outline({place(edge->m_vertex1), place(edge->m_vertex2)}, false, color);
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void WorldRenderer::Paint(RgbaImage& picture, float scale) {
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::allCameras()) {
+        if (!dynamic_cast<UICamera*>(c) && !c->targetTexture) cameras.push_back(c);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* camera : cameras) {
+        View view{picture, *camera, scale, {0, 0, picture.width(), picture.height()}};
+        PaintSprites(view);
+        PaintLines(view);
+        PaintShapes(view);
+    }
+}
+
+}  // namespace engine
