@@ -3,6 +3,7 @@
 #include "game/levels/level_panel.h"
 #include "game/levels/small_game_manager.h"
 #include "game/levels/small_game_panel.h"
+#include "game/levels/smallgames/cutting/cutting_scenes.h"
 #include "game/levels/smallgames/find_the_star_mgr.h"
 #include "game/levels/success_panel.h"
 #include "game/shell/chat_mode_hooks.h"
@@ -13,6 +14,8 @@ void RegisterLevelRoadContent() {
     RegisterLevelPanelTemplates();
     RegisterSmallGamePanelTemplate();
     RegisterSuccessPanelTemplate();
+    RegisterCuttingSushiScene();
+    RegisterFlyCuttersScene();
     // Last: it fills in only the scenes no small game has registered.
     RegisterStandInSmallGameScenes();
     ChatModeHooks::initSmallGameManager = [] { SmallGameManager::S()->Init(); };
