@@ -5,14 +5,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/graphic_raycaster.h"
-#include "engine/ui/ui_camera.h"
 #include "framework/tables/td_language_table.h"
 #include "framework/ui/templates/ui_template_nodes.h"
 #include "game/levels/scene_name_struct.h"
 #include "game/levels/smallgames/find_the_star_mgr.h"
+#include "game/levels/smallgames/small_game_canvas.h"
 #include "game/shell/game_ui_nodes.h"
 
 namespace Halvane::Game {
@@ -20,8 +17,6 @@ namespace {
 
 constexpr const char* kStar = "\u2605";
 constexpr engine::Color kSky{0.85f, 0.90f, 0.97f};
-// Below every panel: the panel manager numbers their canvases from 0 up.
-constexpr int kCanvasOrder = -1;
 
 struct Variant {
     std::vector<const char*> symbols;
@@ -52,23 +47,10 @@ engine::GameObject* BuildVariant(FindTheStarMgr* mgr, engine::GameObject* canvas
 }
 
 void BuildScene(engine::Scene&) {
-    engine::GameObject* cameraObject = engine::GameObject::Create("GameCamera");
-    cameraObject->transform()->localPosition({0, 0, -100});
-    auto* camera = cameraObject->AddComponent<engine::UICamera>();
-    camera->orthographicSize = 6.67f;
-
-    engine::GameObject* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("GameCanvas");
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
-    canvas->worldCamera = camera;
-    canvas->sortingOrder(kCanvasOrder);
-    canvasObject->AddComponent<engine::CanvasScaler>();
-    canvasObject->AddComponent<engine::GraphicRaycaster>();
+    auto* mgr = engine::GameObject::Create("FindTheStar")->AddComponent<FindTheStarMgr>();
+    engine::GameObject* canvasObject = BuildSmallGameCanvas(mgr);
     GameUI::Backdrop(canvasObject, kSky);
 
-    auto* mgr = engine::GameObject::Create("FindTheStar")->AddComponent<FindTheStarMgr>();
-    mgr->Canvas = engine::AsRectTransform(canvasObject);
-    mgr->CanvasCamera = camera;
     mgr->m_PromptText =
         GameUI::Label("Prompt", canvasObject, Velorn::TDLanguageTable::Get("FindTheStar_Prompt"), 48,
                       {680, 120}, {0, 240}, GameUI::kBackground);

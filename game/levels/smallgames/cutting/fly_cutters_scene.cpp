@@ -9,21 +9,17 @@
 #include "engine/core/scene.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/graphic_raycaster.h"
-#include "engine/ui/ui_camera.h"
 #include "framework/ui/templates/ui_template_nodes.h"
 #include "game/levels/level_record.h"
 #include "game/levels/small_game_manager.h"
 #include "game/levels/smallgames/cutting/cutting_scenes.h"
 #include "game/levels/smallgames/cutting/fly_cutters_mgr.h"
+#include "game/levels/smallgames/small_game_canvas.h"
 #include "game/shell/game_ui_nodes.h"
 
 namespace Halvane::Game {
 namespace {
 
-constexpr int kCanvasOrder = -1;
 constexpr float kBallRadius = 120;
 constexpr engine::Vector2 kBallPlace{0, 250};
 // A knife: blade tip inside the ball, handle out below it; only the part outside can be touched.
@@ -75,22 +71,8 @@ void BuildScene(engine::Scene&) {
     if (index < 0 || index >= count) index = 0;
     const Layout& layout = kLayouts[index];
 
-    engine::GameObject* cameraObject = engine::GameObject::Create("GameCamera");
-    cameraObject->transform()->localPosition({0, 0, -100});
-    auto* camera = cameraObject->AddComponent<engine::UICamera>();
-    camera->orthographicSize = 6.67f;
-
-    engine::GameObject* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("GameCanvas");
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
-    canvas->worldCamera = camera;
-    canvas->sortingOrder(kCanvasOrder);
-    canvasObject->AddComponent<engine::CanvasScaler>();
-    canvasObject->AddComponent<engine::GraphicRaycaster>();
-
     auto* mgr = engine::GameObject::Create("FlyCutters")->AddComponent<FlyCuttersMgr>();
-    mgr->Canvas = engine::AsRectTransform(canvasObject);
-    mgr->CanvasCamera = camera;
+    engine::GameObject* canvasObject = BuildSmallGameCanvas(mgr);
     for (const Layout& each : kLayouts) {
         engine::Image* sky = GameUI::Backdrop(canvasObject, each.sky);
         mgr->goList.emplace_back(sky->gameObject());
