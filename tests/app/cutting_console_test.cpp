@@ -10,14 +10,12 @@
 #include "app/program.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/core/scene.h"
 #include "framework/ui/ui_mgr.h"
-#include "game/shell/app_loader.h"
-#include "game/shell/game_content.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_data.h"
 #include "game/shell/ui_id.h"
 #include "support/console_output.h"
+#include "support/game_start_content.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -25,35 +23,7 @@ namespace {
 using Halvane::Game::UIID;
 using testing_support::InOrder;
 
-// Once the first chat level shows: the record jumps to level 9 and the map opens.
-class JumpToLevelNine : public engine::Component {
-  protected:
-    void LateUpdate() override {
-        Velorn::UIMgr* ui = Velorn::UIMgr::Existing();
-        if (done_ || !ui || !ui->FindPanel(UIID::MainGamePanel)) return;
-        done_ = true;
-        Halvane::Game::PlayerInfoData* record = Halvane::Game::GameDataMgr::S()->GetPlayerInfoData();
-        record->AddLevel(8);
-        ui->OpenTopPanel(UIID::LevelPanelABTest);
-        ui->ClosePanelAsUIID(UIID::MainGamePanel);
-    }
-
-  private:
-    bool done_ = false;
-};
-
 const char* kScene = "CuttingConsoleTest";
-
-app::StartContent Content() {
-    return {[] {
-                Halvane::Game::RegisterGameContent();
-                engine::SceneManager::RegisterScene(kScene, [](engine::Scene&) {
-                    engine::GameObject::Create("AppLoader")->AddComponent<Halvane::Game::AppLoader>();
-                    engine::GameObject::Create("JumpToLevelNine")->AddComponent<JumpToLevelNine>();
-                });
-            },
-            kScene};
-}
 
 using CuttingConsoleTest = testing_support::WorldTest;
 
@@ -71,9 +41,9 @@ TEST_F(CuttingConsoleTest, TheSushiRowIsCutAndItsEndReachesTheSuccessPanelOnce) 
     std::ofstream(path) << script;
     std::istringstream in;
     std::ostringstream out, err;
-    int status =
-        app::RunProgram({"--log-level", "error", "--data-dir", dataDir() + "/data", "--script", path},
-                        Content(), in, out, err);
+    int status = app::RunProgram(
+        {"--log-level", "error", "--data-dir", dataDir() + "/data", "--script", path},
+        testing_support::GameStartContent<testing_support::ChatWinStandIn<8>>(kScene), in, out, err);
     ASSERT_EQ(status, 0) << err.str() << out.str();
     std::vector<std::pair<std::string, std::string>> steps = testing_support::ConsoleSteps(out.str());
     ASSERT_GE(steps.size(), 8u) << out.str();

@@ -12,14 +12,12 @@
 #include "app/program.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/core/scene.h"
 #include "framework/ui/ui_mgr.h"
-#include "game/shell/app_loader.h"
-#include "game/shell/game_content.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_data.h"
 #include "game/shell/ui_id.h"
 #include "support/console_output.h"
+#include "support/game_start_content.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -27,36 +25,7 @@ namespace {
 using Halvane::Game::UIID;
 using testing_support::InOrder;
 
-// The win of chat level 1, once the first chat level panel is open.
-class ChatWinStandIn : public engine::Component {
-  protected:
-    void LateUpdate() override {
-        Velorn::UIMgr* ui = Velorn::UIMgr::Existing();
-        if (won_ || !ui || !ui->FindPanel(UIID::MainGamePanel)) return;
-        won_ = true;
-        Halvane::Game::PlayerInfoData* record = Halvane::Game::GameDataMgr::S()->GetPlayerInfoData();
-        record->UpdateLevelPassCount(std::to_string(record->curLevel), 1);
-        record->AddLevel(1);
-        ui->OpenTopPanel(UIID::LevelPanelABTest);
-        ui->ClosePanelAsUIID(UIID::MainGamePanel);
-    }
-
-  private:
-    bool won_ = false;
-};
-
 const char* kScene = "LevelRoadTest";
-
-app::StartContent RoadContent() {
-    return {[] {
-                Halvane::Game::RegisterGameContent();
-                engine::SceneManager::RegisterScene(kScene, [](engine::Scene&) {
-                    engine::GameObject::Create("AppLoader")->AddComponent<Halvane::Game::AppLoader>();
-                    engine::GameObject::Create("ChatWinStandIn")->AddComponent<ChatWinStandIn>();
-                });
-            },
-            kScene};
-}
 
 using LevelRoadConsoleTest = testing_support::WorldTest;
 
@@ -73,9 +42,9 @@ TEST_F(LevelRoadConsoleTest, FromTheMapThroughTheLevelsSmallGameAndTheSuccessPan
     std::ofstream(path) << script;
     std::istringstream in;
     std::ostringstream out, err;
-    int status =
-        app::RunProgram({"--log-level", "error", "--data-dir", dataDir() + "/data", "--script", path},
-                        RoadContent(), in, out, err);
+    int status = app::RunProgram(
+        {"--log-level", "error", "--data-dir", dataDir() + "/data", "--script", path},
+        testing_support::GameStartContent<testing_support::ChatWinStandIn<1>>(kScene), in, out, err);
     ASSERT_EQ(status, 0) << err.str() << out.str();
     std::vector<std::pair<std::string, std::string>> steps = testing_support::ConsoleSteps(out.str());
     ASSERT_EQ(steps.size(), 8u) << out.str();
