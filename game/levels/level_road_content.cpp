@@ -3,10 +3,11 @@
 #include "game/levels/level_panel.h"
 #include "game/levels/small_game_manager.h"
 #include "game/levels/small_game_panel.h"
+#include "game/levels/smallgames/cutting/cutting_scenes.h"
 #include "game/levels/smallgames/find_the_star_mgr.h"
 #include "game/levels/smallgames/pull_the_pin_scene_mgr.h"
-#include "game/levels/smallgames/water_sort_mgr.h"
 #include "game/levels/smallgames/small_game_scenes.h"
+#include "game/levels/smallgames/water_sort_mgr.h"
 #include "game/levels/success_panel.h"
 #include "game/shell/chat_mode_hooks.h"
 
@@ -19,6 +20,8 @@ void RegisterLevelRoadContent() {
     RegisterSmallGameScenes();
     RegisterPullThePinScene();
     RegisterWaterSortScene();
+    RegisterCuttingSushiScene();
+    RegisterFlyCuttersScene();
     // Last: it fills in only the scenes no small game has registered.
     RegisterStandInSmallGameScenes();
     ChatModeHooks::initSmallGameManager = [] { SmallGameManager::S()->Init(); };
