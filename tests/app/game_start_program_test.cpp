@@ -184,11 +184,13 @@ const char* kPlayThroughScript =
     "wait 1.2\n"
     "tap 1\n"  // "Mine. I hid it there...": the partner's reply wins
     "wait 1.2\n"
-    "wait 3.2\n"  // the map
-    "tap 2\n"     // Continue: the level's small game
-    "wait 1\n"    // it starts
-    "tap 4\n"     // the star: won
-    "tap 1\n"     // Continue: chat level 2
+    "wait 3.2\n"              // the map
+    "tap 2\n"                 // Continue: the level's small game
+    "wait 1\n"                // it starts
+    "drag 155 847 595 487\n"  // the link line: each left box onto its partner
+    "drag 155 667 595 847\n"
+    "drag 155 487 595 667\n"  // won
+    "tap 1\n"                 // Continue: chat level 2
     "wait 1\n"
     "tap 2\n"  // "Go home and change"
     "wait 1.2\n"
@@ -210,7 +212,7 @@ TEST_F(GameStartProgramTest, TheFirstLevelsArePlayedThroughWithASmallGameALossAn
     std::string out = RunScript(kPlayThroughScript, status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
     std::vector<std::pair<std::string, std::string>> steps = ConsoleSteps(out);
-    ASSERT_EQ(steps.size(), 25u) << out;
+    ASSERT_EQ(steps.size(), 27u) << out;
     auto step = [&](size_t i, const std::vector<std::string>& texts) {
         EXPECT_TRUE(InOrder(steps[i].second, texts)) << "after \"" << steps[i].first << "\":\n"
                                                      << steps[i].second;
@@ -219,17 +221,16 @@ TEST_F(GameStartProgramTest, TheFirstLevelsArePlayedThroughWithASmallGameALossAn
     step(1, {"== MainGamePanel ==\nHelp! I locked myself out", "[1] Did you look under the flowerpot?\n"});
     step(5, {"You're a genius. I'm in!", "Well done!\n"});
     step(6, {"== LevelPanelB ==\nYour road\n1\n\u25B6\n2\n", "[2] Continue\n"});
-    step(7, {"== SmallGamePanel ==\n"});
-    step(8, {"== SmallGamePanel ==\n", "== GameCanvas ==\nTap the star\n[3] \u263E\n[4] \u2605\n"});
-    step(9, {"== SuccessPanel ==\nWell done!\n[1] Continue\n"});
-    step(10, {"== MainGamePanel ==\nMy job interview starts in ten minutes"});
-    EXPECT_EQ(steps[10].second.find("SuccessPanel"), std::string::npos) << steps[10].second;
-    step(15, {"Then call and ask to move the interview.\n", "Oh no...\n"});
-    step(16, {"== FaildPanel ==\nChat lost\n", "[2] Try again\n"});
-    step(17, {"== MainGamePanel ==\nMy job interview starts in ten minutes",
+    step(7, {"== SmallGamePanel ==\n", "Link the dots"});
+    step(11, {"== SuccessPanel ==\nWell done!\n[1] Continue\n"});
+    step(12, {"== MainGamePanel ==\nMy job interview starts in ten minutes"});
+    EXPECT_EQ(steps[12].second.find("SuccessPanel"), std::string::npos) << steps[12].second;
+    step(17, {"Then call and ask to move the interview.\n", "Oh no...\n"});
+    step(18, {"== FaildPanel ==\nChat lost\n", "[2] Try again\n"});
+    step(19, {"== MainGamePanel ==\nMy job interview starts in ten minutes",
               "[1] Wear your jacket buttoned up. Nobody will see it.\n"});
-    step(22, {"They nodded a lot. They want me back for a second round!\n", "Well done!\n"});
-    step(23, {"== LevelPanelB ==\nYour road\n1\n2\n\u25B6\n3\n"});
+    step(24, {"They nodded a lot. They want me back for a second round!\n", "Well done!\n"});
+    step(25, {"== LevelPanelB ==\nYour road\n1\n2\n\u25B6\n3\n"});
 
     nlohmann::json record = Record();
     ASSERT_TRUE(record.is_object());
@@ -240,7 +241,7 @@ TEST_F(GameStartProgramTest, TheFirstLevelsArePlayedThroughWithASmallGameALossAn
     EXPECT_EQ(record["levelEnterDic"], nlohmann::json({{"1", 2}, {"2", 2}}));
     EXPECT_EQ(record["UserIsPassSmallGameList"]["1"], 1);
 
-    ExpectTheSameRunWithPictures(kPlayThroughScript, out, 24);
+    ExpectTheSameRunWithPictures(kPlayThroughScript, out, 26);
 }
 
 TEST_F(GameStartProgramTest, TheFirstGuideSpotlightsTheFirstAnswerAdvancesOnItsTapAndStaysDoneAfterARestart) {
@@ -345,13 +346,13 @@ TEST_F(GameStartProgramTest, ThePlayThroughSendsTheLevelEventsInOrderToTheBackEn
         chatStart("2"),
         answers("203", "210"),
         chatEnd("2", "fail", 3),
+        // 15 s after the hub started: the cold start and the retention of install day 0.
+        {event("AppStart", R"({"label":"coldLa"})"), event("Retain", R"({"label":"0"})"),
+         event("RetainDaily", R"({"label":"Retain_0_0"})")},
         {gameEnd("failure", "mainGameLevel", "2", false),
          event("game_start",
                R"({"start_type":"failureRestartGame","game_type":"mainGameLevel","game_id":"2"})")},
         chatStart("2"),
-        // 15 s after the hub started: the cold start and the retention of install day 0.
-        {event("AppStart", R"({"label":"coldLa"})"), event("Retain", R"({"label":"0"})"),
-         event("RetainDaily", R"({"label":"Retain_0_0"})")},
         answers("202", "206"),
         chatEnd("2", "success", 3),
         {gameEnd("success", "mainGameLevel", "2", true)},

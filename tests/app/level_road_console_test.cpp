@@ -24,13 +24,15 @@ using LevelRoadConsoleTest = testing_support::WorldTest;
 
 TEST_F(LevelRoadConsoleTest, FromTheMapThroughTheLevelsSmallGameAndTheSuccessPanelToTheNextLevel) {
     const char* script =
-        "wait 1.5\n"  // the logo, then the chat level's win: the map
-        "tap 2\n"     // Continue: the small game of level 1
-        "wait 1\n"    // it starts
-        "tap 3\n"     // the moon: a miss
-        "wait 1.5\n"  // reloaded and started again
-        "tap 4\n"     // the star
-        "tap 1\n";    // Continue: the next chat level
+        "wait 1.5\n"              // the logo, then the chat level's win: the map
+        "tap 2\n"                 // Continue: the small game of level 1
+        "wait 1\n"                // it starts
+        "drag 155 847 595 847\n"  // a left box onto a right one that is not its partner
+        "wait 1.2\n"              // both cool down and let go
+        "drag 155 847 595 487\n"  // each left box onto its partner
+        "drag 155 667 595 847\n"
+        "drag 155 487 595 667\n"
+        "tap 1\n";  // Continue: the next chat level
     std::string path = dataDir() + "/script.txt";
     std::ofstream(path) << script;
     std::istringstream in;
@@ -40,7 +42,7 @@ TEST_F(LevelRoadConsoleTest, FromTheMapThroughTheLevelsSmallGameAndTheSuccessPan
                         testing_support::ChatWinContent(), in, out, err);
     ASSERT_EQ(status, 0) << err.str() << out.str();
     std::vector<std::pair<std::string, std::string>> steps = testing_support::ConsoleSteps(out.str());
-    ASSERT_EQ(steps.size(), 8u) << out.str();
+    ASSERT_EQ(steps.size(), 10u) << out.str();
 
     const std::string& map = steps[1].second;
     EXPECT_TRUE(InOrder(
@@ -50,19 +52,18 @@ TEST_F(LevelRoadConsoleTest, FromTheMapThroughTheLevelsSmallGameAndTheSuccessPan
     EXPECT_EQ(map.find("46"), std::string::npos) << "the second page is hidden";
 
     const std::string& game = steps[3].second;
-    EXPECT_TRUE(InOrder(game, {"== SmallGamePanel ==\nFind the star\n[1] Again\n[2] Skip\n",
-                               "== GameCanvas ==\n", "Tap the star\n[3] \u263E\n[4] \u2605\n[5] \u2600\n"}))
-        << game;
-    EXPECT_TRUE(InOrder(steps[4].second, {"Not that one!"})) << steps[4].second;
-    EXPECT_TRUE(InOrder(steps[5].second, {"[1] Again\n[2] Skip\n", "Tap the star\n"})) << steps[5].second;
-    EXPECT_TRUE(InOrder(steps[6].second, {"== SuccessPanel ==\nWell done!\n[1] Continue\n"}))
-        << steps[6].second;
+    EXPECT_TRUE(InOrder(game, {"== SmallGamePanel ==\nLink the dots\n[1] Again\n[2] Skip\n"})) << game;
+    for (size_t i = 4; i < 8; ++i)
+        EXPECT_EQ(steps[i].second.find("SuccessPanel"), std::string::npos)
+            << "not won yet at " << steps[i].first;
+    EXPECT_TRUE(InOrder(steps[8].second, {"== SuccessPanel ==\nWell done!\n[1] Continue\n"}))
+        << steps[8].second;
     // The next chat level opens; this player has not had the first guide yet, so it spotlights the
     // level's first answer over the chat.
-    EXPECT_TRUE(InOrder(steps[7].second, {"== AnswerItem ==", "== HighlightMaskPanel =="}))
-        << steps[7].second;
-    EXPECT_EQ(steps[7].second.find("SuccessPanel"), std::string::npos);
-    EXPECT_EQ(steps[7].second.find("GameCanvas"), std::string::npos) << "the game's scene is gone";
+    EXPECT_TRUE(InOrder(steps[9].second, {"== AnswerItem ==", "== HighlightMaskPanel =="}))
+        << steps[9].second;
+    EXPECT_EQ(steps[9].second.find("SuccessPanel"), std::string::npos);
+    EXPECT_EQ(steps[9].second.find("GameCanvas"), std::string::npos) << "the game's scene is gone";
 
     Halvane::Game::PlayerInfoData* record = Halvane::Game::GameDataMgr::S()->GetPlayerInfoData();
     ASSERT_TRUE(record);

@@ -54,6 +54,13 @@ const GameScript kScripts[] = {
      "tap-at 555 567\n"  // onto the blues on the right: sorted
      "wait 2.2\n",
      nullptr, 8},
+    {"link line", 1, 2, "Link the dots",
+     "drag 155 847 595 847\n"   // the top left box onto the top right one: not its partner
+     "wait 1.2\n"               // both cool down, and let go
+     "drag 155 847 595 487\n"   // onto the bottom right one: linked
+     "drag 155 667 595 847\n"   // the middle left box onto the top right one
+     "drag 155 487 595 667\n",  // the bottom left box onto the middle right one: all linked
+     nullptr, 4},
 };
 
 class WorldGamesConsoleTest : public testing_support::WorldTest,

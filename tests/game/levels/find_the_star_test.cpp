@@ -13,6 +13,14 @@ namespace {
 
 class FindTheStarTest : public LevelRoadTest {
   protected:
+    // The stand-in plays the scenes no small game of their own has taken yet, such as WipePhone.
+    void SetUp() override {
+        LevelRoadTest::SetUp();
+        UseSchedule(
+            R"({"dataList": [], "SceneSmallGameDataList": [{"LoadLevelNumber": 1, "SmallGameDataList": [
+            {"gameName": "SmallGameName_FindTheStar", "SceneName": 13, "isShowAgainBtn": true,
+             "LoadGameObjIndex": 0}]}]})");
+    }
     static FindTheStarMgr* Game() { return engine::GameObject::FindObjectOfType<FindTheStarMgr>(); }
     // Taps symbol `index` of the variant on show.
     static void Tap(int index) {
@@ -28,7 +36,7 @@ class FindTheStarTest : public LevelRoadTest {
 };
 
 TEST_F(FindTheStarTest, AWrongSymbolLosesAndReloadsTheGameAndTheStarWinsIt) {
-    // The shipped schedule: after chat level 1 the first variant, moon, star, sun.
+    // After chat level 1 the first variant, moon, star, sun.
     SetLevel(2);
     OpenTop(UIID::SmallGamePanel);
     Step();
