@@ -21,6 +21,7 @@
 #include "game/shell/player_info_data.h"
 #include "game/woodblock/wood_game_scene.h"
 #include "game/woodblock/woodenblock_matrix_data.h"
+#include "support/chat_win_program.h"
 #include "support/script_run.h"
 #include "support/world_fixture.h"
 
@@ -82,9 +83,13 @@ app::StartContent WoodContent() {
 class WoodConsoleTest : public testing_support::WorldTest {
   protected:
     std::string Run(const std::string& script, const std::vector<std::string>& extra = {}) {
+        return RunFrom(WoodContent(), script, extra);
+    }
+    std::string RunFrom(const app::StartContent& content, const std::string& script,
+                        const std::vector<std::string>& extra = {}) {
         testing_support::ResetEverything();
         const testing_support::ProgramRun run =
-            testing_support::RunProgramScript(WoodContent(), dataDir(), script, extra);
+            testing_support::RunProgramScript(content, dataDir(), script, extra);
         EXPECT_EQ(run.status, 0) << run.err;
         return run.out;
     }
@@ -221,6 +226,35 @@ TEST_F(WoodConsoleTest, TheHudsBombClearsASquareAndItsRotatorTurnsAPiece) {
             "pieces:\n    . . . . .    . . # . .    . . . . .\n    . . # . .    . . # . .    . . # # .\n"),
         std::string::npos)
         << turned;
+}
+
+TEST_F(WoodConsoleTest, FromTheMapsButtonARoundRotatesClearsEndsAndIsThereAfterARestart) {
+    // The first run writes the prepared board; the chat-level stand-in then wins level 5, which
+    // puts the mode's button on the map as its second button, and the mode's HUD has Rotate fourth.
+    const std::string start = LastBoard(Run("wait 0.1\n"));
+    ASSERT_NE(start, "");
+    const std::vector<int> bar = NumbersAfter(start, "2) ", 2);
+    const std::string script = "wait 1.5\ntap 2\nwait 0.5\n" + Drag(start, 1, 9, 0) +
+                               "wait 0.5\ntap 4\nwait 0.1\ntap-at " + std::to_string(bar[0]) + " " +
+                               std::to_string(bar[1]) + "\nwait 0.5\n" + Drag(start, 2, 4, 5) + "wait 8\n";
+    const std::string out = RunFrom(testing_support::ChatWinContent(5), script);
+    EXPECT_NE(out.find("== LevelPanelB ==\nYour road\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("[2] Wood blocks\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("[4] Rotate\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("score 110  best 0"), std::string::npos) << "10 for the block, 100 for the row";
+    const std::string end = LastBoard(out);
+    // The turned bar stands in column 4 over rows 4 to 6; only the square is left and fits nowhere.
+    EXPECT_NE(end.find("== WoodGameScene: OverWaiting ==\nscore 140"), std::string::npos) << end;
+    for (int y = 4; y <= 6; ++y)
+        EXPECT_EQ(CellAt(end, 4, y), '#') << y << "\n" << end;
+    EXPECT_NE(end.find(" 0  . . . . . . . . . .\n"), std::string::npos) << end;
+    EXPECT_NE(out.substr(out.rfind("> wait 8")).find("== LosePanel =="), std::string::npos) << end;
+
+    const std::string board = LastBoard(Run("wait 0.1\n"));
+    EXPECT_NE(board.find("score 140"), std::string::npos) << board;
+    for (int y = 4; y <= 6; ++y)
+        EXPECT_EQ(CellAt(board, 4, y), '#') << y << "\n" << board;
+    EXPECT_NE(board.find(" 0  . . . . . . . . . .\n"), std::string::npos) << board;
 }
 
 }  // namespace
