@@ -20,6 +20,9 @@ void AbstractTableModule::OnComAwake() {
     InitPreLoadTableMetaData();
     m_IsTableLoadFinish = false;
     m_Actor->StartCoroutine(TableMgr::S()->PreReadAll([this] {
+        // The ad adapters register before the placement table is first read; without this rebuild
+        // they hold no placements and every request answers "not ready".
+        TableHooks::ReInitAllAdData();
         OnTableLoadFinish();
         m_IsTableLoadFinish = true;
     }));

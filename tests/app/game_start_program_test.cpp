@@ -1,8 +1,10 @@
 // The real program started as a child process on a data folder of the test.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -110,6 +112,9 @@ TEST_F(GameStartProgramTest, TheConsoleShowsTheLogoPanelAndThenTheFirstPanel) {
         << out;
 }
 
+// The game's banner as the console shows it, above the panels.
+const std::string kBannerStrip = "== [AdStrip] placeholder-a-banner ==\nbanner\n";
+
 // Chat level 1 played at the console: a first answer that loses, the failure panel, a retry, and
 // the answers that win; the record saved a minute later keeps the win.
 const char* kChatScript =
@@ -132,22 +137,37 @@ TEST_F(GameStartProgramTest, AChatLevelIsLostRetriedAndWonAtTheConsoleAndTheReco
     int status = -1;
     std::string out = RunScript(kChatScript, status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    // The game's banner is on show under every panel from the first chat on.
     const std::string opening =
+        kBannerStrip +
         "== MainGamePanel ==\nHelp! I locked myself out and my phone is at five percent.\n"
         "[1] Did you look under the flowerpot?\n[2] Kick the door in, it's quicker.\n"
         "[3] Call a locksmith right away.\nOnline\nMara\n[4] Again\n[5] Settings\n";
     EXPECT_TRUE(InOrder(
         out,
-        {"> wait 1.5\n" + opening, "> tap 2\n", "Kick the door in, it's quicker.\ntyping...\nMara\n",
-         "> wait 1.2\n", "I kicked it. Now my foot hurts and the door is still shut. Thanks a lot.\nOnline\n",
-         "[-] Again (covered by Mask)\n", "Oh no...\n",
-         "> wait 3.2\n== FaildPanel ==\nChat lost\n"
-         "That answer ended the chat. Skip this level or try again.\n[1] Skip level\n[2] Try again\n",
-         "> tap 2\n" + opening, "> tap 1\n", "Did you look under the flowerpot?\ntyping...\n", "> wait 1.2\n",
+        {"> wait 1.5\n",
+         opening,
+         "> tap 2\n",
+         "Kick the door in, it's quicker.\ntyping...\nMara\n",
+         "> wait 1.2\n",
+         "I kicked it. Now my foot hurts and the door is still shut. Thanks a lot.\nOnline\n",
+         "[-] Again (covered by Mask)\n",
+         "Oh no...\n",
+         "> wait 3.2\n" + kBannerStrip +
+             "== FaildPanel ==\nChat lost\n"
+             "That answer ended the chat. Skip this level or try again.\n[1] Skip level\n[2] Try again\n",
+         "> tap 2\n" + opening,
+         "> tap 1\n",
+         "Did you look under the flowerpot?\ntyping...\n",
+         "> wait 1.2\n",
          "The flowerpot... wait, there IS a key here. Whose key is this?\n"
          "[1] Mine. I hid it there last spring for exactly this.\n",
-         "> tap 1\n", "> wait 1.2\n", "You're a genius. I'm in! Tea is on me tomorrow.\nOnline\n",
-         "Well done!\n", "> wait 3.2\n", "> wait 61\n"}))
+         "> tap 1\n",
+         "> wait 1.2\n",
+         "You're a genius. I'm in! Tea is on me tomorrow.\nOnline\n",
+         "Well done!\n",
+         "> wait 3.2\n",
+         "> wait 61\n"}))
         << out;
     const std::string afterWin = out.substr(out.rfind("> wait 3.2\n"));
     EXPECT_EQ(afterWin.find("== MainGamePanel =="), std::string::npos) << afterWin;
@@ -294,6 +314,18 @@ std::vector<std::string> RecordedEvents(const std::string& path, const std::stri
     return out;
 }
 
+bool IsAdEvent(const std::string& recorded) {
+    const std::string name = recorded.substr(0, recorded.find(' '));
+    return name.rfind("s_ads_", 0) == 0 || name == "w_ad_imp" || name.ends_with("_sdk_ad_revenue");
+}
+
+std::vector<std::string> Without(const std::vector<std::string>& events, bool (*drop)(const std::string&)) {
+    std::vector<std::string> kept;
+    std::copy_if(events.begin(), events.end(), std::back_inserter(kept),
+                 [drop](const std::string& e) { return !drop(e); });
+    return kept;
+}
+
 TEST_F(GameStartProgramTest, ThePlayThroughSendsTheLevelEventsInOrderToTheBackEnds) {
     // The first guide's run is the install's first launch: it sent the once-per-install events.
     FinishFirstGuide();
@@ -378,10 +410,86 @@ TEST_F(GameStartProgramTest, ThePlayThroughSendsTheLevelEventsInOrderToTheBackEn
         }
     thinkingData.insert(thinkingData.end(), {"ta_app_start {}", "ta_app_end {}"});
 
-    EXPECT_EQ(RecordedEvents(log, "thinkingdata", "track"), thinkingData);
-    EXPECT_EQ(RecordedEvents(log, "facebook", "logAppEvent"), facebook);
-    // None of these events is on the attribution service's list.
-    EXPECT_EQ(RecordedEvents(log, "appsflyer", "sendEvent"), std::vector<std::string>());
+    // The ads' own events run beside the play, at times the ad networks' answers decide; they are
+    // checked apart.
+    const std::vector<std::string> tracked = RecordedEvents(log, "thinkingdata", "track");
+    EXPECT_EQ(Without(tracked, IsAdEvent), thinkingData);
+    EXPECT_EQ(Without(RecordedEvents(log, "facebook", "logAppEvent"), IsAdEvent), facebook);
+
+    // Both networks were asked for their full-screen ads and filled every format at the start; the
+    // banner was seen in the chats and the MRec on the success panel, each with its revenue.
+    std::vector<std::string> adEvents;
+    for (const std::string& e : tracked)
+        if (IsAdEvent(e)) adEvents.push_back(e.substr(0, e.find(' ')));
+    const std::vector<std::string> banner = {"s_ads_banner_imp", "w_ad_imp", "appLovin_sdk_ad_revenue"};
+    const std::vector<std::string> mrec = {"s_ads_MRec_imp", "w_ad_imp", "appLovin_sdk_ad_revenue"};
+    std::vector<std::string> expectedAds = {
+        "s_ads_inter_request", "s_ads_reward_request", "s_ads_inter_fill",
+        "s_ads_MRec_fill",     "s_ads_reward_fill",    "s_ads_banner_fill_tp",
+        "s_ads_inter_fill_tp", "s_ads_mrec_fill_tp",   "s_ads_reward_fill_tp"};
+    for (const auto* shown : {&banner, &mrec, &banner})
+        expectedAds.insert(expectedAds.end(), shown->begin(), shown->end());
+    EXPECT_EQ(adEvents, expectedAds);
+    // Of all these events only the ad impressions are on the attribution service's list.
+    auto impression = [](const std::string& type, const std::string& unit) {
+        return R"(w_ad_imp {"type":")" + type +
+               R"(","ecpm":"2","m_ecpm":"2","sdk_name":"5","m_sdk_name":"4","pid":")" + unit +
+               R"(","m_pid":")" + unit + R"("})";
+    };
+    EXPECT_EQ(RecordedEvents(log, "appsflyer", "sendEvent"),
+              (std::vector<std::string>{impression("0", "placeholder-a-banner"),
+                                        impression("3", "placeholder-a-mrec"),
+                                        impression("0", "placeholder-a-banner")}));
+}
+
+// The shipped ad configuration paces interstitials 22 s apart from the launch: a level that ends
+// later is followed by one, which the player closes. A rewarded video closed early gives nothing;
+// one watched to its end skips the small game.
+const char* kAdsScript =
+    "wait 1.5\n"  // the logo, then chat level 1
+    "wait 20\n"   // the player reads a while
+    "tap 2\n"     // "Kick the door in": the partner's reply ends the level lost
+    "wait 1.2\n"
+    "wait 3.2\n"  // the ending, and the interstitial
+    "tap 1\n"     // closed: the failure panel
+    "tap 1\n"     // skip level (free on the first level): its small game
+    "wait 6\n"    // until its skip button shows
+    "tap 2\n"     // skip: a rewarded video
+    "wait 1\n"
+    "tap 1\n"  // closed early
+    "wait 2\n"
+    "tap 2\n"   // skip again
+    "wait 6\n"  // watched to the end: the reward
+    "quit\n";
+
+TEST_F(GameStartProgramTest, AnInterstitialFollowsALateLevelEndAndAWatchedRewardedVideoSkipsTheSmallGame) {
+    FinishFirstGuide();
+    int status = -1;
+    std::string out = RunScript(kAdsScript, status);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    std::vector<std::pair<std::string, std::string>> steps = ConsoleSteps(out);
+    ASSERT_EQ(steps.size(), 16u) << out;  // the start, each command, the quit
+    auto step = [&](size_t i, const std::vector<std::string>& texts) {
+        EXPECT_TRUE(InOrder(steps[i].second, texts)) << "after \"" << steps[i].first << "\":\n"
+                                                     << steps[i].second;
+    };
+    step(4, {"== FloatMessagePanel1 ==\nAd is coming...\n"});
+    step(5, {"Oh no...\n", "== [AdScreen] ==\ninterstitial\n[1] close\n"});
+    step(6, {kBannerStrip, "== FaildPanel ==\nChat lost\n"});
+    EXPECT_EQ(steps[6].second.find("AdScreen"), std::string::npos) << steps[5].second;
+    step(9, {"== [AdScreen] ==\nrewarded video: wait or close\n[1] close\n"});
+    step(11, {"== SmallGamePanel ==\nLink the dots\n[1] Again\n[2] Skip\n"});
+    step(13, {"== [AdScreen] ==\nrewarded video: wait or close\n"});
+    for (size_t i = 0; i < 14; ++i)
+        EXPECT_EQ(steps[i].second.find("SuccessPanel"), std::string::npos) << "no reward yet at " << i;
+    step(14, {"== SuccessPanel ==\nWell done!\n[1] Continue\n"});
+    EXPECT_EQ(steps[14].second.find("AdScreen"), std::string::npos) << steps[14].second;
+
+    nlohmann::json record = Record();
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record["curLevel"], 2);
+
+    ExpectTheSameRunWithPictures(kAdsScript, out, 15);
 }
 
 }  // namespace
