@@ -18,6 +18,7 @@
 using testing_support::ConsoleSteps;
 using testing_support::InOrder;
 using testing_support::RunShell;
+using testing_support::StepShows;
 using testing_support::WendrixProgram;
 
 namespace {
@@ -234,8 +235,7 @@ TEST_F(GameStartProgramTest, TheFirstLevelsArePlayedThroughWithASmallGameALossAn
     std::vector<std::pair<std::string, std::string>> steps = ConsoleSteps(out);
     ASSERT_EQ(steps.size(), 27u) << out;
     auto step = [&](size_t i, const std::vector<std::string>& texts) {
-        EXPECT_TRUE(InOrder(steps[i].second, texts)) << "after \"" << steps[i].first << "\":\n"
-                                                     << steps[i].second;
+        EXPECT_TRUE(StepShows(steps, i, texts));
     };
     step(0, {"== LogoPanel ==\nWendrix\n"});
     step(1, {"== MainGamePanel ==\nHelp! I locked myself out", "[1] Did you look under the flowerpot?\n"});
@@ -470,8 +470,7 @@ TEST_F(GameStartProgramTest, AnInterstitialFollowsALateLevelEndAndAWatchedReward
     std::vector<std::pair<std::string, std::string>> steps = ConsoleSteps(out);
     ASSERT_EQ(steps.size(), 16u) << out;  // the start, each command, the quit
     auto step = [&](size_t i, const std::vector<std::string>& texts) {
-        EXPECT_TRUE(InOrder(steps[i].second, texts)) << "after \"" << steps[i].first << "\":\n"
-                                                     << steps[i].second;
+        EXPECT_TRUE(StepShows(steps, i, texts));
     };
     step(4, {"== FloatMessagePanel1 ==\nAd is coming...\n"});
     step(5, {"Oh no...\n", "== [AdScreen] ==\ninterstitial\n[1] close\n"});

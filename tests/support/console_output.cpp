@@ -28,4 +28,12 @@ testing::AssertionResult InOrder(const std::string& out, const std::vector<std::
     return testing::AssertionSuccess();
 }
 
+testing::AssertionResult StepShows(const std::vector<std::pair<std::string, std::string>>& steps, size_t i,
+                                   const std::vector<std::string>& texts) {
+    if (i >= steps.size()) return testing::AssertionFailure() << "no step " << i;
+    testing::AssertionResult shown = InOrder(steps[i].second, texts);
+    if (!shown) shown << "\nafter \"" << steps[i].first << "\":\n" << steps[i].second;
+    return shown;
+}
+
 }  // namespace testing_support

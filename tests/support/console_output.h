@@ -12,5 +12,8 @@ namespace testing_support {
 std::vector<std::pair<std::string, std::string>> ConsoleSteps(const std::string& out);
 // Whether every text appears in `out`, in this order.
 testing::AssertionResult InOrder(const std::string& out, const std::vector<std::string>& texts);
+// Whether the view printed after step `i` of `steps` shows every text, in this order.
+testing::AssertionResult StepShows(const std::vector<std::pair<std::string, std::string>>& steps, size_t i,
+                                   const std::vector<std::string>& texts);
 
 }  // namespace testing_support
