@@ -29,10 +29,15 @@ void SmallGameMgrBase::ShowVariant(int index) {
     for (const engine::Ref<engine::GameObject>& variant : goList) {
         if (variant) variant->SetActive(false);
     }
-    if (goList.empty()) return;
-    bool inRange = index >= 0 && index < static_cast<int>(goList.size());
-    const engine::Ref<engine::GameObject>& shown = goList[inRange ? static_cast<size_t>(index) : 0];
+    int shownIndex = ShownVariant(index, goList.size());
+    if (shownIndex < 0) return;
+    const engine::Ref<engine::GameObject>& shown = goList[static_cast<size_t>(shownIndex)];
     if (shown) shown->SetActive(true);
+}
+
+int SmallGameMgrBase::ShownVariant(int requested, size_t count) {
+    if (count == 0) return -1;
+    return requested >= 0 && requested < static_cast<int>(count) ? requested : 0;
 }
 
 engine::Routine SmallGameMgrBase::WaitSecChangeData() {

@@ -28,6 +28,10 @@ class SmallGameMgrBase : public Velorn::TMonoSingleton<SmallGameMgrBase> {
     int ScenesIndex = 0;
 
     bool IsStarting() const { return m_IsStarting; }
+    // The variant shown when the schedule asks for `requested` among `count`: the first stands in
+    // for an index out of range; -1 when there is none. A scene builder that sets a level's pieces
+    // up for the variant to be shown asks the same.
+    static int ShownVariant(int requested, size_t count);
     // The point of Canvas (its own coordinates) under the screen point as CanvasCamera sees it;
     // (0, 0) without either.
     engine::Vector2 GetUIPos(engine::Vector2 screenPoint) const;

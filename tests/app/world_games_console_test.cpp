@@ -61,6 +61,12 @@ const GameScript kScripts[] = {
      "drag 155 667 595 847\n"   // the middle left box onto the top right one
      "drag 155 487 595 667\n",  // the bottom left box onto the middle right one: all linked
      nullptr, 4},
+    {"love ball", 5, 3, "Bring them together",
+     "drag 45 367 85 317\n"   // a stroke beside the blue ball, which falls out of the world
+     "wait 4\n"               // the balls hang again, the ink is full
+     "drag 75 897 430 722\n"  // a ramp from under the blue ball to the cup's rim
+     "wait 4\n",              // it rolls in onto its partner
+     nullptr, 3},
 };
 
 class WorldGamesConsoleTest : public testing_support::WorldTest,

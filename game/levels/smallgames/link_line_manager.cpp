@@ -5,8 +5,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
-#include "engine/render/camera.h"
 #include "framework/core/event_system.h"
+#include "game/levels/smallgames/world_scene_parts.h"
 #include "game/shell/event_id.h"
 
 namespace Halvane::Game {
@@ -15,11 +15,6 @@ namespace {
 // The collider under a world point: a zero-length ray there.
 engine::RaycastHit2D HitAt(engine::Vector3 point) {
     return engine::Physics2D::Raycast({point.x, point.y}, {0, 0});
-}
-
-engine::Vector3 TouchWorldPoint() {
-    engine::Camera* camera = engine::Camera::main();
-    return camera ? camera->ScreenToWorldPoint(engine::Input::mousePosition()) : engine::Vector3{};
 }
 
 }  // namespace
@@ -32,8 +27,8 @@ void LinkLine_Manager::Start() {
 }
 
 void LinkLine_Manager::Update() {
-    if (engine::Input::GetMouseButtonDown(0)) OnPress(TouchWorldPoint());
-    if (engine::Input::GetMouseButton(0)) OnHold(TouchWorldPoint());
+    if (engine::Input::GetMouseButtonDown(0)) OnPress(WorldParts::TouchWorldPoint());
+    if (engine::Input::GetMouseButton(0)) OnHold(WorldParts::TouchWorldPoint());
     if (engine::Input::GetMouseButtonUp(0) && m_CurlinkLine_Box) m_CurlinkLine_Box->DrawLine();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/layer_mask.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/io/application.h"
 #include "engine/physics/collider_2d.h"
 
@@ -48,6 +49,11 @@ engine::GameObject* WorldParts::Wall(engine::GameObject* parent, const std::stri
 engine::Vector2 WorldParts::ScreenPoint(engine::Vector2 world) {
     return {world.x * kPixelsPerUnit + static_cast<float>(engine::Screen::width()) / 2,
             world.y * kPixelsPerUnit + static_cast<float>(engine::Screen::height()) / 2};
+}
+
+engine::Vector3 WorldParts::TouchWorldPoint() {
+    engine::Camera* camera = engine::Camera::main();
+    return camera ? camera->ScreenToWorldPoint(engine::Input::mousePosition()) : engine::Vector3{};
 }
 
 }  // namespace Halvane::Game

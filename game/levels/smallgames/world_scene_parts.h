@@ -30,8 +30,10 @@ struct WorldParts {
     // A still chain of edges through `points` (world units relative to the parent).
     static engine::GameObject* Wall(engine::GameObject* parent, const std::string& name,
                                     std::vector<engine::Vector2> points);
-    // The design-screen pixel over a world point, and back.
+    // The design-screen pixel over a world point.
     static engine::Vector2 ScreenPoint(engine::Vector2 world);
+    // The world point under the touch, as the main camera sees it ((0, 0, 0) without one).
+    static engine::Vector3 TouchWorldPoint();
 };
 
 }  // namespace Halvane::Game
