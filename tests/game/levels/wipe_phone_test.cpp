@@ -7,9 +7,14 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "framework/core/event_system.h"
+#include "game/levels/smallgames/wipe/p_photo.h"
+#include "game/levels/smallgames/wipe/photo_mgr.h"
 #include "game/levels/smallgames/wipe/wipe_phone.h"
+#include "game/levels/smallgames/wipe/wipe_phone_mgr.h"
 #include "game/levels/smallgames/wipe/wipe_scene_parts.h"
 #include "game/levels/smallgames/world_scene_parts.h"
 #include "game/shell/event_id.h"
@@ -278,6 +283,65 @@ TEST_F(WipeReductionTest, TheLiftThatEndsTheWinningStrokeLeavesThePictureClean) 
     Stroke({-1.8f, 0}, {1.8f, 0});
     StepSeconds(2.1f);
     EXPECT_EQ(passes, 1);
+}
+
+// The real scenes, as the schedule plays them through the small-game panel.
+class WipeScenesTest : public LevelRoadTest {
+  protected:
+    template <class Mgr, class Wipe>
+    Wipe* Open(int curLevel) {
+        SetLevel(curLevel);
+        OpenTop(UIID::SmallGamePanel);
+        StepSeconds(0.6f);
+        Mgr* mgr = engine::GameObject::FindObjectOfType<Mgr>();
+        if (!mgr) return nullptr;
+        return engine::GameObject::FindObjectOfType<Wipe>();
+    }
+    // Every smudge of the wipe on show is tagged, and the ray through its middle finds it.
+    static void ExpectWipeable(WipePhone* wipe) {
+        ASSERT_TRUE(wipe);
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_TRUE(camera);
+        ASSERT_EQ(wipe->obstacleParent->childCount(), 4u);
+        for (size_t i = 0; i < wipe->obstacleParent->childCount(); ++i) {
+            engine::GameObject* smudge = wipe->obstacleParent->GetChild(i);
+            EXPECT_TRUE(smudge->CompareTag(WipePhone::kObstacleTag));
+            engine::RaycastHit hit;
+            ASSERT_TRUE(engine::Physics::Raycast(
+                camera->ScreenPointToRay(camera->WorldToScreenPoint(smudge->transform()->position())), hit));
+            EXPECT_EQ(hit.collider->gameObject(), smudge);
+        }
+    }
+};
+
+TEST_F(WipeScenesTest, TheScheduledPhoneIsTheOneStrokeVariant) {
+    WipePhone* wipe = Open<WipePhoneMgr, WipePhone>(7);
+    ExpectWipeable(wipe);
+    EXPECT_TRUE(wipe->isReduction);
+    EXPECT_EQ(wipe->gameObject()->name(), "Phone2");
+    EXPECT_TRUE(wipe->m_IsStarting) << "the panel's tip has shown";
+}
+
+TEST_F(WipeScenesTest, TheScheduledPhotoTurnsTheCameraWarmAndIsWonByWipingItsPrints) {
+    PPhoto* wipe = Open<PhotoMgr, PPhoto>(10);
+    ExpectWipeable(wipe);
+    EXPECT_FALSE(wipe->isReduction);
+    EXPECT_EQ(engine::Camera::main()->backgroundColor, wipe->m_CameraBgColor);
+    engine::Camera* camera = engine::Camera::main();
+    std::vector<engine::Vector3> prints;
+    for (size_t i = 0; i < 4; ++i)
+        prints.push_back(
+            camera->WorldToScreenPoint(wipe->obstacleParent->GetChild(i)->transform()->position()));
+    for (const engine::Vector3& print : prints) {
+        engine::Input::SimulateTouchDown(0, print);
+        Step();
+        engine::Input::SimulateTouchUp(0, print);
+        Step();
+    }
+    EXPECT_TRUE(wipe->m_IsFinished);
+    StepSeconds(2.1f);
+    EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
+    EXPECT_EQ(Record()->GetPassSmallGameCountByLevelNumber("9"), 1);
 }
 
 }  // namespace
