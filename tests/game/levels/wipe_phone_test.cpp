@@ -96,6 +96,7 @@ TEST_F(WipePhoneTest, AStrokeLaysMarksForwardFromItsStartAndCastsRaysBackFromIts
         const char* what;
         float length;
         int count;
+        float spacing = 0.3f;
     };
     const Case cases[] = {
         {"1.0 at 0.3: floor(3.33) + 1", 1.0f, 4},
@@ -103,12 +104,14 @@ TEST_F(WipePhoneTest, AStrokeLaysMarksForwardFromItsStartAndCastsRaysBackFromIts
         {"the spacing itself", 0.3f, 1},
         {"less than the spacing", 0.2f, 1},
         {"a press where the finger already was", 0.0f, 1},
+        {"no spacing set", 1.0f, 1, 0.0f},
     };
     Begin(100);
     const engine::Vector2 a{-1.0f, 0.5f};
     const engine::Vector2 direction{0.6f, -0.8f};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        wipe->minDisSpawnMaskPrefab = c.spacing;
         for (engine::GameObject* mark : Marks())
             engine::Object::Destroy(mark);
         const engine::Vector2 b{a.x + direction.x * c.length, a.y + direction.y * c.length};
@@ -143,7 +146,7 @@ TEST_F(WipePhoneTest, AStrokeLaysMarksForwardFromItsStartAndCastsRaysBackFromIts
         EXPECT_EQ(wipe->lastClickPos, Screen(b));
         StepFrames(1);
     }
-    EXPECT_EQ(wipe->obstacleCount, 100 - 4 - 2 - 1 - 1 - 1);
+    EXPECT_EQ(wipe->obstacleCount, 100 - 4 - 2 - 1 - 1 - 1 - 1);
 }
 
 TEST_F(WipePhoneTest, TheFourthSmudgeStartsTheWinOnceAndThePassComesTwoSecondsLater) {

@@ -68,7 +68,9 @@ void WipePhone::SpawnMaskObj(engine::Vector3 p) {
     const engine::Vector3 a = WorldPoint(lastClickPos);
     const engine::Vector3 b = WorldPoint(p);
     const float d = (b - a).magnitude();
-    const int n = d > minDisSpawnMaskPrefab ? static_cast<int>(std::floor(d / minDisSpawnMaskPrefab)) + 1 : 1;
+    // A spacing of 0 or less would ask for endless marks: such a stroke lays one.
+    const bool spaced = minDisSpawnMaskPrefab > 0 && d > minDisSpawnMaskPrefab;
+    const int n = spaced ? static_cast<int>(std::floor(d / minDisSpawnMaskPrefab)) + 1 : 1;
     const engine::Vector3 u = (b - a).normalized();
     const float s = d / static_cast<float>(n);
     const engine::Vector3 from = lastClickPos;
