@@ -28,6 +28,8 @@ class Camera : public Component {
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     float depth = 0;
+    // The colour behind what it shows; the screen picture leaves the backdrop to the scene.
+    Color backgroundColor{0.192f, 0.302f, 0.475f, 0.02f};
     DepthTextureMode depthTextureMode = DepthTextureMode::None;
     // The part of the screen it draws into; clamped to the screen when used.
     Rect rect{0, 0, 1, 1};

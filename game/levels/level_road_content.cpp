@@ -10,6 +10,7 @@
 #include "game/levels/smallgames/pull_the_pin_scene_mgr.h"
 #include "game/levels/smallgames/small_game_scenes.h"
 #include "game/levels/smallgames/water_sort_mgr.h"
+#include "game/levels/smallgames/wipe/wipe_scenes.h"
 #include "game/levels/success_panel.h"
 #include "game/shell/chat_mode_hooks.h"
 
@@ -26,6 +27,8 @@ void RegisterLevelRoadContent() {
     RegisterLoveBallScene();
     RegisterCuttingSushiScene();
     RegisterFlyCuttersScene();
+    RegisterWipePhoneScene();
+    RegisterPhotoScene();
     // Last: it fills in only the scenes no small game has registered.
     RegisterStandInSmallGameScenes();
     ChatModeHooks::initSmallGameManager = [] { SmallGameManager::S()->Init(); };

@@ -106,7 +106,7 @@ const GameScript kGames[] = {
      {},
      0},
     {"unlock gestures",
-     {7, 0},
+     {7, 1},
      "wait 4.5\n"              // the logo, the start, the countdown and the pattern
      "drag 375 607 575 407\n"  // from the middle point to a corner: wrong
      "tap 3\n"                 // the failure tip: the game again

@@ -67,6 +67,21 @@ const GameScript kScripts[] = {
      "drag 75 897 430 722\n"  // a ramp from under the blue ball to the cup's rim
      "wait 4\n",              // it rolls in onto its partner
      nullptr, 3},
+    {"wipe phone", 6, 3, "Wipe the screen",
+     "drag 195 947 465 527\n"  // down the diagonal over three smudges, and the finger lifts
+     "drag 495 467 535 427\n"  // the fourth alone: the lift brought the other three back
+     "wait 2.5\n"
+     "drag 195 947 555 387\n"  // the whole diagonal in one stroke
+     "wait 2.5\n",             // the victory, then the pass
+     nullptr, 4},
+    {"photo", 9, 3, "Fix the photo",
+     "drag 200 900 290 890\n"  // rub off the print on the sky
+     "drag 460 780 530 750\n"  // the one beside the sun
+     "drag 260 540 370 510\n"  // the one under the house
+     "wait 2.5\n"              // one print left
+     "drag 480 520 530 450\n"  // the last, on the hill
+     "wait 2.5\n",
+     nullptr, 5},
 };
 
 class WorldGamesConsoleTest : public testing_support::WorldTest,

@@ -30,5 +30,7 @@ class FindTheStarMgr : public SmallGameMgrBase {
 
 // Registers the game's scene under the name of every small-game scene that has none yet.
 void RegisterStandInSmallGameScenes();
+// Registers it under `name`, in place of whatever scene had that name.
+void RegisterStandInSmallGameScene(const std::string& name);
 
 }  // namespace Halvane::Game

@@ -62,8 +62,12 @@ void BuildScene(engine::Scene&) {
 void RegisterStandInSmallGameScenes() {
     for (const Velorn::EnumMember& member : EnumMembers(SceneNameStruct{})) {
         std::string name(member.name);
-        if (!engine::SceneManager::IsRegistered(name)) engine::SceneManager::RegisterScene(name, BuildScene);
+        if (!engine::SceneManager::IsRegistered(name)) RegisterStandInSmallGameScene(name);
     }
+}
+
+void RegisterStandInSmallGameScene(const std::string& name) {
+    engine::SceneManager::RegisterScene(name, BuildScene);
 }
 
 }  // namespace Halvane::Game

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/io/application.h"
 #include "framework/tables/td_language_table.h"
+#include "game/levels/scene_name_struct.h"
 #include "game/levels/small_game_panel.h"
 #include "level_road_fixture.h"
 
@@ -13,9 +14,11 @@ namespace {
 
 class FindTheStarTest : public LevelRoadTest {
   protected:
-    // The stand-in plays the scenes no small game of their own has taken yet, such as WipePhone.
+    // The stand-in plays the scenes no small game of their own has taken yet; here it stands in
+    // for WipePhone.
     void SetUp() override {
         LevelRoadTest::SetUp();
+        RegisterStandInSmallGameScene(std::string(EnumName(SceneNameStruct::WipePhone)));
         UseSchedule(
             R"({"dataList": [], "SceneSmallGameDataList": [{"LoadLevelNumber": 1, "SmallGameDataList": [
             {"gameName": "SmallGameName_FindTheStar", "SceneName": 13, "isShowAgainBtn": true,

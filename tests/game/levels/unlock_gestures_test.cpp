@@ -18,10 +18,15 @@ class UnlockGesturesTest : public SmallGameTest {
     static UnlockGestureController* Game() {
         return engine::GameObject::FindObjectOfType<UnlockGestureController>();
     }
-    // The shipped schedule plays the game first after chat level 6; its pattern is 6, 4, 2.
-    static void LoadAndShowPattern() {
+    // The shipped schedule plays the game after chat level 6, once the wipe before it is passed.
+    static void Open() {
         SetLevel(7);
+        Record()->UpdateUserPassSmallGameCount();
         OpenTop(UIID::SmallGamePanel);
+    }
+    // Its pattern is 6, 4, 2.
+    static void LoadAndShowPattern() {
+        Open();
         Step();
         ASSERT_TRUE(Game());
         ASSERT_EQ(Game()->m_CurrentUnlockPathList, (std::vector<int>{6, 4, 2}));
@@ -54,8 +59,7 @@ class UnlockGesturesTest : public SmallGameTest {
 };
 
 TEST_F(UnlockGesturesTest, TheCountdownRunsWhileThePatternIsShownAndTheMaskLiftsAfterIt) {
-    SetLevel(7);
-    OpenTop(UIID::SmallGamePanel);
+    Open();
     Step();
     StepSeconds(0.52f);
     ASSERT_TRUE(Game()->IsStarting());
