@@ -6,6 +6,7 @@
 #include "game/levels/smallgames/cutting/cutting_scenes.h"
 #include "game/levels/smallgames/find_the_star_mgr.h"
 #include "game/levels/smallgames/link_line_manager.h"
+#include "game/levels/smallgames/photo_charging.h"
 #include "game/levels/smallgames/pull_the_pin_scene_mgr.h"
 #include "game/levels/smallgames/small_game_scenes.h"
 #include "game/levels/smallgames/water_sort_mgr.h"
@@ -24,6 +25,7 @@ void RegisterLevelRoadContent() {
     RegisterLinkLineScene();
     RegisterCuttingSushiScene();
     RegisterFlyCuttersScene();
+    RegisterPhotoChargingScene();
     // Last: it fills in only the scenes no small game has registered.
     RegisterStandInSmallGameScenes();
     ChatModeHooks::initSmallGameManager = [] { SmallGameManager::S()->Init(); };
