@@ -61,6 +61,10 @@ const GameScript kScripts[] = {
      "drag 155 667 595 847\n"   // the middle left box onto the top right one
      "drag 155 487 595 667\n",  // the bottom left box onto the middle right one: all linked
      nullptr, 4},
+    {"charging cable", 3, 2, "Charge the phone",
+     "drag 375 267 155 667\n"   // from the plug into the pot on the left: stopped, and thrown away
+     "drag 375 267 375 997\n",  // from the plug straight up into the phone
+     nullptr, 1},
 };
 
 class WorldGamesConsoleTest : public testing_support::WorldTest,
