@@ -1,5 +1,6 @@
 #include "engine/anim/skeleton_animation.h"
 
+#include "engine/anim/skeleton_recorder.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/time.h"
 
@@ -24,6 +25,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::s
         return nullptr;
     }
     calls_.push_back("SetAnimation " + std::to_string(track) + " " + name + (loop ? " loop" : ""));
+    SkeletonRecorder::Record({data_->name(), track, name, loop});
     if (tracks_.size() <= static_cast<size_t>(track)) tracks_.resize(static_cast<size_t>(track) + 1);
     auto entry = std::make_shared<TrackEntry>(track, name, duration, loop);
     tracks_[static_cast<size_t>(track)] = entry;

@@ -1,7 +1,8 @@
 // The skeletal-animation stand-in's runtime: Skeleton (the current skin of a skeleton data),
 // AnimationState (named animations playing on numbered tracks, each TrackEntry telling when a loop
 // completes), and the components that carry them: SkeletonAnimation in the scene and
-// SkeletonGraphic on a canvas. Every call that would change the picture is recorded in `calls()`.
+// SkeletonGraphic on a canvas. Every call that would change the picture is recorded in `calls()`;
+// every animation started is also told to SkeletonRecorder.
 #pragma once
 #include <memory>
 #include <string>

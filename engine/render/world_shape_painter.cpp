@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/render/camera.h"
@@ -85,6 +86,7 @@ void PaintSprites(const View& view) {
 }
 
 void PaintLines(const View& view) {
+    const Vector3 up = view.camera.transform()->up();
     for (LineRenderer* line : GameObject::FindObjectsOfType<LineRenderer>()) {
         if (!Shows(view.camera, line)) continue;
         std::vector<Vector3> points = line->WorldPositions();
@@ -92,8 +94,11 @@ void PaintLines(const View& view) {
         for (size_t i = 0; i + 1 < points.size(); ++i) {
             float t = points.size() > 2 ? static_cast<float>(i) / static_cast<float>(points.size() - 2) : 0;
             float width = Mathf::LerpUnclamped(line->startWidth, line->endWidth, t);
-            // The width in world units, measured on the picture along the screen's height.
-            float pixels = std::fabs(view.ToPicture({0, width, 0}).y - view.ToPicture({0, 0, 0}).y);
+            // The width in world units, measured on the picture along the camera's own up, so that a
+            // camera looking down on the ground shows lines on it as wide as one looking ahead.
+            const Vector2 origin = view.ToPicture({0, 0, 0});
+            const Vector2 across = view.ToPicture(up * width);
+            float pixels = std::hypot(across.x - origin.x, across.y - origin.y);
             view.Segment(view.ToPicture(points[i]), view.ToPicture(points[i + 1]), std::max(pixels, 1.0f),
                          color);
         }

@@ -7,6 +7,7 @@
 #include "game/levels/smallgames/find_the_star_mgr.h"
 #include "game/levels/smallgames/link_line_manager.h"
 #include "game/levels/smallgames/love_ball_mgr.h"
+#include "game/levels/smallgames/photo_charging.h"
 #include "game/levels/smallgames/pull_the_pin_scene_mgr.h"
 #include "game/levels/smallgames/small_game_scenes.h"
 #include "game/levels/smallgames/water_sort_mgr.h"
@@ -29,6 +30,7 @@ void RegisterLevelRoadContent() {
     RegisterFlyCuttersScene();
     RegisterWipePhoneScene();
     RegisterPhotoScene();
+    RegisterPhotoChargingScene();
     // Last: it fills in only the scenes no small game has registered.
     RegisterStandInSmallGameScenes();
     ChatModeHooks::initSmallGameManager = [] { SmallGameManager::S()->Init(); };

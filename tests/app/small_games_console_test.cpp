@@ -93,7 +93,7 @@ struct GameScript {
 
 const GameScript kGames[] = {
     {"guess the app name",
-     {4, 0},
+     {4, 1},
      "wait 2.5\n"  // the logo, then the game and its start
      "tap 2\n"     // a wrong name: it only flashes
      "tap 3\n"     // right

@@ -82,6 +82,10 @@ const GameScript kScripts[] = {
      "drag 480 520 530 450\n"  // the last, on the hill
      "wait 2.5\n",
      nullptr, 5},
+    {"charging cable", 3, 2, "Charge the phone",
+     "drag 375 267 155 667\n"   // from the plug into the pot on the left: stopped, and thrown away
+     "drag 375 267 375 997\n",  // from the plug straight up into the phone
+     nullptr, 1},
 };
 
 class WorldGamesConsoleTest : public testing_support::WorldTest,

@@ -15,7 +15,7 @@ constexpr int kCanvasOrder = -1;
 
 }  // namespace
 
-SmallGameStage BuildSmallGameStage(engine::Color backdrop) {
+SmallGameStage BuildSmallGameStage(std::optional<engine::Color> backdrop) {
     engine::GameObject* cameraObject = engine::GameObject::Create("GameCamera");
     cameraObject->transform()->localPosition({0, 0, -100});
     auto* camera = cameraObject->AddComponent<engine::UICamera>();
@@ -28,11 +28,11 @@ SmallGameStage BuildSmallGameStage(engine::Color backdrop) {
     canvas->sortingOrder(kCanvasOrder);
     canvasObject->AddComponent<engine::CanvasScaler>();
     canvasObject->AddComponent<engine::GraphicRaycaster>();
-    GameUI::Backdrop(canvasObject, backdrop);
+    if (backdrop) GameUI::Backdrop(canvasObject, *backdrop);
     return {canvasObject, camera};
 }
 
-engine::GameObject* BuildSmallGameCanvas(SmallGameMgrBase* mgr, engine::Color backdrop) {
+engine::GameObject* BuildSmallGameCanvas(SmallGameMgrBase* mgr, std::optional<engine::Color> backdrop) {
     SmallGameStage stage = BuildSmallGameStage(backdrop);
     mgr->Canvas = engine::AsRectTransform(stage.canvas);
     mgr->CanvasCamera = stage.camera;

@@ -1,7 +1,9 @@
 // The stage every small-game scene is built on: its own camera and a camera-space canvas drawn
-// below every panel, with a plain backdrop. The game's manager gets the canvas and camera it
-// converts screen points with.
+// below every panel, with a plain backdrop (or none, where the game's world shows through). The
+// game's manager gets the canvas and camera it converts screen points with.
 #pragma once
+#include <optional>
+
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/ui/ui_camera.h"
@@ -15,8 +17,8 @@ struct SmallGameStage {
 };
 
 // Makes the camera ("GameCamera") and canvas ("GameCanvas") of the loading scene.
-SmallGameStage BuildSmallGameStage(engine::Color backdrop);
+SmallGameStage BuildSmallGameStage(std::optional<engine::Color> backdrop);
 // The same, with both handed to `mgr`; answers the canvas's object.
-engine::GameObject* BuildSmallGameCanvas(SmallGameMgrBase* mgr, engine::Color backdrop);
+engine::GameObject* BuildSmallGameCanvas(SmallGameMgrBase* mgr, std::optional<engine::Color> backdrop);
 
 }  // namespace Halvane::Game

@@ -14,14 +14,27 @@ void WorldParts::NameGameLayers() {
     engine::LayerMask::SetLayerName(kLineLayer, "Line");
 }
 
-engine::Camera* WorldParts::MainCamera() {
+namespace {
+
+engine::Camera* DesignScreenCamera(engine::Vector3 position, engine::Quaternion rotation) {
     engine::GameObject* go = engine::GameObject::Create("Main Camera");
     go->tag = engine::Camera::kMainCameraTag;
-    go->transform()->position({0, 0, -10});
+    go->transform()->position(position);
+    go->transform()->rotation(rotation);
     auto* camera = go->AddComponent<engine::Camera>();
     camera->orthographic = true;
-    camera->orthographicSize = static_cast<float>(engine::Screen::height()) / kPixelsPerUnit / 2;
+    camera->orthographicSize = static_cast<float>(engine::Screen::height()) / WorldParts::kPixelsPerUnit / 2;
     return camera;
+}
+
+}  // namespace
+
+engine::Camera* WorldParts::MainCamera() {
+    return DesignScreenCamera({0, 0, -10}, engine::Quaternion::identity());
+}
+
+engine::Camera* WorldParts::MainCameraAbove(float height) {
+    return DesignScreenCamera({0, height, 0}, engine::Quaternion::Euler(90, 0, 0));
 }
 
 engine::GameObject* WorldParts::Object(const std::string& name, engine::GameObject* parent,

@@ -23,6 +23,9 @@ struct WorldParts {
     static void NameGameLayers();
     // The scene's camera, tagged "MainCamera", orthographic over the whole design screen.
     static engine::Camera* MainCamera();
+    // The same camera looking straight down from `height` on the ground (the x-z plane), for the
+    // games played on a desk: screen right is world +x, screen up world +z.
+    static engine::Camera* MainCameraAbove(float height);
     static engine::GameObject* Object(const std::string& name, engine::GameObject* parent,
                                       engine::Vector2 at);
     // A sprite of `size` world units in `color`.

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_recorder.h"
 #include "engine/anim/ui_element_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
@@ -81,6 +82,26 @@ TEST_F(AnimationTest, ATrackTellsEachCompletedLoopAndRecordsWhatItWasAsked) {
               (std::vector<std::string>{"SetAnimation 0 idle loop", "SetAnimation 1 win"}));
     EXPECT_EQ(anim->skeleton()->calls().back(), "SetSkin winter");
     EXPECT_NE(data->defaultSkin()->GetAttachment(data->FindSlotIndex("hat"), "m_food_1"), nullptr);
+}
+
+TEST_F(WorldTest, TheRecorderKeepsEveryAnimationStartedAcrossRebuildsButNotUnknownOnes) {
+    auto data = std::make_shared<SkeletonData>("Hand");
+    data->animations = {{"animation", 0.5f}};
+    auto* hand = GameObject::CreateWith<RectTransform>("Hand")->AddComponent<SkeletonGraphic>();
+    hand->skeletonDataAsset = data;
+    hand->Initialize(true);
+    hand->state()->SetAnimation(1, "animation", false);
+    hand->Initialize(true);
+    EXPECT_TRUE(hand->state()->calls().empty()) << "the rebuilt state forgot";
+    hand->state()->SetAnimation(0, "animation", true);
+    EXPECT_EQ(hand->state()->SetAnimation(0, "wave", false), nullptr);
+    GameObject::Destroy(hand->gameObject());
+    Step();
+    using Played = SkeletonRecorder::Played;
+    EXPECT_EQ(SkeletonRecorder::played(),
+              (std::vector<Played>{{"Hand", 1, "animation", false}, {"Hand", 0, "animation", true}}));
+    EXPECT_EQ(SkeletonRecorder::Count("Hand", "animation"), 2);
+    EXPECT_EQ(SkeletonRecorder::Count("Hand", "wave"), 0);
 }
 
 TEST_F(WorldTest, AStateNameHashIsTheCrc32OfItsBytes) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/math.h"
 #include "engine/core/transform.h"
 #include "engine/io/application.h"
 #include "engine/physics/collider_2d.h"
@@ -64,6 +65,29 @@ TEST_F(WorldShapePainterTest, TheScreenPictureShowsSpritesLinesAndShapeOutlinesT
     camera->cullingMask = 0;
     RgbaImage hidden = CanvasRenderer::Render();
     EXPECT_EQ(At(hidden, -3, 1).r, 0) << "a camera draws only the layers it shows";
+}
+
+TEST_F(WorldShapePainterTest, ACameraLookingDownShowsGroundSpritesAndLinesAtTheirWidth) {
+    camera->transform()->position({0, 10, 0});
+    camera->transform()->rotation(Quaternion::Euler(90, 0, 0));  // screen up is world +z
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->rotation(Quaternion::Euler(90, 0, 0));
+    ground->transform()->position({-3, 0, 1});
+    auto* sprite = ground->AddComponent<SpriteRenderer>();
+    sprite->color = {1, 0, 0};
+    sprite->localBounds = Bounds({0, 0, 0}, {2, 2, 0});
+    auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    line->positionCount(2);
+    line->SetPosition(0, {2, 0.1f, -2});
+    line->SetPosition(1, {6, 0.1f, -2});
+    line->widthMultiplier(0.6f);
+    line->startColor = {0, 0, 1};
+
+    RgbaImage picture = CanvasRenderer::Render();
+    EXPECT_EQ(At(picture, -3, 1).r, 255) << "the ground sprite, seen from above";
+    EXPECT_EQ(At(picture, 4, -2).b, 255) << "on the line";
+    EXPECT_EQ(At(picture, 4, -2.2f).b, 255) << "within its width";
+    EXPECT_EQ(At(picture, 4, -2.5f).b, 0) << "beside the line";
 }
 
 TEST_F(WorldShapePainterTest, ALinesPointsOutsideItsCountAreIgnoredAndLocalPointsFollowItsObject) {

@@ -24,9 +24,10 @@ class GuessAppNameTest : public LevelRoadTest {
         engine::Random::InitState(11);
     }
     static GuessAppNameManager* Game() { return engine::GameObject::FindObjectOfType<GuessAppNameManager>(); }
-    // The shipped schedule plays the game after chat level 3.
+    // The shipped schedule plays the game second after chat level 3.
     static void Load() {
         SetLevel(4);
+        Record()->UpdateUserPassSmallGameCount();
         OpenTop(UIID::SmallGamePanel);
         Step();
         ASSERT_TRUE(Game());
