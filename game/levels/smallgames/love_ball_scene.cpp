@@ -133,7 +133,7 @@ engine::GameObject* Level(engine::GameObject* root, const LevelLayout& layout) {
 }
 
 void FailureText(LoveBallMgr* mgr) {
-    engine::GameObject* canvas = BuildSmallGameCanvas(mgr, {0, 0, 0, 0});
+    engine::GameObject* canvas = BuildSmallGameCanvas(mgr, std::nullopt);
     engine::GameObject* node = GameUI::Node("FailureText", canvas, {600, 100}, {0, 380})->gameObject();
     GameUI::Translate(GameUI::Label("Text", node, "", 44, {600, 100}, {0, 0}, kSeekerColour),
                       "LoveBall_Failure");
