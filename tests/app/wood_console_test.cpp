@@ -51,6 +51,8 @@ class WoodStart : public engine::Component {
         Halvane::Game::GameDataMgr::S()->Init();
         Halvane::Game::PlayerInfoData* record = Halvane::Game::GameDataMgr::S()->GetPlayerInfoData();
         if (record->guidNum == 0) {
+            // The player bought no ads, so the lose panel's offer is granted without a video and
+            // the round goes on whatever the ad networks answer.
             engine::PlayerPrefs::SetInt(Velorn::AdsMgr::KEY_NO_ADS, 1);
             record->guidNum = 5;
             record->bomCount = 1;
