@@ -15,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/core/timer.h"
 #include "game/woodblock/map_camera_init.h"
 #include "game/woodblock/pop_store_panel.h"
 #include "game/woodblock/render_cam_mgr.h"
@@ -55,6 +56,9 @@ constexpr std::array<Vector3, WoodenblockMatrixCtrl::kAnchorCount> kAnchors = {{
 
 // The render camera films the pieces left at game over, around the middle one.
 constexpr size_t kFilmedAnchor = 4;
+
+// How long the bomb's explosion shows.
+constexpr float kBlastSeconds = 0.5f;
 
 engine::SpriteRenderer* SpriteOn(GameObject* go, const std::string& sprite, int order) {
     auto* r = go->AddComponent<engine::SpriteRenderer>();
@@ -146,6 +150,8 @@ void BuildScene(engine::Scene&) {
     aim->SetActive(false);
     GameObject* blast = Child(board, "BoomExplodeFx");
     SpriteOn(blast, "Aim", 5)->transform()->localScale({4, 4, 1});
+    // The explosion plays once and is gone, rather than staying over the board like the aim.
+    blast->AddComponent<Velorn::AutoDisableBehaviour>()->delayTime(kBlastSeconds);
     blast->SetActive(false);
 
     auto* ctrl = board->AddComponent<WoodenblockMatrixCtrl>();

@@ -1,11 +1,13 @@
 // The wooden-block mode in the console: the whole program, started in-process with a start scene
 // that loads the player record and puts the mode's scene on top of it (as the level map will), is
 // played with `drag` commands read off the printed view; the screen picture shows the board, and
-// the next run of the program shows the board as the last one left it.
+// the next run of the program shows the board as the last one left it. From the map's button a
+// round uses both props, is lost and goes on through the lose panel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -17,6 +19,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/io/file_io.h"
+#include "engine/io/player_prefs.h"
+#include "framework/ads/ads_mgr.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_data.h"
 #include "game/woodblock/wood_game_scene.h"
@@ -47,6 +51,9 @@ class WoodStart : public engine::Component {
         Halvane::Game::GameDataMgr::S()->Init();
         Halvane::Game::PlayerInfoData* record = Halvane::Game::GameDataMgr::S()->GetPlayerInfoData();
         if (record->guidNum == 0) {
+            // The player bought no ads, so the lose panel's offer is granted without a video and
+            // the round goes on whatever the ad networks answer.
+            engine::PlayerPrefs::SetInt(Velorn::AdsMgr::KEY_NO_ADS, 1);
             record->guidNum = 5;
             record->bomCount = 1;
             record->rotateCount = 1;
@@ -228,33 +235,69 @@ TEST_F(WoodConsoleTest, TheHudsBombClearsASquareAndItsRotatorTurnsAPiece) {
         << turned;
 }
 
-TEST_F(WoodConsoleTest, FromTheMapsButtonARoundRotatesClearsEndsAndIsThereAfterARestart) {
+TEST_F(WoodConsoleTest, FromTheMapsButtonARoundUsesThePropsEndsContinuesAndIsThereAfterARestart) {
     // The first run writes the prepared board; the chat-level stand-in then wins level 5, which
-    // puts the mode's button on the map as its second button, and the mode's HUD has Rotate fourth.
+    // puts the mode's button on the map as its second button, and the mode's HUD has Bomb third and
+    // Rotate fourth.
     const std::string start = LastBoard(Run("wait 0.1\n"));
     ASSERT_NE(start, "");
     const std::vector<int> bar = NumbersAfter(start, "2) ", 2);
-    const std::string script = "wait 1.5\ntap 2\nwait 0.5\n" + Drag(start, 1, 9, 0) +
-                               "wait 0.5\ntap 4\nwait 0.1\ntap-at " + std::to_string(bar[0]) + " " +
-                               std::to_string(bar[1]) + "\nwait 0.5\n" + Drag(start, 2, 4, 5) + "wait 8\n";
-    const std::string out = RunFrom(testing_support::ChatWinContent(5), script);
+    // The bomb waits where the second piece was; it is let go of over the middle of the board.
+    const std::string dropBomb = "drag " + std::to_string(bar[0]) + " " + std::to_string(bar[1]) + " " +
+                                 std::to_string(ReleaseAt(start, "column", 4)) + " " +
+                                 std::to_string(ReleaseAt(start, "row", 4)) + "\n";
+    const std::string toGameOver = "wait 1.5\ntap 2\nwait 0.5\n" + Drag(start, 1, 9, 0) +
+                                   "wait 0.5\ntap 4\nwait 0.1\ntap-at " + std::to_string(bar[0]) + " " +
+                                   std::to_string(bar[1]) + "\nwait 0.5\n" + Drag(start, 2, 4, 5) +
+                                   "wait 8\n";
+    // The lose panel numbers its offer first; after it the three single blocks fill the slots.
+    const std::string onward =
+        "tap 1\nwait 1\ntap 3\nwait 0.1\n" + dropBomb + "wait 0.5\n" + Drag(start, 1, 4, 4) + "wait 0.5\n";
+    const std::string out = RunFrom(testing_support::ChatWinContent(5), toGameOver + onward);
     EXPECT_NE(out.find("== LevelPanelB ==\nYour road\n"), std::string::npos) << out;
     EXPECT_NE(out.find("[2] Wood blocks\n"), std::string::npos) << out;
     EXPECT_NE(out.find("[4] Rotate\n"), std::string::npos) << out;
     EXPECT_NE(out.find("score 110  best 0"), std::string::npos) << "10 for the block, 100 for the row";
-    const std::string end = LastBoard(out);
-    // The turned bar stands in column 4 over rows 4 to 6; only the square is left and fits nowhere.
-    EXPECT_NE(end.find("== WoodGameScene: OverWaiting ==\nscore 140"), std::string::npos) << end;
-    for (int y = 4; y <= 6; ++y)
-        EXPECT_EQ(CellAt(end, 4, y), '#') << y << "\n" << end;
-    EXPECT_NE(end.find(" 0  . . . . . . . . . .\n"), std::string::npos) << end;
-    EXPECT_NE(out.substr(out.rfind("> wait 8")).find("== LosePanel =="), std::string::npos) << end;
 
-    const std::string board = LastBoard(Run("wait 0.1\n"));
-    EXPECT_NE(board.find("score 140"), std::string::npos) << board;
+    // Game over: the turned bar stands in column 4 over rows 4 to 6; only the square is left and
+    // fits nowhere. Once the panel has shown itself, both of its buttons take a tap.
+    const std::string lost = out.substr(out.rfind("> wait 8"), out.find("> tap 1\n") - out.rfind("> wait 8"));
+    const std::string stuck = LastBoard(lost);
+    EXPECT_NE(stuck.find("== WoodGameScene: OverWaiting ==\nscore 140"), std::string::npos) << stuck;
     for (int y = 4; y <= 6; ++y)
-        EXPECT_EQ(CellAt(board, 4, y), '#') << y << "\n" << board;
+        EXPECT_EQ(CellAt(stuck, 4, y), '#') << y << "\n" << stuck;
+    const std::string panel = lost.substr(lost.rfind("== LosePanel =="));
+    EXPECT_EQ(panel.find("== LosePanel ==\nNo more room\nNone of these pieces fits on the board.\n"
+                         "[1] Swap for single blocks\n[2] Give up\n"),
+              0u)
+        << lost;
+
+    // The offer taken: the round goes on with three single blocks.
+    const std::string swapped =
+        LastBoard(out.substr(out.find("> tap 1\n"), out.find("> wait 1\n") - out.find("> tap 1\n")));
+    EXPECT_NE(swapped.find("== WoodGameScene: Game ==\nscore 140"), std::string::npos) << swapped;
+    EXPECT_NE(swapped.find("pieces:\n    . . # . .    . . # . .    . . # . .\npress a piece at:  1) "),
+              std::string::npos)
+        << swapped;
+    EXPECT_NE(out.find("== WoodGameScene: Bomb =="), std::string::npos) << out;
+    const std::string end = LastBoard(out);
+    EXPECT_NE(end.find("== WoodGameScene: Game ==\nscore 150"), std::string::npos)
+        << "10 for the single block, nothing for the blast";
+    EXPECT_NE(out.substr(out.rfind("== WoodMainPanel ==")).find("[3] Bomb\n0\n"), std::string::npos)
+        << "the bomb was used up";
+
+    // The next run shows the board as this one left it: the blast around (4, 4), a single block
+    // put back into its middle, the two single blocks left.
+    const std::string board = LastBoard(Run("wait 0.1\n"));
+    EXPECT_NE(board.find("score 150"), std::string::npos) << board;
+    for (int x = 3; x <= 5; ++x) {
+        for (int y = 3; y <= 5; ++y)
+            EXPECT_EQ(CellAt(board, x, y), x == 4 && y == 4 ? '#' : '.') << x << ", " << y << "\n" << board;
+    }
+    EXPECT_EQ(CellAt(board, 0, 9), '#') << "far from the blast";
     EXPECT_NE(board.find(" 0  . . . . . . . . . .\n"), std::string::npos) << board;
+    EXPECT_NE(board.find("press a piece at:  2) "), std::string::npos) << board;
+    EXPECT_EQ(board.find("1) "), std::string::npos) << board;
 }
 
 }  // namespace

@@ -104,6 +104,12 @@ TEST_F(PropsTest, ADroppedBombClearsItsSquareWithoutScoringAndTheGameGoesOn) {
     EXPECT_EQ(State(), "Game");
     EXPECT_TRUE(ctrl().WoodenBlockPuzzleCurLst()[0]->gameObject()->activeSelf());
     EXPECT_EQ(ctrl().m_BombInHome.get(), nullptr);
+    // The explosion is shown once, not left over the board.
+    EXPECT_TRUE(ctrl().m_BoomExplodeFx->gameObject()->activeSelf());
+    StepSeconds(0.4f);
+    EXPECT_TRUE(ctrl().m_BoomExplodeFx->gameObject()->activeSelf());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(ctrl().m_BoomExplodeFx->gameObject()->activeSelf());
 }
 
 TEST_F(PropsTest, ABombLetGoOffTheBoardGoesHomeAndCancellingBringsThePiecesBack) {
