@@ -3,11 +3,14 @@
 // chose), raises the level and opens the map, as the chat level does. Console tests continue from
 // the map into the level's small games.
 #pragma once
+#include <optional>
+
 #include "app/program.h"
 
 namespace testing_support {
 
-// `chatLevel` 0 wins the record's current level.
-app::StartContent ChatWinContent(int chatLevel = 0);
+// `chatLevel` 0 wins the record's current level. A `seed` makes the engine's random draws the same
+// on every run, so that a script can play a board laid out at random.
+app::StartContent ChatWinContent(int chatLevel = 0, std::optional<int> seed = std::nullopt);
 
 }  // namespace testing_support
