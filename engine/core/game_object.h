@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/exceptions.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -153,7 +154,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_) {
         if (c->IsDestroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = detail::ComponentCast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -163,7 +164,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_) {
         if (c->IsDestroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -174,7 +175,7 @@ void GameObject::CollectInChildren(const GameObject* go, bool includeInactive, b
     if (go->IsDestroyed() || (!includeInactive && !go->activeInHierarchy())) return;
     for (auto& c : go->components_) {
         if (c->IsDestroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = detail::ComponentCast<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

@@ -1,68 +1,31 @@
 #include "engine/core/object.h"
 
-#include <vector>
-
 #include "engine/core/game_object.h"
 #include "engine/core/scene_revision.h"
 
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
-// Slot 0 is never used, so an empty handle is all zeroes. Main thread only.
-struct SlotTable {
-    std::vector<Slot> slots{Slot{}};
-    std::vector<uint32_t> freeSlots;
-    size_t live = 0;
-};
-
-SlotTable& Table() {
-    // Outlives every object, also those a static cache lets go during static destruction.
-    static SlotTable* table = new SlotTable();
-    return *table;
-}
-
 int g_nextInstanceId = 0;
 
 }  // namespace
 
-WeakHandle::WeakHandle(const Object* object) {
-    if (!object) return;
-    slot_ = object->slot_;
-    generation_ = Table().slots[slot_].generation;
-}
-
-Object* WeakHandle::Get() const {
-    if (slot_ == 0) return nullptr;
-    const Slot& s = Table().slots[slot_];
-    return s.generation == generation_ ? s.object : nullptr;
-}
-
-Object* WeakHandle::GetAlive() const {
-    Object* o = Get();
-    return o && !o->destroyed_ ? o : nullptr;
-}
-
 Object::Object() : instanceId_(++g_nextInstanceId) {
-    SlotTable& t = Table();
+    detail::ObjectSlotTable& t = detail::ObjectSlots();
     if (!t.freeSlots.empty()) {
         slot_ = t.freeSlots.back();
         t.freeSlots.pop_back();
     } else {
         slot_ = static_cast<uint32_t>(t.slots.size());
-        t.slots.push_back(Slot{});
+        t.slots.push_back(detail::ObjectSlot{});
     }
     t.slots[slot_].object = this;
     ++t.live;
 }
 
 Object::~Object() {
-    SlotTable& t = Table();
-    Slot& s = t.slots[slot_];
+    detail::ObjectSlotTable& t = detail::ObjectSlots();
+    detail::ObjectSlot& s = t.slots[slot_];
     s.object = nullptr;
     ++s.generation;
     t.freeSlots.push_back(slot_);
@@ -88,7 +51,7 @@ void Object::DontDestroyOnLoad(Object* object) {
 }
 
 size_t detail::LiveObjectCount() {
-    return Table().live;
+    return detail::ObjectSlots().live;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +26,26 @@ class WeakHandle {
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
 };
+
+namespace detail {
+// Where each object sits: a handle keeps a slot and the generation the slot had, and reads null
+// once the slot's object is gone. Slot 0 is never used, so an empty handle is all zeroes. Handles
+// are read on every frame's hot paths, so the table and its reads are inline. Main thread only.
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+struct ObjectSlotTable {
+    std::vector<ObjectSlot> slots{ObjectSlot{}};
+    std::vector<uint32_t> freeSlots;
+    size_t live = 0;
+};
+inline ObjectSlotTable& ObjectSlots() {
+    // Outlives every object, also those a static cache lets go during static destruction.
+    static ObjectSlotTable* table = new ObjectSlotTable();
+    return *table;
+}
+}  // namespace detail
 
 class Object {
   public:
@@ -60,6 +81,23 @@ class Object {
     uint32_t slot_;
     bool destroyed_ = false;
 };
+
+inline WeakHandle::WeakHandle(const Object* object) {
+    if (!object) return;
+    slot_ = object->slot_;
+    generation_ = detail::ObjectSlots().slots[slot_].generation;
+}
+
+inline Object* WeakHandle::Get() const {
+    if (slot_ == 0) return nullptr;
+    const detail::ObjectSlot& s = detail::ObjectSlots().slots[slot_];
+    return s.generation == generation_ ? s.object : nullptr;
+}
+
+inline Object* WeakHandle::GetAlive() const {
+    Object* o = Get();
+    return o && !o->destroyed_ ? o : nullptr;
+}
 
 // Typed weak reference to an object of class T (or a class derived from it).
 template <class T>

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/shell/app_loader.h"
@@ -40,9 +41,10 @@ class ChatWinStandIn : public engine::Component {
 
 }  // namespace
 
-app::StartContent ChatWinContent(int chatLevel) {
+app::StartContent ChatWinContent(int chatLevel, std::optional<int> seed) {
     g_chatLevel = chatLevel;
-    return {[] {
+    return {[seed] {
+                if (seed) engine::Random::InitState(*seed);
                 Halvane::Game::RegisterGameContent();
                 engine::SceneManager::RegisterScene(kScene, [](engine::Scene&) {
                     engine::GameObject::Create("AppLoader")->AddComponent<Halvane::Game::AppLoader>();

@@ -8,6 +8,14 @@ using testing_support::WorldTest;
 namespace {
 class Marker : public engine::Component {};
 class Derived : public Marker {};
+// An interface held as a second base, so that it sits away from the start of the component.
+class Listener {
+  public:
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+class ListeningMarker : public Marker, public Listener {};
+class PlainListener : public engine::Component, public Listener {};
 
 // Destroys its own object at once from the hook named in `when`.
 class SelfDestroyer : public engine::Component {
@@ -82,6 +90,31 @@ TEST_F(WorldTest, ComponentLookupsFindDerivedClassesAndSkipDestroyedOnes) {
     EXPECT_EQ(go->GetComponentInChildren<Marker>(true), m);
     EXPECT_EQ(GameObject::FindObjectOfType<Marker>(), nullptr);
     EXPECT_EQ(GameObject::FindObjectOfType<Marker>(true), m);
+}
+
+TEST_F(WorldTest, ComponentLookupsAnswerLikeACastEveryTimeAlsoForSecondBases) {
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    auto* plainA = a->AddComponent<Marker>();
+    auto* listeningA = a->AddComponent<ListeningMarker>();
+    auto* plainListenerB = b->AddComponent<PlainListener>();
+    auto* derivedB = b->AddComponent<Derived>();
+    // Asked again and again, from objects that hold the same kinds in other orders: every answer
+    // is the one a cast gives, at the address of the base asked for.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(a->GetComponent<Marker>(), plainA);
+        EXPECT_EQ(a->GetComponent<ListeningMarker>(), listeningA);
+        EXPECT_EQ(a->GetComponent<Listener>(), static_cast<Listener*>(listeningA));
+        EXPECT_EQ(a->GetComponent<Derived>(), nullptr);
+        EXPECT_EQ(b->GetComponent<Listener>(), static_cast<Listener*>(plainListenerB));
+        EXPECT_EQ(b->GetComponent<Marker>(), derivedB);
+        EXPECT_EQ(b->GetComponent<ListeningMarker>(), nullptr);
+        EXPECT_EQ(a->GetComponents<Listener>(), std::vector<Listener*>{listeningA});
+        EXPECT_EQ(a->GetComponents<Marker>(), (std::vector<Marker*>{plainA, listeningA}));
+    }
+    a->GetComponent<Listener>()->heard = 7;
+    EXPECT_EQ(listeningA->heard, 7);
 }
 
 TEST_F(WorldTest, ParentCannotBecomeItsOwnDescendant) {
