@@ -36,11 +36,19 @@ struct State {
     Vector2 mouse;
     bool mousePresent = false;
     int frame = 0;
+    bool pointerTaken = false;  // by another app's full-screen overlay
+    int overlayReaders = 0;
 };
 
 State& S() {
     static State s;
     return s;
+}
+
+// While another app's overlay holds the pointer, the game's own reads of it see no touch and no
+// button; the UI event system, which delivers to the overlay's buttons, still reads it.
+bool PointerHidden() {
+    return S().pointerTaken && S().overlayReaders == 0;
 }
 
 KeyState& Key(KeyCode k) {
@@ -232,13 +240,13 @@ bool Input::anyKeyDown() {
 }
 
 bool Input::GetMouseButton(int button) {
-    return GetKey(MouseKey(button));
+    return !PointerHidden() && GetKey(MouseKey(button));
 }
 bool Input::GetMouseButtonDown(int button) {
-    return GetKeyDown(MouseKey(button));
+    return !PointerHidden() && GetKeyDown(MouseKey(button));
 }
 bool Input::GetMouseButtonUp(int button) {
-    return GetKeyUp(MouseKey(button));
+    return !PointerHidden() && GetKeyUp(MouseKey(button));
 }
 Vector3 Input::mousePosition() {
     return {S().mouse.x, S().mouse.y, 0};
@@ -248,13 +256,26 @@ bool Input::mousePresent() {
 }
 
 int Input::touchCount() {
-    return static_cast<int>(S().touches.size());
+    return PointerHidden() ? 0 : static_cast<int>(S().touches.size());
 }
 
 Touch Input::GetTouch(int index) {
+    if (PointerHidden()) return Touch{};
     auto& t = S().touches;
     if (index < 0 || static_cast<size_t>(index) >= t.size()) return Touch{};
     return t[static_cast<size_t>(index)].touch;
+}
+
+void Input::SetPointerTakenByOverlay(bool taken) {
+    S().pointerTaken = taken;
+}
+
+Input::OverlayReader::OverlayReader() {
+    ++S().overlayReaders;
+}
+
+Input::OverlayReader::~OverlayReader() {
+    --S().overlayReaders;
 }
 
 void Input::SimulateTouchDown(int fingerId, Vector2 position) {

@@ -95,6 +95,17 @@ class Input {
     static Touch GetTouch(int index);
     static inline bool simulateMouseWithTouches = true;
 
+    // Another app's full-screen overlay (an ad) in front of the game takes the pointer: until it
+    // gives it back, touches and mouse buttons read as none, except for an OverlayReader, which
+    // the UI event system holds so that the overlay's own buttons work.
+    static void SetPointerTakenByOverlay(bool taken);
+    struct OverlayReader {
+        OverlayReader();
+        ~OverlayReader();
+        OverlayReader(const OverlayReader&) = delete;
+        OverlayReader& operator=(const OverlayReader&) = delete;
+    };
+
     // Feeding, by a front end or a test.
     static void SimulateTouchDown(int fingerId, Vector2 position);
     static void SimulateTouchMove(int fingerId, Vector2 position);

@@ -58,6 +58,9 @@ PointerEventData& EventSystem::Pointer(int id, Vector2 position) {
 
 void EventSystem::Process() {
     if (!enabled) return;
+    // The UI sees the pointer even under an overlay: the overlay's buttons are UI too, and it
+    // covers every panel for raycasts.
+    Input::OverlayReader reader;
     int touches = Input::touchCount();
     if (touches > 0) {
         for (int i = 0; i < touches; ++i) {

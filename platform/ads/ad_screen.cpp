@@ -1,5 +1,7 @@
 #include "platform/ads/ad_screen.h"
 
+#include "engine/input/input.h"
+
 #include <map>
 
 #include "engine/core/game_object.h"
@@ -81,6 +83,7 @@ ScreenState& S() {
         ResetHooks::AddPersistent([s] {
             s->root = nullptr;
             s->onEnd = nullptr;
+            Input::SetPointerTakenByOverlay(false);
             s->strips.clear();
         });
         return s;
@@ -92,6 +95,7 @@ void AdScreenTimer::End(bool watchedToEnd) {
     ScreenState& s = S();
     if (GameObject* root = s.root.get()) Object::Destroy(root);
     s.root = nullptr;
+    Input::SetPointerTakenByOverlay(false);
     std::function<void(bool)> onEnd = std::move(s.onEnd);
     s.onEnd = nullptr;
     if (onEnd) onEnd(watchedToEnd);
@@ -121,6 +125,9 @@ void AdScreen::Open(const std::string& title, float duration, std::function<void
     timer->endsAt = static_cast<double>(Time::unscaledTime()) + duration;
     S().root = root;
     S().onEnd = std::move(onEnd);
+    // On a phone the ad is another app in front of the game: a finger on it never reaches the
+    // game's world below.
+    Input::SetPointerTakenByOverlay(true);
 }
 
 bool AdScreen::IsOpen() {
