@@ -161,22 +161,31 @@ void AdsMgr::isNoAdsMode(bool value) {
     if (value == m_IsNoAds) return;
     m_IsNoAds = value;
     PlayerPrefs::SetInt(KEY_NO_ADS, value ? 1 : 0);
-    if (value) HideBanner("Banner0");
-    EventSystem::S()->Send(SDKEventID::OnNoAdModeChange);
+    AnnounceAdsOffSwitch(value);
 }
 
 void AdsMgr::isRemoteOrNoAdsMode(bool value) {
     if (value == m_IsRemoteOrNoAds) return;
     m_IsRemoteOrNoAds = value;
-    if (value) HideBanner("Banner0");
-    EventSystem::S()->Send(SDKEventID::OnNoAdModeChange);
+    AnnounceAdsOffSwitch(value);
 }
 
 void AdsMgr::isRemoteAllNoAdsMode(bool value) {
     if (value == m_IsRemoteAllNoAds) return;
     m_IsRemoteAllNoAds = value;
-    if (value) HideBanner("Banner0");
+    AnnounceAdsOffSwitch(value);
+}
+
+void AdsMgr::AnnounceAdsOffSwitch(bool on) {
+    if (on) HideBanner("Banner0");
     EventSystem::S()->Send(SDKEventID::OnNoAdModeChange);
+}
+
+bool AdsMgr::AnsweredFree(const Run<bool>& callBack, const char* event, const std::string& tag) const {
+    if (!IsAdsOff()) return false;
+    if (callBack) callBack(true);
+    Event(event, tag);
+    return true;
 }
 
 IPlatformAdsAdapter* AdsMgr::ServingAdapter(const std::string& inter) const {
@@ -270,11 +279,7 @@ void AdsMgr::HandInterToAdapter(IPlatformAdsAdapter* adapter, const std::string&
 
 void AdsMgr::PlayRewardAd(const std::string& tag, const Run<bool>& successCallBack,
                           const Run<>& failedCallBack, const std::string& inter) {
-    if (IsAdsOff()) {
-        if (successCallBack) successCallBack(true);
-        Event(m_IsNoAds ? "s_ads_reward_free_iap" : "s_ads_reward_free", tag);
-        return;
-    }
+    if (AnsweredFree(successCallBack, m_IsNoAds ? "s_ads_reward_free_iap" : "s_ads_reward_free", tag)) return;
     ClickThrottle(tag);
     IPlatformAdsAdapter* adapter = ServingAdapter(inter);
     if (!adapter) {
@@ -312,11 +317,7 @@ const AdsGroupInfo* AdsMgr::PickBest(const std::vector<AdsGroupInfo>& entries,
 
 void AdsMgr::PlayRewardAdWithGroup(const std::string& tag, int group, const Run<bool>& successCallBack,
                                    const Run<>& failedCallBack) {
-    if (IsAdsOff()) {
-        if (successCallBack) successCallBack(true);
-        Event("s_ads_reward_free", tag);
-        return;
-    }
+    if (AnsweredFree(successCallBack, "s_ads_reward_free", tag)) return;
     const std::vector<AdsGroupInfo>* entries = Group(group);
     if (!entries) {
         Toast(kNotReadyCodeGroup);
@@ -340,11 +341,7 @@ void AdsMgr::PlayRewardAdWithGroup(const std::string& tag, int group, const Run<
 
 void AdsMgr::PlayInterAd(const std::string& tag, const Run<bool>& callBack, int level,
                          const std::string& inter) {
-    if (IsAdsOff()) {
-        if (callBack) callBack(true);
-        Event("s_ads_inter_free", tag);
-        return;
-    }
+    if (AnsweredFree(callBack, "s_ads_inter_free", tag)) return;
     if (!IsTimeShowAble(level)) {
         Event("s_ads_in_remote_cd", tag);
         return;
@@ -367,11 +364,7 @@ bool AdsMgr::IsOffGroupTurn(int count) const {
 
 void AdsMgr::PlayInterAdWithGroup(const std::string& tag, int group, const Run<bool>& callBack, int level,
                                   const std::string& inter) {
-    if (IsAdsOff()) {
-        if (callBack) callBack(true);
-        Event("s_ads_inter_free", tag);
-        return;
-    }
+    if (AnsweredFree(callBack, "s_ads_inter_free", tag)) return;
     if (IsOffGroupTurn(PlayerPrefs::GetInt(KEY_INTER_ADS_COUNT, 0))) {
         PlayInterAd(tag, callBack, level, inter);
         return;
@@ -394,11 +387,7 @@ void AdsMgr::PlayInterAdWithGroup(const std::string& tag, int group, const Run<b
 
 void AdsMgr::PlayAdWithGroupArgs(const std::string& tag, const std::vector<int>& groups,
                                  const Run<bool>& successCallBack, const Run<>& failedCallBack) {
-    if (IsAdsOff()) {
-        if (successCallBack) successCallBack(true);
-        Event("s_ads_reward_free", tag);
-        return;
-    }
+    if (AnsweredFree(successCallBack, "s_ads_reward_free", tag)) return;
     if (groups.empty()) return;
     for (int group : groups) {
         if (!Group(group)) {

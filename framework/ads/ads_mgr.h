@@ -90,6 +90,10 @@ class AdsMgr : public TSingleton<AdsMgr> {
 
   private:
     bool IsAdsOff() const;
+    // After a switch that turns ads off changed: the banner goes when it is on; listeners hear it.
+    void AnnounceAdsOffSwitch(bool on);
+    // While ads are off a request is answered at once: the callback as a success, and its event.
+    bool AnsweredFree(const Run<bool>& callBack, const char* event, const std::string& tag) const;
     void ClickThrottle(const std::string& tag);
     void RewardNotReady();
     // The rewarded show's hand-off to the adapter, with the manager's own callbacks around the caller's.

@@ -39,6 +39,7 @@ void TradPlusFullScreenAdsHandler::ResetCallback() {
     m_Polling = false;
     if (m_CallbackTimer == -1) return;
     if (Timer* timer = Timer::S()) timer->Cancel(m_CallbackTimer);
+    m_CallbackTimer = -1;
 }
 
 void TradPlusFullScreenAdsHandler::Tick(int) {

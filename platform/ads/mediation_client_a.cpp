@@ -1,24 +1,18 @@
 #include "platform/ads/mediation_client_a.h"
 
-#include <deque>
 #include <map>
 #include <mutex>
 
 #include "engine/core/reset_hooks.h"
 #include "platform/ads/ad_screen.h"
+#include "platform/ads/format_subscribers.h"
+#include "platform/ads/unit_scripts.h"
 #include "platform/ads/virtual_delays.h"
 #include "platform/analytics/sdk_call_log.h"
 #include "platform/core/platform_thread.h"
 
 namespace platform {
 namespace {
-
-using Listeners = std::vector<std::weak_ptr<IMediationAListener>>;
-
-struct UnitScript {
-    std::deque<MediationClientA::LoadAnswer> loads;
-    MediationClientA::ShowScript show;
-};
 
 struct View {
     MediationAFormat format = MediationAFormat::Banner;
@@ -32,8 +26,8 @@ struct State {
     std::string key;
     bool started = false;
     std::string countryCode = "US";
-    std::map<MediationAFormat, Listeners> listeners;
-    std::map<std::string, UnitScript> scripts;
+    FormatSubscribers<MediationAFormat, IMediationAListener> listeners;
+    UnitScripts<MediationClientA::LoadAnswer, MediationClientA::ShowScript> scripts;
     // Full-screen units with an ad loaded and not shown yet.
     std::map<std::string, MediationAAdInfo> loaded;
     std::map<std::string, View> views;
@@ -46,12 +40,12 @@ State& S() {
         auto* s = new State();
         engine::ResetHooks::AddPersistent([s] {
             s->thread.Stop();
+            s->listeners.Clear();
+            s->scripts.Clear();
             std::lock_guard lock(s->lock);
             s->key.clear();
             s->started = false;
             s->countryCode = "US";
-            s->listeners.clear();
-            s->scripts.clear();
             s->loaded.clear();
             s->views.clear();
             s->delays.Clear();
@@ -82,36 +76,13 @@ const char* FormatName(MediationAFormat format) {
 
 // Runs the notice on the client's thread for every live listener of the format.
 void Post(MediationAFormat format, std::function<void(IMediationAListener&)> notice) {
-    S().thread.Post([format, notice = std::move(notice)] {
-        Listeners listeners;
-        {
-            std::lock_guard lock(S().lock);
-            listeners = S().listeners[format];
-        }
-        for (const auto& weak : listeners)
-            if (auto listener = weak.lock()) notice(*listener);
-    });
-}
-
-MediationClientA::LoadAnswer NextAnswer(const std::string& unitId) {
-    std::lock_guard lock(S().lock);
-    auto it = S().scripts.find(unitId);
-    if (it == S().scripts.end() || it->second.loads.empty()) return {};
-    MediationClientA::LoadAnswer answer = it->second.loads.front();
-    if (it->second.loads.size() > 1) it->second.loads.pop_front();
-    return answer;
-}
-
-MediationClientA::ShowScript ShowOf(const std::string& unitId) {
-    std::lock_guard lock(S().lock);
-    auto it = S().scripts.find(unitId);
-    return it == S().scripts.end() ? MediationClientA::ShowScript{} : it->second.show;
+    S().listeners.Post(S().thread, format, std::move(notice));
 }
 
 // One load of the unit; `onFill` runs on the main thread before the loaded notice is posted.
 void Load(MediationAFormat format, const std::string& unitId,
           std::function<void(const MediationAAdInfo&)> onFill) {
-    MediationClientA::LoadAnswer answer = NextAnswer(unitId);
+    MediationClientA::LoadAnswer answer = S().scripts.NextLoad(unitId);
     S().delays.After(answer.delay, [format, unitId, answer, onFill] {
         if (answer.kind == MediationClientA::LoadAnswer::Kind::Fill) {
             MediationAAdInfo info = answer.info;
@@ -153,7 +124,7 @@ void ShowFullScreen(MediationAFormat format, const std::string& unitId) {
             S().loaded.erase(it);
         }
     }
-    MediationClientA::ShowScript script = ShowOf(unitId);
+    MediationClientA::ShowScript script = S().scripts.ShowOf(unitId);
     if (!ad || script.displayFails) {
         MediationAErrorInfo error = script.displayError;
         if (error.code.empty()) error.code = ad ? "UNSPECIFIED" : "AdNotReady";
@@ -277,8 +248,7 @@ void MediationClientA::SetUserId(const std::string& userId) {
 
 void MediationClientA::Subscribe(MediationAFormat format,
                                  const std::shared_ptr<IMediationAListener>& listener) {
-    std::lock_guard lock(S().lock);
-    S().listeners[format].push_back(listener);
+    S().listeners.Subscribe(format, listener);
 }
 
 void MediationClientA::LoadRewardedAd(const std::string& unitId) {
@@ -366,13 +336,11 @@ void MediationClientA::StartMRecAutoRefresh(const std::string& unitId) {
 }
 
 void MediationClientA::ScriptLoads(const std::string& unitId, std::vector<LoadAnswer> answers) {
-    std::lock_guard lock(S().lock);
-    S().scripts[unitId].loads.assign(answers.begin(), answers.end());
+    S().scripts.ScriptLoads(unitId, std::move(answers));
 }
 
 void MediationClientA::ScriptShow(const std::string& unitId, ShowScript script) {
-    std::lock_guard lock(S().lock);
-    S().scripts[unitId].show = std::move(script);
+    S().scripts.ScriptShow(unitId, std::move(script));
 }
 
 void MediationClientA::SetCountryCode(const std::string& countryCode) {

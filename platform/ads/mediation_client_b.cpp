@@ -1,25 +1,19 @@
 #include "platform/ads/mediation_client_b.h"
 
-#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
 
 #include "engine/core/reset_hooks.h"
 #include "platform/ads/ad_screen.h"
+#include "platform/ads/format_subscribers.h"
+#include "platform/ads/unit_scripts.h"
 #include "platform/ads/virtual_delays.h"
 #include "platform/analytics/sdk_call_log.h"
 #include "platform/core/platform_thread.h"
 
 namespace platform {
 namespace {
-
-using Subscribers = std::vector<std::weak_ptr<MediationBNotices>>;
-
-struct UnitScript {
-    std::deque<MediationClientB::LoadAnswer> loads;
-    MediationClientB::ShowScript show;
-};
 
 struct View {
     MediationBFormat format = MediationBFormat::Banner;
@@ -31,8 +25,8 @@ struct View {
 struct State {
     std::mutex lock;
     std::string key;
-    std::map<MediationBFormat, Subscribers> subscribers;
-    std::map<std::string, UnitScript> scripts;
+    FormatSubscribers<MediationBFormat, const MediationBNotices> subscribers;
+    UnitScripts<MediationClientB::LoadAnswer, MediationClientB::ShowScript> scripts;
     // Units with an ad loaded and not shown yet (full-screen), or loaded for their view (native).
     std::map<std::string, MediationBInfo> loaded;
     std::map<std::string, View> views;
@@ -45,10 +39,10 @@ State& S() {
         auto* s = new State();
         engine::ResetHooks::AddPersistent([s] {
             s->thread.Stop();
+            s->subscribers.Clear();
+            s->scripts.Clear();
             std::lock_guard lock(s->lock);
             s->key.clear();
-            s->subscribers.clear();
-            s->scripts.clear();
             s->loaded.clear();
             s->views.clear();
             s->delays.Clear();
@@ -67,15 +61,7 @@ void Record(const char* call, const std::string& unitId, SdkParams extra = SdkPa
 
 // Runs the notice on the client's thread for every live subscriber of the format.
 void Post(MediationBFormat format, std::function<void(const MediationBNotices&)> notice) {
-    S().thread.Post([format, notice = std::move(notice)] {
-        Subscribers subscribers;
-        {
-            std::lock_guard lock(S().lock);
-            subscribers = S().subscribers[format];
-        }
-        for (const auto& weak : subscribers)
-            if (auto s = weak.lock()) notice(*s);
-    });
+    S().subscribers.Post(S().thread, format, std::move(notice));
 }
 
 // One call of a notice member, skipped when the subscriber left it empty.
@@ -87,23 +73,8 @@ void Tell(MediationBFormat format, std::function<void(A...)> MediationBNotices::
     });
 }
 
-MediationClientB::LoadAnswer NextAnswer(const std::string& unitId) {
-    std::lock_guard lock(S().lock);
-    auto it = S().scripts.find(unitId);
-    if (it == S().scripts.end() || it->second.loads.empty()) return {};
-    MediationClientB::LoadAnswer answer = it->second.loads.front();
-    if (it->second.loads.size() > 1) it->second.loads.pop_front();
-    return answer;
-}
-
-MediationClientB::ShowScript ShowOf(const std::string& unitId) {
-    std::lock_guard lock(S().lock);
-    auto it = S().scripts.find(unitId);
-    return it == S().scripts.end() ? MediationClientB::ShowScript{} : it->second.show;
-}
-
 void Load(MediationBFormat format, const std::string& unitId) {
-    MediationClientB::LoadAnswer answer = NextAnswer(unitId);
+    MediationClientB::LoadAnswer answer = S().scripts.NextLoad(unitId);
     S().delays.After(answer.delay, [format, unitId, answer] {
         if (answer.kind != MediationClientB::LoadAnswer::Kind::Fill) {
             MediationBInfo error = answer.error;
@@ -140,7 +111,7 @@ void ShowFullScreen(MediationBFormat format, const std::string& unitId) {
             S().loaded.erase(it);
         }
     }
-    MediationClientB::ShowScript script = ShowOf(unitId);
+    MediationClientB::ShowScript script = S().scripts.ShowOf(unitId);
     if (!ad || script.showFails) {
         MediationBInfo info = ad.value_or(MediationBInfo{{"tpAdUnitId", unitId}});
         MediationBInfo error{{"code", ad ? "ShowFailed" : "NotReady"}};
@@ -234,8 +205,7 @@ void MediationClientB::Init(const std::string& appKey, std::function<void(bool)>
 }
 
 void MediationClientB::Subscribe(MediationBFormat format, const std::shared_ptr<MediationBNotices>& notices) {
-    std::lock_guard lock(S().lock);
-    S().subscribers[format].push_back(notices);
+    S().subscribers.Subscribe(format, notices);
 }
 
 void MediationClientB::LoadRewardVideo(const std::string& unitId) {
@@ -310,13 +280,11 @@ void MediationClientB::DestroyNative(const std::string& unitId) {
 }
 
 void MediationClientB::ScriptLoads(const std::string& unitId, std::vector<LoadAnswer> answers) {
-    std::lock_guard lock(S().lock);
-    S().scripts[unitId].loads.assign(answers.begin(), answers.end());
+    S().scripts.ScriptLoads(unitId, std::move(answers));
 }
 
 void MediationClientB::ScriptShow(const std::string& unitId, ShowScript script) {
-    std::lock_guard lock(S().lock);
-    S().scripts[unitId].show = script;
+    S().scripts.ScriptShow(unitId, script);
 }
 
 void MediationClientB::Notify(MediationBFormat format, std::function<void(const MediationBNotices&)> notice) {
