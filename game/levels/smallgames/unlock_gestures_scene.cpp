@@ -10,6 +10,7 @@
 #include "game/levels/smallgames/small_game_canvas.h"
 #include "game/levels/smallgames/small_game_scenes.h"
 #include "game/levels/smallgames/unlock_gesture_controller.h"
+#include "game/levels/smallgames/world_scene_parts.h"
 #include "game/shell/game_ui_nodes.h"
 
 namespace Halvane::Game {
@@ -25,6 +26,7 @@ engine::Vector2 PointOffset(int index) {
 }
 
 void BuildScene(engine::Scene&) {
+    WorldParts::NameGameLayers();
     auto* mgr = engine::GameObject::Create("UnlockGestures")->AddComponent<UnlockGestureController>();
     engine::GameObject* canvas = BuildSmallGameCanvas(mgr, GameUI::kBackground);
     GameUI::Translate(GameUI::Label("Prompt", canvas, "", 40, {680, 100}, {0, 420}, GameUI::kText),
