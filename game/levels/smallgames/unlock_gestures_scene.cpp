@@ -26,7 +26,6 @@ engine::Vector2 PointOffset(int index) {
 }
 
 void BuildScene(engine::Scene&) {
-    WorldParts::NameGameLayers();
     auto* mgr = engine::GameObject::Create("UnlockGestures")->AddComponent<UnlockGestureController>();
     engine::GameObject* canvas = BuildSmallGameCanvas(mgr, GameUI::kBackground);
     GameUI::Translate(GameUI::Label("Prompt", canvas, "", 40, {680, 100}, {0, 420}, GameUI::kText),
@@ -62,6 +61,7 @@ void BuildScene(engine::Scene&) {
 }  // namespace
 
 void RegisterUnlockGesturesScene() {
+    WorldParts::NameGameLayers();
     engine::SceneManager::RegisterScene(std::string(EnumName(SceneNameStruct::UnlockGestures)), BuildScene);
 }
 
