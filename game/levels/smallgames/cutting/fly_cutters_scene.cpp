@@ -10,6 +10,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "framework/ui/templates/ui_template_nodes.h"
+#include "game/levels/scene_name_struct.h"
 #include "game/levels/smallgames/cutting/cutting_scenes.h"
 #include "game/levels/smallgames/cutting/fly_cutters_mgr.h"
 #include "game/levels/smallgames/small_game_canvas.h"
@@ -95,7 +96,7 @@ void BuildScene(engine::Scene&) {
 }  // namespace
 
 void RegisterFlyCuttersScene() {
-    engine::SceneManager::RegisterScene("FlyCutters", BuildScene);
+    engine::SceneManager::RegisterScene(std::string(EnumName(SceneNameStruct::FlyCutters)), BuildScene);
 }
 
 }  // namespace Halvane::Game
