@@ -40,6 +40,10 @@ int SmallGameMgrBase::ShownVariant(int requested, size_t count) {
     return requested >= 0 && requested < static_cast<int>(count) ? requested : 0;
 }
 
+int SmallGameMgrBase::VariantToShow(size_t count) {
+    return ShownVariant(SmallGameManager::S()->GetRepeatSceneCount(CurLevel()), count);
+}
+
 engine::Routine SmallGameMgrBase::WaitSecChangeData() {
     co_await engine::WaitForSeconds{kStartDelaySeconds};
     OnSmallGameTipsShowFinishedCallBack(0, {});

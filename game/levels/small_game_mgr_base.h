@@ -32,6 +32,8 @@ class SmallGameMgrBase : public Velorn::TMonoSingleton<SmallGameMgrBase> {
     // for an index out of range; -1 when there is none. A scene builder that sets a level's pieces
     // up for the variant to be shown asks the same.
     static int ShownVariant(int requested, size_t count);
+    // The variant ShownVariant picks among `count` for what the schedule asks of the current level.
+    static int VariantToShow(size_t count);
     // The point of Canvas (its own coordinates) under the screen point as CanvasCamera sees it;
     // (0, 0) without either.
     engine::Vector2 GetUIPos(engine::Vector2 screenPoint) const;

@@ -19,9 +19,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/ui/canvas_group.h"
-#include "game/levels/level_record.h"
 #include "game/levels/scene_name_struct.h"
-#include "game/levels/small_game_manager.h"
 #include "game/levels/smallgames/ball.h"
 #include "game/levels/smallgames/line.h"
 #include "game/levels/smallgames/line_creator.h"
@@ -148,8 +146,7 @@ void BuildScene(engine::Scene&) {
     engine::GameObject* root = engine::GameObject::Create("Levels");
     const std::vector<LevelLayout>& levels = Levels();
     // The manager keeps the drawing of the level it is going to show.
-    const int shown =
-        SmallGameMgrBase::ShownVariant(SmallGameManager::S()->GetRepeatSceneCount(CurLevel()), levels.size());
+    const int shown = SmallGameMgrBase::VariantToShow(levels.size());
     for (size_t i = 0; i < levels.size(); ++i) {
         engine::GameObject* level = Level(root, levels[i]);
         mgr->goList.emplace_back(level);

@@ -15,9 +15,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/levels/level_record.h"
 #include "game/levels/scene_name_struct.h"
-#include "game/levels/small_game_manager.h"
 #include "game/levels/smallgames/photo_charging.h"
 #include "game/levels/smallgames/small_game_canvas.h"
 #include "game/levels/smallgames/world_scene_parts.h"
@@ -71,10 +69,7 @@ void Shape(engine::GameObject* go, engine::Vector2 size) {
 }
 
 void Paint(engine::GameObject* go, engine::Vector2 size, engine::Color color, int order) {
-    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-    sprite->color = color;
-    sprite->sortingOrder = order;
-    sprite->localBounds = engine::Bounds({0, 0, 0}, {size.x / kUnitsPerWorld, size.y / kUnitsPerWorld, 0});
+    WorldParts::Sprite(go, size / kUnitsPerWorld, color)->sortingOrder = order;
 }
 
 engine::GameObject* Variant(int number, const Layout& layout) {
@@ -105,10 +100,7 @@ std::shared_ptr<engine::SkeletonData> HandData() {
 }
 
 void BuildScene(engine::Scene&) {
-    const int count = static_cast<int>(std::size(kLayouts));
-    int index = SmallGameManager::S()->GetRepeatSceneCount(CurLevel());
-    if (index < 0 || index >= count) index = 0;
-    const Layout& layout = kLayouts[index];
+    const Layout& layout = kLayouts[SmallGameMgrBase::VariantToShow(std::size(kLayouts))];
 
     WorldParts::MainCameraAbove(kCameraHeight);
     auto* mgr = engine::GameObject::Create("PhotoCharging")->AddComponent<PhotoCharging>();
@@ -120,8 +112,9 @@ void BuildScene(engine::Scene&) {
     const engine::Vector2 deskSize{690, 1200};
     Shape(desk, deskSize);
     Paint(desk, deskSize, kDesk, 0);
-    for (int n = 0; n < count; ++n)
-        mgr->goList.emplace_back(Variant(n + 1, kLayouts[n]));
+    int number = 1;
+    for (const Layout& each : kLayouts)
+        mgr->goList.emplace_back(Variant(number++, each));
 
     mgr->startGo = Flat("Start", nullptr, layout.plug, 0);
     Shape(mgr->startGo.get(), kPlugSize);

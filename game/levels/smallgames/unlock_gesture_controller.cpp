@@ -11,6 +11,7 @@
 #include "framework/core/event_system.h"
 #include "framework/core/timer.h"
 #include "framework/features/custom_vibration.h"
+#include "game/levels/smallgames/world_scene_parts.h"
 #include "game/shell/event_id.h"
 
 namespace Halvane::Game {
@@ -19,8 +20,6 @@ namespace {
 // How far in front of the main camera the lines lie.
 constexpr float kLineDepth = 10;
 constexpr const char* kKeysTag = "TheKeys";
-// The layer named "Line", which the lines are drawn on.
-constexpr int kLineLayer = 8;
 constexpr float kTipShakeSeconds = 0.5f;
 constexpr float kTipShownSeconds = 2.0f;
 constexpr float kTipFadeSeconds = 0.8f;
@@ -182,7 +181,7 @@ engine::GameObject* UnlockGestureController::GetClickUI(const std::string& tagNa
 
 engine::LineRenderer* UnlockGestureController::CreateLineRender() {
     engine::GameObject* go = engine::GameObject::Create("LR", lineParent.get());
-    go->layer = kLineLayer;
+    go->layer = WorldParts::kLineLayer;
     auto* line = go->AddComponent<engine::LineRenderer>();
     line->material = lineMat;
     line->startWidth = lineWidth;

@@ -10,6 +10,7 @@
 #include "game/levels/smallgames/small_game_canvas.h"
 #include "game/levels/smallgames/small_game_scenes.h"
 #include "game/levels/smallgames/unlock_gesture_controller.h"
+#include "game/levels/smallgames/world_scene_parts.h"
 #include "game/shell/game_ui_nodes.h"
 
 namespace Halvane::Game {
@@ -60,6 +61,7 @@ void BuildScene(engine::Scene&) {
 }  // namespace
 
 void RegisterUnlockGesturesScene() {
+    WorldParts::NameGameLayers();
     engine::SceneManager::RegisterScene(std::string(EnumName(SceneNameStruct::UnlockGestures)), BuildScene);
 }
 

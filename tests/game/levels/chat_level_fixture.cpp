@@ -1,5 +1,7 @@
 #include "chat_level_fixture.h"
 
+#include <any>
+
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "framework/core/module.h"
@@ -34,7 +36,10 @@ class EventRecorder : public Velorn::IDataAnalysisAdapter {
     explicit EventRecorder(std::vector<SentEvent>& events) : events_(events) {}
     std::string Platform() const override { return "thinkingdata"; }
     void LevelFailed(const std::string&, const std::string&) override {}
-    void CustomEvent(const std::string& eventID, const std::any&) override { Add({eventID, {}, {}}); }
+    void CustomEvent(const std::string& eventID, const std::any& label) override {
+        const auto* text = std::any_cast<std::string>(&label);
+        Add({eventID, {}, {}, text ? *text : std::string()});
+    }
     void CustomEventDurationStart(const std::string&) override {}
     void CustomEventDuration(const std::string&, int64_t) override {}
     void CustomEventDic(const std::string& eventID, const Velorn::EventParams& dic) override {

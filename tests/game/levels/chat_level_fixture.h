@@ -22,6 +22,8 @@ struct SentEvent {
     std::string name;
     Velorn::EventParams params;
     Velorn::EventObjectParams values;
+    // The text label of an event sent with one, or "".
+    std::string label = {};
     // The player record's level as the event was sent.
     int levelThen = 0;
     // A text parameter, or "" without it.

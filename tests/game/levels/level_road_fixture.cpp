@@ -78,6 +78,11 @@ int LevelRoadTest::EventCount(const std::string& name) const {
     return static_cast<int>(std::count(analytics->events.begin(), analytics->events.end(), name));
 }
 
+int LevelRoadTest::EventCount(const std::string& name, const std::string& label) const {
+    return static_cast<int>(
+        std::count(analytics->labeled.begin(), analytics->labeled.end(), name + " " + label));
+}
+
 Velorn::EventParams LevelRoadTest::LastParams(const std::string& name) const {
     for (size_t i = analytics->events.size(); i-- > 0;) {
         if (analytics->events[i] == name) return analytics->params[i];

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "chat_level_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/io/player_prefs.h"
@@ -50,9 +52,12 @@ class MainGamePanelTest : public testing_support::ChatLevelTest {
         return height;
     }
     static float ChatHeight() { return Chat()->m_ChatItemParent->rect().height; }
-    // An interstitial request that reached the ad manager and passed its spacing; the tag is the
-    // one the test's step sends.
-    bool InterstitialAsked(const std::string& tag) { return !Sent("s_ads_inter_cilck").empty(); }
+    // An interstitial request under `tag` that reached the ad manager and passed its spacing.
+    bool InterstitialAsked(const std::string& tag) {
+        std::vector<testing_support::SentEvent> asked = Sent("s_ads_inter_cilck");
+        return std::any_of(asked.begin(), asked.end(),
+                           [&](const testing_support::SentEvent& e) { return e.label == tag; });
+    }
 };
 
 TEST_F(MainGamePanelTest, TheOpenShowsThePartnerTheTitleAndTheOpeningMessageWithItsAnswers) {

@@ -207,7 +207,8 @@ TEST_F(SmallGamePanelTest, AnAgainTapAsksForTheInterstitialOfANonOrganicPlayerAt
     Velorn::InstallReferrerMgr::S()->SetOrganic(false);
     StepFrames(3);
     Panel()->m_AgainBtn->Press();
-    EXPECT_EQ(EventCount("s_ads_inter_cilck"), 1) << "the interstitial request passed the spacing";
+    EXPECT_EQ(EventCount("s_ads_inter_cilck", "SmallGamePanel_Again"), 1)
+        << "the interstitial request passed the spacing";
     EXPECT_EQ(EventCount("gt_end_play"), 2);
 }
 

@@ -28,8 +28,11 @@ class SuccessPanelTest : public LevelRoadTest {
         Step();
     }
     // How many interstitial requests under the success panel's tag reached the ad manager.
-    // Interstitial requests that reached the ad manager and passed its spacing.
-    size_t InterRequests() { return static_cast<size_t>(EventCount("s_ads_inter_cilck")); }
+    // Interstitial requests under the success panel's tag that reached the ad manager and passed
+    // its spacing.
+    size_t InterRequests() {
+        return static_cast<size_t>(EventCount("s_ads_inter_cilck", "SuccessPanelInterAD"));
+    }
 };
 
 TEST_F(SuccessPanelTest, ContinueLeadsToTheNextSmallGameUntilAllArePassedThenToTheNextChatLevel) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "game/levels/scene_name_struct.h"
@@ -104,6 +105,8 @@ TEST_F(UnlockGesturesTest, AfterTheWinTheStrokeIsNoLongerJudgedAndNoNewStrokeSta
     MoveTo(4, 2);
     ASSERT_TRUE(Game()->isSuccess());
     EXPECT_EQ(Game()->catchLineRender.size(), 3u) << "a segment per key, the last one open";
+    for (const auto& line : Game()->catchLineRender)
+        EXPECT_EQ(engine::LayerMask::LayerToName(line->gameObject()->layer), "Line");
     MoveTo(2, 5);
     EXPECT_FALSE(TipShown()) << "a key after the win is no wrong key";
     Release(5);

@@ -14,6 +14,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/levels/scene_name_struct.h"
 #include "game/levels/smallgames/cutting/cutting_scenes.h"
 #include "game/levels/smallgames/cutting/cutting_sushi_manager.h"
 #include "game/levels/smallgames/cutting/knife_controller.h"
@@ -121,7 +122,7 @@ void BuildScene(engine::Scene&) {
 }  // namespace
 
 void RegisterCuttingSushiScene() {
-    engine::SceneManager::RegisterScene("CuttingSushi", BuildScene);
+    engine::SceneManager::RegisterScene(std::string(EnumName(SceneNameStruct::CuttingSushi)), BuildScene);
 }
 
 }  // namespace Halvane::Game

@@ -10,8 +10,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "framework/ui/templates/ui_template_nodes.h"
-#include "game/levels/level_record.h"
-#include "game/levels/small_game_manager.h"
+#include "game/levels/scene_name_struct.h"
 #include "game/levels/smallgames/cutting/cutting_scenes.h"
 #include "game/levels/smallgames/cutting/fly_cutters_mgr.h"
 #include "game/levels/smallgames/small_game_canvas.h"
@@ -66,10 +65,7 @@ void BuildKnife(engine::GameObject* root) {
 }
 
 void BuildScene(engine::Scene&) {
-    const int count = static_cast<int>(std::size(kLayouts));
-    int index = SmallGameManager::S()->GetRepeatSceneCount(CurLevel());
-    if (index < 0 || index >= count) index = 0;
-    const Layout& layout = kLayouts[index];
+    const Layout& layout = kLayouts[SmallGameMgrBase::VariantToShow(std::size(kLayouts))];
 
     auto* mgr = engine::GameObject::Create("FlyCutters")->AddComponent<FlyCuttersMgr>();
     engine::GameObject* canvasObject = BuildSmallGameCanvas(mgr, layout.sky);
@@ -100,7 +96,7 @@ void BuildScene(engine::Scene&) {
 }  // namespace
 
 void RegisterFlyCuttersScene() {
-    engine::SceneManager::RegisterScene("FlyCutters", BuildScene);
+    engine::SceneManager::RegisterScene(std::string(EnumName(SceneNameStruct::FlyCutters)), BuildScene);
 }
 
 }  // namespace Halvane::Game

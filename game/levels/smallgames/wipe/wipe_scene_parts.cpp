@@ -29,10 +29,7 @@ engine::SpriteRenderer* OrderedSprite(engine::GameObject* go, engine::Vector2 si
 }  // namespace
 
 engine::Camera* WipeParts::TopCamera() {
-    engine::Camera* camera = WorldParts::MainCamera();
-    camera->transform()->position({0, kCameraHeight, 0});
-    camera->transform()->rotation(engine::Quaternion::Euler(90, 0, 0));
-    return camera;
+    return WorldParts::MainCameraAbove(kCameraHeight);
 }
 
 engine::GameObject* WipeParts::Flat(const std::string& name, engine::GameObject* parent, const Spot& spot,
