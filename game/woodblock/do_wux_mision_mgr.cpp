@@ -5,10 +5,18 @@
 
 namespace Halvane::Game {
 
+namespace {
+
+std::optional<int> DrawLogged(const std::string& itemType) {
+    std::optional<int> value = TDWoodgameTable::FindInnerRandomValue(itemType);
+    if (!value) Velorn::Log::e("DoWuxMisionMgr: the woodgame table has no {0} row", itemType);
+    return value;
+}
+
+}  // namespace
+
 int DoWuxMisionMgr::Draw(const std::string& itemType) {
-    if (std::optional<int> value = TDWoodgameTable::FindInnerRandomValue(itemType)) return *value;
-    Velorn::Log::e("DoWuxMisionMgr: the woodgame table has no {0} row", itemType);
-    return 0;
+    return DrawLogged(itemType).value_or(0);
 }
 
 int DoWuxMisionMgr::GetCash() {
@@ -24,9 +32,7 @@ int DoWuxMisionMgr::GetHg_Ad() {
 }
 
 bool DoWuxMisionMgr::HasReward(const std::string& itemType) {
-    if (TDWoodgameTable::FindInnerRandomValue(itemType)) return true;
-    Velorn::Log::e("The woodgame table has no row {0}", itemType);
-    return false;
+    return DrawLogged(itemType).has_value();
 }
 
 }  // namespace Halvane::Game

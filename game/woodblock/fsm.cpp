@@ -1,9 +1,8 @@
 #include "game/woodblock/fsm.h"
 
-#include <algorithm>
-
 #include "engine/anim/animator.h"
 #include "engine/core/debug_log.h"
+#include "framework/core/text_case.h"
 
 namespace Halvane::Game {
 
@@ -28,11 +27,7 @@ void FSM::SetNextState(const std::string& name, bool immediate, bool repeatState
 }
 
 int FSM::GetCurrStateHash() const {
-    std::string lower = currName;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return engine::Animator::StringToHash(lower);
+    return engine::Animator::StringToHash(Velorn::TextCase::ToLower(currName));
 }
 
 const FSMStateInfo* FSM::Find(const std::string& name) const {

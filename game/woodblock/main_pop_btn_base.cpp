@@ -7,6 +7,7 @@
 #include "framework/ui/ui_mgr.h"
 #include "game/shell/event_id.h"
 #include "game/shell/ui_id.h"
+#include "game/woodblock/board_state.h"
 #include "game/woodblock/woodenblock_matrix_ctrl.h"
 
 using Halvane::Game::EventID;
@@ -66,8 +67,7 @@ void MainPopBtnBase::DataAnlysisMgr(int item) {
 bool MainPopBtnBase::BeginUse(int owned, int item) {
     if (owned <= 0) {
         Velorn::UIMgr::S()->OpenPanel(Halvane::Game::UIID::PopStorePanel);
-        if (WoodenblockMatrixCtrl* board = WoodenblockMatrixCtrl::Find())
-            board->ChangeFsmState(WoodenCtrlFsmState::Wait, nullptr);
+        Halvane::Game::ChangeBoardState(WoodenCtrlFsmState::Wait);
         return false;
     }
     Velorn::EventSystem::S()->Send(EventID::OnPopUsedStart, engine::ObjectArray{m_PopType});

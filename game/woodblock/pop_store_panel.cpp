@@ -9,6 +9,7 @@
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_data.h"
 #include "game/tables/td_woodshop_table.h"
+#include "game/woodblock/board_state.h"
 #include "game/woodblock/treasure_chest_data.h"
 #include "game/woodblock/woodenblock_matrix_ctrl.h"
 
@@ -74,8 +75,7 @@ void PopStorePanel::OnPanelOpen(const engine::ObjectArray& args) {
 
 void PopStorePanel::OnClose() {
     AbstractAnimPanel::OnClose();
-    if (WoodenblockMatrixCtrl* board = WoodenblockMatrixCtrl::Find())
-        board->ChangeFsmState(WoodenCtrlFsmState::Game, nullptr);
+    ChangeBoardState(WoodenCtrlFsmState::Game);
     Velorn::EventSystem::S()->Send(EventID::OnPopChange);
 }
 

@@ -8,18 +8,17 @@
 #include "engine/input/input.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/canvas_group.h"
-#include "framework/ads/ads_mgr.h"
 #include "framework/core/event_system.h"
 #include "framework/core/timer.h"
 #include "framework/sdk/data_analysis_mgr.h"
-#include "framework/sdk/install_referrer_mgr.h"
 #include "framework/tables/td_language_table.h"
-#include "framework/ui/float_message.h"
 #include "framework/ui/ui_mgr.h"
+#include "game/levels/level_ads.h"
 #include "game/shell/event_id.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_data.h"
 #include "game/shell/ui_id.h"
+#include "game/woodblock/board_state.h"
 #include "game/woodblock/touch_x.h"
 #include "game/woodblock/treasure_chest_data.h"
 #include "game/woodblock/treasure_chest_data_mgr.h"
@@ -242,21 +241,12 @@ void WoodMainPanel::OnEliminateBlocks(int, const engine::ObjectArray& param) {
 }
 
 void WoodMainPanel::RunHourglass(bool clearedLines) {
-    if (WoodenblockMatrixCtrl* board = Board()) board->ChangeFsmState(WoodenCtrlFsmState::Wait, nullptr);
+    Halvane::Game::ChangeBoardState(WoodenCtrlFsmState::Wait);
     const PlayerInfoData* record = Record();
     const int level = record ? record->curLevel : 0;
-    Velorn::AdsMgr* ads = Velorn::AdsMgr::S();
-    if (!Velorn::InstallReferrerMgr::S()->isNonOrganicUser() && ads->IsTimeShowAble(level) &&
-        ads->IsInterReady("Inter0")) {
-        Velorn::FloatMessage::S()->ShowMsg(std::string("Ad is coming..."));
-        Velorn::Timer::S()->Post2Scale(Velorn::Run<int>::Guarded(this,
-                                                                 [level](int) {
-                                                                     Velorn::AdsMgr::S()->PlayInterAd(
-                                                                         "SandglassPanelInter",
-                                                                         Velorn::Run<bool>([](bool) {}),
-                                                                         level, "Inter0");
-                                                                 }),
-                                       kHourglassAdDelay);
+    if (Halvane::Game::LevelAds::OrganicInterReady(level)) {
+        Halvane::Game::LevelAds::ShowAdComing();
+        Halvane::Game::LevelAds::PlayInterAdAfter("SandglassPanelInter", level, kHourglassAdDelay);
     }
     Velorn::Timer::S()->Post2Scale(Velorn::Run<int>::Guarded(this,
                                                              [this](int) {
@@ -370,7 +360,7 @@ void WoodMainPanel::OnGameStateChange(int, const engine::ObjectArray&) {
 
 void WoodMainPanel::OnStoreBtnClick() {
     Velorn::UIMgr::S()->OpenPanel(Halvane::Game::UIID::PopStorePanel);
-    if (WoodenblockMatrixCtrl* board = Board()) board->ChangeFsmState(WoodenCtrlFsmState::Wait, nullptr);
+    Halvane::Game::ChangeBoardState(WoodenCtrlFsmState::Wait);
     HideHand();
 }
 

@@ -324,7 +324,7 @@ void WoodenblockMatrixCtrl::LoadBlocksFromMatrixData() {
     }
     const auto& stored = m_MyWoodenblockMatrixData->Puzzles();
     for (int k = 0; k < kSlotCount && static_cast<size_t>(k) < stored.size(); ++k) {
-        if (!stored[k] || !m_WoodenBlockPuzzlPre) continue;
+        if (!stored[k]) continue;
         WoodenBlockPuzzleData mask;
         for (int i = 0; i < kPiece; ++i) {
             for (int j = 0; j < kPiece; ++j) {
@@ -332,14 +332,8 @@ void WoodenblockMatrixCtrl::LoadBlocksFromMatrixData() {
                 mask.PuzzleData()[i][j] = cell && cell->MyMatrixGroupState() != MatrixGroupState::Null;
             }
         }
-        engine::Transform* anchor = Anchor(k);
-        engine::GameObject* copy = engine::GameObject::Instantiate(m_WoodenBlockPuzzlPre.get(),
-                                                                   anchor ? anchor->gameObject() : nullptr);
-        copy->SetActive(true);
-        copy->transform()->localPosition(engine::Vector3::zero());
-        WoodenBlockPuzzle* piece = copy->GetComponent<WoodenBlockPuzzle>();
+        WoodenBlockPuzzle* piece = NewPuzzle(mask, Anchor(k));
         if (!piece) continue;
-        piece->Init(mask, anchor);
         piece->GenerateBlocks();
         m_WoodenBlockPuzzleCurLst[static_cast<size_t>(k)] = piece;
     }
@@ -358,18 +352,23 @@ void WoodenblockMatrixCtrl::SavePuzsle() {
     m_MyWoodenblockMatrixData->SaveData();
 }
 
-WoodenBlockPuzzle* WoodenblockMatrixCtrl::GenerateOnePuzzles(int numCount, int mirror, int rotate,
-                                                             engine::Transform* partent) {
-    if (!m_WoodenBlockPuzzlPre || numCount < 0 ||
-        static_cast<size_t>(numCount) >= m_WoodenBlockPuzzleDataPres.size())
-        return nullptr;
-    engine::GameObject* copy = engine::GameObject::Instantiate(m_WoodenBlockPuzzlPre.get(),
-                                                               partent ? partent->gameObject() : nullptr);
+WoodenBlockPuzzle* WoodenblockMatrixCtrl::NewPuzzle(const WoodenBlockPuzzleData& mask,
+                                                    engine::Transform* home) {
+    if (!m_WoodenBlockPuzzlPre) return nullptr;
+    engine::GameObject* copy =
+        engine::GameObject::Instantiate(m_WoodenBlockPuzzlPre.get(), home ? home->gameObject() : nullptr);
     copy->SetActive(true);
     copy->transform()->localPosition(engine::Vector3::zero());
     WoodenBlockPuzzle* piece = copy->GetComponent<WoodenBlockPuzzle>();
+    if (piece) piece->Init(mask, home);
+    return piece;
+}
+
+WoodenBlockPuzzle* WoodenblockMatrixCtrl::GenerateOnePuzzles(int numCount, int mirror, int rotate,
+                                                             engine::Transform* partent) {
+    if (numCount < 0 || static_cast<size_t>(numCount) >= m_WoodenBlockPuzzleDataPres.size()) return nullptr;
+    WoodenBlockPuzzle* piece = NewPuzzle(m_WoodenBlockPuzzleDataPres[static_cast<size_t>(numCount)], partent);
     if (!piece) return nullptr;
-    piece->Init(m_WoodenBlockPuzzleDataPres[static_cast<size_t>(numCount)], partent);
     if (mirror == 0) piece->MirrorPuzzle();
     for (int turn = 0; turn < rotate; ++turn)
         piece->RotatePuzzle();

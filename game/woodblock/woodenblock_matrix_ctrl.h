@@ -154,6 +154,9 @@ class WoodenblockMatrixCtrl : public Velorn::TMonoSingleton<WoodenblockMatrixCtr
     void EnterWait();
     void ExitShowingButtons();
     void EnterOverWaiting();
+    // What the player sees a moment after losing: the pieces left above the board, the spare
+    // pieces on the slots, and the lose panel.
+    void ShowLoseView();
     void EnterOver();
     void UpdateBomb();
     void EnterGuid();
@@ -171,6 +174,9 @@ class WoodenblockMatrixCtrl : public Velorn::TMonoSingleton<WoodenblockMatrixCtr
     void HightLightBestPos();
     void HightLightGroundAndClear();
     void HightLightBlockAndClear();
+    // A shown copy of the piece template under `home`, initialised with `mask`; null without a
+    // template.
+    WoodenBlockPuzzle* NewPuzzle(const WoodenBlockPuzzleData& mask, engine::Transform* home);
     // A new set without writing the record file.
     void DealNewSet();
     // Sends OnPuzzleDown with the slot list.

@@ -178,38 +178,32 @@ void WoodenblockMatrixCtrl::UsePopCleaner() {
 
 void WoodenblockMatrixCtrl::EnterOverWaiting() {
     ShowButtons(false);
-    Velorn::Timer::S()->Post2Scale(
-        Velorn::Run<int>::Guarded(
-            this,
-            [this](int) {
-                const auto left = GetPuzzlesList();
-                auto show = [this](WoodenBlockPuzzle* piece, int anchor) {
-                    if (engine::Transform* at = Anchor(anchor))
-                        piece->MoveTo(at->position(), kLeftScale, true);
-                };
-                if (left.size() == 1) {
-                    show(left[0], kLeftSingle);
-                } else if (left.size() >= 2) {
-                    show(left[0], kLeftFirst);
-                    show(left[1], kLeftSecond);
-                    if (left.size() >= 3) show(left[2], kLeftThird);
-                }
-                m_SiglePuzzleLsit.clear();
-                for (int a = kFirstSpare; a < kFirstSpare + kSlotCount; ++a) {
-                    engine::Transform* anchor = Anchor(a);
-                    if (!anchor || !m_WoodenBlockPuzzlPre || m_WoodenBlockPuzzleDataPres.empty()) continue;
-                    engine::GameObject* copy =
-                        engine::GameObject::Instantiate(m_WoodenBlockPuzzlPre.get(), anchor->gameObject());
-                    copy->SetActive(true);
-                    WoodenBlockPuzzle* spare = copy->GetComponent<WoodenBlockPuzzle>();
-                    if (!spare) continue;
-                    spare->Init(m_WoodenBlockPuzzleDataPres.front(), anchor);
-                    spare->GenerateBlocks();
-                    m_SiglePuzzleLsit.emplace_back(spare);
-                }
-                Velorn::UIMgr::S()->OpenPanel(Halvane::Game::UIID::LosePanel);
-            }),
-        kLoseViewDelay);
+    Velorn::Timer::S()->Post2Scale(Velorn::Run<int>::Guarded(this, [this](int) { ShowLoseView(); }),
+                                   kLoseViewDelay);
+}
+
+void WoodenblockMatrixCtrl::ShowLoseView() {
+    const auto left = GetPuzzlesList();
+    auto show = [this](WoodenBlockPuzzle* piece, int anchor) {
+        if (engine::Transform* at = Anchor(anchor)) piece->MoveTo(at->position(), kLeftScale, true);
+    };
+    if (left.size() == 1) {
+        show(left[0], kLeftSingle);
+    } else if (left.size() >= 2) {
+        show(left[0], kLeftFirst);
+        show(left[1], kLeftSecond);
+        if (left.size() >= 3) show(left[2], kLeftThird);
+    }
+    m_SiglePuzzleLsit.clear();
+    for (int a = kFirstSpare; a < kFirstSpare + kSlotCount; ++a) {
+        engine::Transform* anchor = Anchor(a);
+        if (!anchor || m_WoodenBlockPuzzleDataPres.empty()) continue;
+        WoodenBlockPuzzle* spare = NewPuzzle(m_WoodenBlockPuzzleDataPres.front(), anchor);
+        if (!spare) continue;
+        spare->GenerateBlocks();
+        m_SiglePuzzleLsit.emplace_back(spare);
+    }
+    Velorn::UIMgr::S()->OpenPanel(Halvane::Game::UIID::LosePanel);
 }
 
 void WoodenblockMatrixCtrl::OnLosePanelClick(int, const engine::ObjectArray& param) {

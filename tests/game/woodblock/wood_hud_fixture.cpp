@@ -3,12 +3,14 @@
 #include "engine/assets/resources.h"
 #include "engine/input/input.h"
 #include "engine/ui/pointer_event_data.h"
+#include "framework/sdk/data_analysis_mgr.h"
 #include "framework/ui/panel_info.h"
 #include "framework/ui/templates/ui_template_nodes.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/tables/td_woodshop_table.h"
 #include "game/woodblock/treasure_chest_data.h"
+#include "sent_analytics.h"
 #include "support/shell_panel_fixture.h"
 #include "support/table_fixture.h"
 
@@ -36,6 +38,9 @@ void WoodHudTest::Restart() {
 void WoodHudTest::Prepare() {
     analytics = std::make_shared<testing_support::RecordingAdapter>("thinkingdata");
     testing_support::PrepareShellPanels(analytics);
+    // The shell's recorder keeps parameters apart from plain events; this one keeps them together.
+    sentEvents.clear();
+    Velorn::DataAnalysisMgr::S()->AddAdapter(std::make_shared<SentAnalytics>(sentEvents));
     for (const char* path :
          {"UI/Panels/Panels/SandglassPanel", "UI/Panels/GamePanels/LevelPanel/LevelPanelB"})
         engine::Resources::RegisterTemplate(path, BuildStandIn);
@@ -89,8 +94,8 @@ int& WoodHudTest::Coins() {
 }
 
 const Velorn::EventParams* WoodHudTest::LastSent(const std::string& event) const {
-    for (size_t i = analytics->events.size(); i-- > 0;) {
-        if (analytics->events[i] == event) return &analytics->params[i];
+    for (auto it = sentEvents.rbegin(); it != sentEvents.rend(); ++it) {
+        if (it->first == event) return &it->second;
     }
     return nullptr;
 }

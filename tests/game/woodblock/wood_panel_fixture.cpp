@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "framework/core/event_system.h"
 #include "framework/core/module.h"
-#include "framework/core/string_format.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/tables/i18_mgr.h"
 #include "framework/tables/table_read_thread_work.h"
@@ -13,6 +12,7 @@
 #include "game/shell/ui_data_module.h"
 #include "game/tables/td_woodgame_table.h"
 #include "game/woodblock/wood_panels.h"
+#include "sent_analytics.h"
 #include "support/table_fixture.h"
 
 namespace woodblock_testing {
@@ -20,28 +20,6 @@ namespace woodblock_testing {
 namespace {
 
 class ModuleHolder : public Velorn::AbstractModuleMgr {};
-
-class EventRecorder : public Velorn::IDataAnalysisAdapter {
-  public:
-    explicit EventRecorder(std::vector<std::pair<std::string, Velorn::EventParams>>& sent) : sent_(sent) {}
-    std::string Platform() const override { return "thinkingdata"; }
-    void LevelFailed(const std::string&, const std::string&) override {}
-    void CustomEvent(const std::string& eventID, const std::any&) override { sent_.push_back({eventID, {}}); }
-    void CustomEventDurationStart(const std::string&) override {}
-    void CustomEventDuration(const std::string&, int64_t) override {}
-    void CustomEventDic(const std::string& eventID, const Velorn::EventParams& dic) override {
-        sent_.push_back({eventID, dic});
-    }
-    void CustomEventDic(const std::string& eventID, const Velorn::EventObjectParams& dic) override {
-        Velorn::EventParams texts;
-        for (const auto& [key, value] : dic)
-            texts.emplace_back(key, Velorn::FormatObjects("{0}", engine::ObjectArray{value}));
-        sent_.push_back({eventID, texts});
-    }
-
-  private:
-    std::vector<std::pair<std::string, Velorn::EventParams>>& sent_;
-};
 
 }  // namespace
 
@@ -55,7 +33,7 @@ void WoodPanelTest::SetUp() {
     Velorn::TDTableMetaData language = Velorn::TDLanguageTable::GetLanguageMetaData();
     Velorn::TableReadThreadWork::ReadSync(language.onParse(), language.tableName);
     UseFixedWoodgame();
-    Velorn::DataAnalysisMgr::S()->AddAdapter(std::make_shared<EventRecorder>(sentEvents));
+    Velorn::DataAnalysisMgr::S()->AddAdapter(std::make_shared<SentAnalytics>(sentEvents));
 }
 
 void WoodPanelTest::TearDown() {
@@ -77,10 +55,7 @@ void WoodPanelTest::UseFixedWoodgame() {
 }
 
 std::vector<Velorn::EventParams> WoodPanelTest::Sent(const std::string& name) const {
-    std::vector<Velorn::EventParams> out;
-    for (const auto& [event, params] : sentEvents)
-        if (event == name) out.push_back(params);
-    return out;
+    return ParamsOf(sentEvents, name);
 }
 
 std::vector<std::string> WoodPanelTest::Payloads(Halvane::Game::EventID key) const {

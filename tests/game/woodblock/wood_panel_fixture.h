@@ -9,6 +9,7 @@
 #include "framework/ui/ui_mgr.h"
 #include "game/shell/event_id.h"
 #include "game/shell/ui_id.h"
+#include "sent_analytics.h"
 #include "wood_game_fixture.h"
 
 namespace woodblock_testing {
@@ -42,7 +43,7 @@ class WoodPanelTest : public WoodGameTest {
     void Listen(Halvane::Game::EventID key);
 
     // Every analytics event as it was sent: its name and its text parameters (none for a plain one).
-    std::vector<std::pair<std::string, Velorn::EventParams>> sentEvents;
+    SentEvents sentEvents;
 
   private:
     void OnEvent(int key, const engine::ObjectArray& param);
