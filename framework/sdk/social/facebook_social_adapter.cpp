@@ -165,10 +165,7 @@ void FacebookSocialAdapter::PostScore(int score) {
 void FacebookSocialAdapter::ShareLink(const std::string& contentURL, const std::string& contentTitle,
                                       const std::string& contentDescription, const std::string& photoURL,
                                       const ResultCallback& callback) {
-    if (!SocialClient::IsInitialized()) {
-        if (callback) callback(false);
-        return;
-    }
+    if (!ClientStarted(callback)) return;
     SocialClient::ShareLink(contentURL, contentTitle, contentDescription, photoURL,
                             [callback](const SocialResult& result) {
                                 AnswerShare(result, "Share Context 2 FB Error:", callback);
@@ -179,10 +176,7 @@ void FacebookSocialAdapter::FeedShare(const std::string& toId, const std::string
                                       const std::string& linkName, const std::string& linkCaption,
                                       const std::string& linkDescription, const std::string& picture,
                                       const std::string& mediaSource, const ResultCallback& callback) {
-    if (!SocialClient::IsInitialized()) {
-        if (callback) callback(false);
-        return;
-    }
+    if (!ClientStarted(callback)) return;
     SocialClient::FeedShare(toId, link, linkName, linkCaption, linkDescription, picture, mediaSource,
                             [callback](const SocialResult& result) {
                                 AnswerShare(result, "FeedShare Context 2 FB Error:", callback);
@@ -191,23 +185,23 @@ void FacebookSocialAdapter::FeedShare(const std::string& toId, const std::string
 
 void FacebookSocialAdapter::RequestFriends(const std::string& message, const std::string& title,
                                            const std::string& data, const ResultCallback& callBack) {
-    if (!SocialClient::IsInitialized()) {
-        if (callBack) callBack(false);
-        return;
-    }
+    if (!ClientStarted(callBack)) return;
     SocialClient::AppRequest(message, data, title, [callBack](const SocialResult& result) {
         AnswerShare(result, "RequestFriends2 FB Error:", callBack);
     });
 }
 
 void FacebookSocialAdapter::RequestFriends(const std::string& message, const ResultCallback& callBack) {
-    if (!SocialClient::IsInitialized()) {
-        if (callBack) callBack(false);
-        return;
-    }
+    if (!ClientStarted(callBack)) return;
     SocialClient::AppRequest(message, std::nullopt, std::nullopt, [callBack](const SocialResult& result) {
         AnswerShare(result, "RequestFriends2 FB Error:", callBack);
     });
+}
+
+bool FacebookSocialAdapter::ClientStarted(const ResultCallback& callback) {
+    if (SocialClient::IsInitialized()) return true;
+    if (callback) callback(false);
+    return false;
 }
 
 void FacebookSocialAdapter::AnswerShare(const SocialResult& result, const char* errorPrefix,
