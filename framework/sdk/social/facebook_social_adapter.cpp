@@ -44,6 +44,15 @@ std::optional<int> ToInt32(const nlohmann::json& value) {
     return static_cast<int>(*number);
 }
 
+// The array "data" of an answer's body; null when the body has none. The client has parsed the
+// body already, off the main thread.
+const nlohmann::json* DataArray(const SocialResult& result) {
+    const nlohmann::json& dictionary = result.resultDictionary;
+    if (!dictionary.is_object()) return nullptr;
+    auto data = dictionary.find("data");
+    return data != dictionary.end() && data->is_array() ? &*data : nullptr;
+}
+
 }  // namespace
 
 void FacebookSocialAdapter::Init() {
@@ -213,10 +222,8 @@ void FacebookSocialAdapter::AnswerShare(const SocialResult& result, const char* 
 
 void FacebookSocialAdapter::OnRefreshFriendsCallback(const SocialResult& result) {
     m_FriendsDataTimeRecorder.RecordRefreshTime();
-    nlohmann::json parsed = nlohmann::json::parse(result.rawResult, nullptr, false);
-    if (!parsed.is_object()) return;
-    auto data = parsed.find("data");
-    if (data == parsed.end() || !data->is_array()) return;
+    const nlohmann::json* data = DataArray(result);
+    if (!data) return;
     for (size_t i = data->size(); i-- > 0;) {
         const nlohmann::json& entry = (*data)[i];
         std::string id = GetStringSafety(entry, "id");
@@ -225,10 +232,8 @@ void FacebookSocialAdapter::OnRefreshFriendsCallback(const SocialResult& result)
 }
 
 void FacebookSocialAdapter::OnRefreshScoreCallBack(const SocialResult& result) {
-    const nlohmann::json& dictionary = result.resultDictionary;
-    if (!dictionary.is_object()) return;
-    auto data = dictionary.find("data");
-    if (data == dictionary.end() || !data->is_array()) return;
+    const nlohmann::json* data = DataArray(result);
+    if (!data) return;
     m_RankDataTimeRecorder.RecordRefreshTime();
     for (size_t i = data->size(); i-- > 0;) {
         const nlohmann::json& entry = (*data)[i];
