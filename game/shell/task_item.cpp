@@ -1,6 +1,7 @@
 #include "game/shell/task_item.h"
 
 #include "framework/core/event_system.h"
+#include "framework/core/helper.h"
 #include "framework/core/log.h"
 #include "framework/core/type_registry.h"
 #include "game/shell/string_helper.h"
@@ -11,14 +12,8 @@ namespace {
 
 // Every piece between "|", empty ones kept: an empty text is one empty piece.
 std::vector<std::string> SplitColumn(const std::string& text) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (true) {
-        size_t bar = text.find('|', start);
-        pieces.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) return pieces;
-        start = bar + 1;
-    }
+    if (text.empty()) return {std::string()};
+    return Velorn::Helper::String2ListString(text, "|");
 }
 
 // A new instance of the class as a Part, given its value through Init.

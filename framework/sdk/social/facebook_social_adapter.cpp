@@ -44,6 +44,15 @@ std::optional<int> ToInt32(const nlohmann::json& value) {
     return static_cast<int>(*number);
 }
 
+// The array "data" of an answer's body; null when the body has none. The client has parsed the
+// body already, off the main thread.
+const nlohmann::json* DataArray(const SocialResult& result) {
+    const nlohmann::json& dictionary = result.resultDictionary;
+    if (!dictionary.is_object()) return nullptr;
+    auto data = dictionary.find("data");
+    return data != dictionary.end() && data->is_array() ? &*data : nullptr;
+}
+
 }  // namespace
 
 void FacebookSocialAdapter::Init() {
@@ -165,10 +174,7 @@ void FacebookSocialAdapter::PostScore(int score) {
 void FacebookSocialAdapter::ShareLink(const std::string& contentURL, const std::string& contentTitle,
                                       const std::string& contentDescription, const std::string& photoURL,
                                       const ResultCallback& callback) {
-    if (!SocialClient::IsInitialized()) {
-        if (callback) callback(false);
-        return;
-    }
+    if (!ClientStarted(callback)) return;
     SocialClient::ShareLink(contentURL, contentTitle, contentDescription, photoURL,
                             [callback](const SocialResult& result) {
                                 AnswerShare(result, "Share Context 2 FB Error:", callback);
@@ -179,10 +185,7 @@ void FacebookSocialAdapter::FeedShare(const std::string& toId, const std::string
                                       const std::string& linkName, const std::string& linkCaption,
                                       const std::string& linkDescription, const std::string& picture,
                                       const std::string& mediaSource, const ResultCallback& callback) {
-    if (!SocialClient::IsInitialized()) {
-        if (callback) callback(false);
-        return;
-    }
+    if (!ClientStarted(callback)) return;
     SocialClient::FeedShare(toId, link, linkName, linkCaption, linkDescription, picture, mediaSource,
                             [callback](const SocialResult& result) {
                                 AnswerShare(result, "FeedShare Context 2 FB Error:", callback);
@@ -191,23 +194,23 @@ void FacebookSocialAdapter::FeedShare(const std::string& toId, const std::string
 
 void FacebookSocialAdapter::RequestFriends(const std::string& message, const std::string& title,
                                            const std::string& data, const ResultCallback& callBack) {
-    if (!SocialClient::IsInitialized()) {
-        if (callBack) callBack(false);
-        return;
-    }
+    if (!ClientStarted(callBack)) return;
     SocialClient::AppRequest(message, data, title, [callBack](const SocialResult& result) {
         AnswerShare(result, "RequestFriends2 FB Error:", callBack);
     });
 }
 
 void FacebookSocialAdapter::RequestFriends(const std::string& message, const ResultCallback& callBack) {
-    if (!SocialClient::IsInitialized()) {
-        if (callBack) callBack(false);
-        return;
-    }
+    if (!ClientStarted(callBack)) return;
     SocialClient::AppRequest(message, std::nullopt, std::nullopt, [callBack](const SocialResult& result) {
         AnswerShare(result, "RequestFriends2 FB Error:", callBack);
     });
+}
+
+bool FacebookSocialAdapter::ClientStarted(const ResultCallback& callback) {
+    if (SocialClient::IsInitialized()) return true;
+    if (callback) callback(false);
+    return false;
 }
 
 void FacebookSocialAdapter::AnswerShare(const SocialResult& result, const char* errorPrefix,
@@ -219,10 +222,8 @@ void FacebookSocialAdapter::AnswerShare(const SocialResult& result, const char* 
 
 void FacebookSocialAdapter::OnRefreshFriendsCallback(const SocialResult& result) {
     m_FriendsDataTimeRecorder.RecordRefreshTime();
-    nlohmann::json parsed = nlohmann::json::parse(result.rawResult, nullptr, false);
-    if (!parsed.is_object()) return;
-    auto data = parsed.find("data");
-    if (data == parsed.end() || !data->is_array()) return;
+    const nlohmann::json* data = DataArray(result);
+    if (!data) return;
     for (size_t i = data->size(); i-- > 0;) {
         const nlohmann::json& entry = (*data)[i];
         std::string id = GetStringSafety(entry, "id");
@@ -231,10 +232,8 @@ void FacebookSocialAdapter::OnRefreshFriendsCallback(const SocialResult& result)
 }
 
 void FacebookSocialAdapter::OnRefreshScoreCallBack(const SocialResult& result) {
-    const nlohmann::json& dictionary = result.resultDictionary;
-    if (!dictionary.is_object()) return;
-    auto data = dictionary.find("data");
-    if (data == dictionary.end() || !data->is_array()) return;
+    const nlohmann::json* data = DataArray(result);
+    if (!data) return;
     m_RankDataTimeRecorder.RecordRefreshTime();
     for (size_t i = data->size(); i-- > 0;) {
         const nlohmann::json& entry = (*data)[i];

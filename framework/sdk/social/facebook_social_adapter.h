@@ -139,6 +139,8 @@ class FacebookSocialAdapter : public TSingleton<FacebookSocialAdapter> {
   private:
     // "first_name" followed directly by "last_name".
     static std::string FullName(const nlohmann::json& user);
+    // Whether the client is started; when not, the callback (when given) hears false.
+    static bool ClientStarted(const ResultCallback& callback);
     // The callback (when given) hears whether the answer had no error; an error is logged after
     // `errorPrefix`.
     static void AnswerShare(const platform::SocialResult& result, const char* errorPrefix,

@@ -93,6 +93,16 @@ TEST_F(TaskItemTest, AConditionTypeWithoutClassIsLoggedAndSkippedAndTheNextGetsI
     EXPECT_NE(dynamic_cast<CoinsChecker*>(task->conditionCheckers()[0].get()), nullptr);
 }
 
+// An empty piece is a type of its own: the values after it stay with their types.
+TEST_F(TaskItemTest, EmptyPiecesOfAColumnKeepTheirPlace) {
+    auto task = Make(2, {"Coins||Coins", "1|2|3", "OnAddCoinNum", "", "0"});
+    EXPECT_EQ(log().Count("ParseTaskConditions but class not found: Halvane.Game.Checker"), 1u);
+    ASSERT_EQ(task->conditionCheckers().size(), 2u);
+    EXPECT_EQ(task->conditionCheckers()[1]->GetTargetValue(), "3");
+    EXPECT_EQ(log().Count("ParseRewards but class not found: Halvane.Game.RewardHandler"), 1u)
+        << "an empty column is one empty piece";
+}
+
 TEST_F(TaskItemTest, ValueTextsBecomeTextDoubleFloatOrInteger) {
     struct Case {
         const char* text;
