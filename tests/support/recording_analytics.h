@@ -3,6 +3,7 @@
 #pragma once
 #include <any>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/core/string_format.h"
@@ -19,6 +20,7 @@ class RecordingAdapter : public Velorn::IDataAnalysisAdapter {
     }
     void CustomEvent(const std::string& eventID, const std::any& label) override {
         events.push_back(eventID);
+        sent.push_back({eventID, {}});
         labelsEmpty.push_back(!label.has_value());
         const auto* text = std::any_cast<std::string>(&label);
         labeled.push_back(text ? eventID + " " + *text : eventID);
@@ -31,6 +33,7 @@ class RecordingAdapter : public Velorn::IDataAnalysisAdapter {
     }
     void CustomEventDic(const std::string& eventID, const Velorn::EventParams& dic) override {
         events.push_back(eventID);
+        sent.push_back({eventID, dic});
         params.push_back(dic);
     }
     // Values are written down as text; `objectParams` says which events came with values of any type.
@@ -39,6 +42,7 @@ class RecordingAdapter : public Velorn::IDataAnalysisAdapter {
         for (const auto& [key, value] : dic)
             texts.emplace_back(key, Velorn::FormatObjects("{0}", engine::ObjectArray{value}));
         events.push_back(eventID);
+        sent.push_back({eventID, texts});
         params.push_back(std::move(texts));
         objectParams.push_back(eventID);
     }
@@ -48,9 +52,20 @@ class RecordingAdapter : public Velorn::IDataAnalysisAdapter {
     // Each plain event with its text label, if any: "RateStar 3".
     std::vector<std::string> labeled;
     std::vector<std::string> levelFailures;
+    // The parameters of the events sent with them, in order (plain events have none here).
     std::vector<Velorn::EventParams> params;
+    // Every event in order with its own parameters (none for a plain one).
+    std::vector<std::pair<std::string, Velorn::EventParams>> sent;
     std::vector<std::string> durations;
     std::vector<std::string> objectParams;
+
+    // The parameters of the events of that name, in order.
+    std::vector<Velorn::EventParams> ParamsOf(const std::string& name) const {
+        std::vector<Velorn::EventParams> out;
+        for (const auto& [event, eventParams] : sent)
+            if (event == name) out.push_back(eventParams);
+        return out;
+    }
 
   private:
     std::string platform_;

@@ -84,10 +84,8 @@ int LevelRoadTest::EventCount(const std::string& name, const std::string& label)
 }
 
 Velorn::EventParams LevelRoadTest::LastParams(const std::string& name) const {
-    for (size_t i = analytics->events.size(); i-- > 0;) {
-        if (analytics->events[i] == name) return analytics->params[i];
-    }
-    return {};
+    std::vector<Velorn::EventParams> sent = analytics->ParamsOf(name);
+    return sent.empty() ? Velorn::EventParams{} : sent.back();
 }
 
 }  // namespace testing_support

@@ -42,7 +42,7 @@ class EndPanelsTest : public woodblock_testing::WoodPanelTest {
         return Find<LosePanel>(UIID::LosePanel);
     }
     bool SentAny(const std::string& name) const {
-        for (const auto& [event, params] : sentEvents)
+        for (const auto& [event, params] : analytics->sent)
             if (event == name) return true;
         return false;
     }
@@ -137,7 +137,7 @@ TEST_F(EndPanelsTest, TheEndPanelGrantsMoreForReachingTheBest) {
         SCOPED_TRACE(c.last);
         record().lastScore = c.last;
         record().bastScore = c.best;
-        sentEvents.clear();
+        analytics->sent.clear();
         auto* end = Open<GameEndPanel>(UIID::GameEndPanel, engine::ObjectArray{&model()});
         ASSERT_NE(end, nullptr);
         EXPECT_EQ(end->m_BomCountText->text, c.grant);

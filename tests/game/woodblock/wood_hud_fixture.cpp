@@ -10,7 +10,6 @@
 #include "game/shell/game_data_mgr.h"
 #include "game/tables/td_woodshop_table.h"
 #include "game/woodblock/treasure_chest_data.h"
-#include "sent_analytics.h"
 #include "support/shell_panel_fixture.h"
 #include "support/table_fixture.h"
 
@@ -38,9 +37,6 @@ void WoodHudTest::Restart() {
 void WoodHudTest::Prepare() {
     analytics = std::make_shared<testing_support::RecordingAdapter>("thinkingdata");
     testing_support::PrepareShellPanels(analytics);
-    // The shell's recorder keeps parameters apart from plain events; this one keeps them together.
-    sentEvents.clear();
-    Velorn::DataAnalysisMgr::S()->AddAdapter(std::make_shared<SentAnalytics>(sentEvents));
     for (const char* path :
          {"UI/Panels/Panels/SandglassPanel", "UI/Panels/GamePanels/LevelPanel/LevelPanelB"})
         engine::Resources::RegisterTemplate(path, BuildStandIn);
@@ -94,7 +90,7 @@ int& WoodHudTest::Coins() {
 }
 
 const Velorn::EventParams* WoodHudTest::LastSent(const std::string& event) const {
-    for (auto it = sentEvents.rbegin(); it != sentEvents.rend(); ++it) {
+    for (auto it = analytics->sent.rbegin(); it != analytics->sent.rend(); ++it) {
         if (it->first == event) return &it->second;
     }
     return nullptr;

@@ -9,7 +9,6 @@
 #include "engine/ui/selectable.h"
 #include "game/shell/ui_id.h"
 #include "game/woodblock/wood_main_panel.h"
-#include "sent_analytics.h"
 #include "support/recording_analytics.h"
 #include "support/test_panels.h"
 #include "wood_game_fixture.h"
@@ -42,7 +41,6 @@ class WoodHudTest : public WoodGameTest {
     const Velorn::EventParams* LastSent(const std::string& event) const;
 
     std::shared_ptr<testing_support::RecordingAdapter> analytics;
-    SentEvents sentEvents;
 
   private:
     void Prepare();

@@ -12,7 +12,6 @@
 #include "game/shell/ui_data_module.h"
 #include "game/tables/td_woodgame_table.h"
 #include "game/woodblock/wood_panels.h"
-#include "sent_analytics.h"
 #include "support/table_fixture.h"
 
 namespace woodblock_testing {
@@ -33,7 +32,7 @@ void WoodPanelTest::SetUp() {
     Velorn::TDTableMetaData language = Velorn::TDLanguageTable::GetLanguageMetaData();
     Velorn::TableReadThreadWork::ReadSync(language.onParse(), language.tableName);
     UseFixedWoodgame();
-    Velorn::DataAnalysisMgr::S()->AddAdapter(std::make_shared<SentAnalytics>(sentEvents));
+    Velorn::DataAnalysisMgr::S()->AddAdapter(analytics);
 }
 
 void WoodPanelTest::TearDown() {
@@ -55,7 +54,7 @@ void WoodPanelTest::UseFixedWoodgame() {
 }
 
 std::vector<Velorn::EventParams> WoodPanelTest::Sent(const std::string& name) const {
-    return ParamsOf(sentEvents, name);
+    return analytics->ParamsOf(name);
 }
 
 std::vector<std::string> WoodPanelTest::Payloads(Halvane::Game::EventID key) const {

@@ -2,6 +2,7 @@
 // texts, woodgame rows of the test's own, and a recorder of analytics events; helpers that open a
 // panel and find it, and read what the mode's events carried.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include "framework/ui/ui_mgr.h"
 #include "game/shell/event_id.h"
 #include "game/shell/ui_id.h"
-#include "sent_analytics.h"
+#include "support/recording_analytics.h"
 #include "wood_game_fixture.h"
 
 namespace woodblock_testing {
@@ -42,8 +43,9 @@ class WoodPanelTest : public WoodGameTest {
     std::vector<std::string> Payloads(Halvane::Game::EventID key) const;
     void Listen(Halvane::Game::EventID key);
 
-    // Every analytics event as it was sent: its name and its text parameters (none for a plain one).
-    SentEvents sentEvents;
+    // The analytics events the panels sent.
+    std::shared_ptr<testing_support::RecordingAdapter> analytics =
+        std::make_shared<testing_support::RecordingAdapter>("thinkingdata");
 
   private:
     void OnEvent(int key, const engine::ObjectArray& param);
