@@ -59,12 +59,6 @@ class PhysicsWorld2D::Listener : public b2ContactListener {
     void EndContact(b2Contact* contact) override { Record(contact, owner_.ended_); }
 
   private:
-    static void Record(b2Contact* contact, std::vector<ContactEvent>& into) {
-        Collider2D* a = ColliderOf(contact->GetFixtureA());
-        Collider2D* b = ColliderOf(contact->GetFixtureB());
-        if (!a || !b) return;
-        into.push_back({a, b, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()});
-    }
     PhysicsWorld2D& owner_;
 };
 
@@ -305,6 +299,13 @@ void PhysicsWorld2D::WriteBack(Rigidbody2D* body) {
 
 // ---------------------------------------------------------------- the step and its messages
 
+void PhysicsWorld2D::Record(b2Contact* contact, std::vector<ContactEvent>& into) {
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    if (!a || !b) return;
+    into.push_back({a, b, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()});
+}
+
 void PhysicsWorld2D::Step(float seconds) {
     Sync();
     begunContacts_.clear();
@@ -322,10 +323,7 @@ void PhysicsWorld2D::DeliverMessages() {
         if (!c->IsTouching() || !c->IsEnabled()) continue;
         if (std::binary_search(begunContacts_.begin(), begunContacts_.end(), static_cast<const void*>(c)))
             continue;
-        Collider2D* a = ColliderOf(c->GetFixtureA());
-        Collider2D* b = ColliderOf(c->GetFixtureB());
-        if (!a || !b) continue;
-        staying_.push_back({a, b, c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()});
+        Record(c, staying_);
     }
     // The order of the messages of one step: the contacts it began, in the order they began; then
     // those that went on; then those that ended (also those ended by a shape switched off or
