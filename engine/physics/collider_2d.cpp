@@ -77,9 +77,13 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     if (Rigidbody2D* body = attachedBody.get()) return body;
     // Before the first step the shape is not built yet: the body it will be a part of.
     if (!fixtures.empty() || ownBody) return nullptr;
+    return NearestBody();
+}
+
+Rigidbody2D* Collider2D::NearestBody() const {
     for (const GameObject* go = gameObject(); go; go = go->parent()) {
         for (Rigidbody2D* candidate : go->GetComponents<Rigidbody2D>()) {
-            if (candidate->isActiveAndEnabled()) return candidate;
+            if (candidate->body()) return candidate;
         }
     }
     return nullptr;

@@ -201,15 +201,7 @@ void PhysicsWorld2D::BuildShapes(Collider2D* collider) {
     Collider2D::Placement at;
     at.scale = {scale.x, scale.y};
 
-    Rigidbody2D* owner = nullptr;
-    for (GameObject* go = collider->gameObject(); go && !owner; go = go->parent()) {
-        for (Rigidbody2D* candidate : go->GetComponents<Rigidbody2D>()) {
-            if (candidate->body()) {
-                owner = candidate;
-                break;
-            }
-        }
-    }
+    Rigidbody2D* owner = collider->NearestBody();
     b2Body* body = nullptr;
     if (owner) {
         body = owner->body();
