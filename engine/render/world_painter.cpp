@@ -23,10 +23,6 @@ struct WorldItem {
     float distance;
 };
 
-Color Times(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 // `screenHeight`: the height in pixels of what the camera draws into (the screen or its target).
 void PaintSprite(RgbaImage& picture, float scale, float screenHeight, const Camera& camera,
                  const SpriteRenderer& r) {
@@ -51,7 +47,7 @@ void PaintSprite(RgbaImage& picture, float scale, float screenHeight, const Came
     TextureSampler sampler(texture, Rect(sr.x, texHeight - sr.yMax(), sr.width, sr.height));
     Color tint = r.color;
     const Material* material = r.material.get();
-    if (material) tint = Times(tint, material->color());
+    if (material) tint = tint * material->color();
     const Shader::PixelProgram* program = material && material->shader && material->shader->pixelProgram
                                               ? &material->shader->pixelProgram
                                               : nullptr;
@@ -60,7 +56,7 @@ void PaintSprite(RgbaImage& picture, float scale, float screenHeight, const Came
     QuadPainter::Paint(picture, map, area, {0, 0, picture.width(), picture.height()}, [&](Vector2 p) {
         const float px = sr.x + (p.x - area.xMin()) * ppu;
         const float py = sr.y + (p.y - area.yMin()) * ppu;
-        const Color painted = Times(sampler.At(px, texHeight - py), tint);
+        const Color painted = sampler.At(px, texHeight - py) * tint;
         if (!program) return painted;
         // Picture rows run from the top; the viewport runs from the bottom.
         const Vector2 at = map.Map(p);

@@ -72,10 +72,7 @@ void PaintSprites(const View& view) {
         // Those with a sprite are painted with their texture by WorldPainter.
         if (sprite->sprite || !Shows(view.camera, sprite)) continue;
         Color color = sprite->color;
-        if (sprite->material) {
-            Color tint = sprite->material->color();
-            color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
-        }
+        if (sprite->material) color = color * sprite->material->color();
         const Transform* t = sprite->transform();
         Vector3 lo = sprite->localBounds.min(), hi = sprite->localBounds.max();
         view.Quad(view.ToPicture(t->TransformPoint({lo.x, lo.y, 0})),
