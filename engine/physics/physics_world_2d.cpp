@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/reset_hooks.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -428,8 +429,7 @@ void PhysicsWorld2D::Send(const ContactEvent& event, Phase phase) {
 
 bool PhysicsWorld2D::Visible(const Collider2D* collider, int layerMask) const {
     if (!collider || collider->IsDestroyed()) return false;
-    int layer = collider->gameObject()->layer;
-    return layer >= 0 && layer < 32 && ((layerMask >> layer) & 1) != 0;
+    return LayerMask::Includes(layerMask, collider->gameObject()->layer);
 }
 
 void PhysicsWorld2D::InEnableOrder(std::vector<Collider2D*>& colliders) const {
