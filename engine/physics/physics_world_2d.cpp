@@ -390,9 +390,8 @@ void PhysicsWorld2D::Send(const ContactEvent& event, Phase phase) {
             Rigidbody2D* otherBody = other->attachedRigidbody();
             collision.rigidbody = otherBody;
             collision.otherRigidbody = selfBody;
-            Vector2 vOther = otherBody ? otherBody->velocity() : Vector2();
-            Vector2 vSelf = selfBody ? selfBody->velocity() : Vector2();
-            collision.relativeVelocity = {vOther.x - vSelf.x, vOther.y - vSelf.y};
+            collision.relativeVelocity = (otherBody ? otherBody->velocity() : Vector2()) -
+                                         (selfBody ? selfBody->velocity() : Vector2());
         }
         for (size_t i = 0; i < receivers.size(); ++i) {
             const Collider2D::Receiver& r = receivers[i];
