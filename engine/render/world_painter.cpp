@@ -64,12 +64,13 @@ void PaintSprite(RgbaImage& picture, float scale, float screenHeight, const Came
     });
 }
 
-// What `camera` shows of `sprites`, sorted by sorting order and then farthest first.
+// What `camera` shows of `sprites` (every sprite renderer of the scene), the textured ones sorted by
+// sorting order and then farthest first.
 void PaintCamera(RgbaImage& picture, float scale, float screenHeight, const Camera& camera,
-                 const std::vector<const SpriteRenderer*>& sprites) {
+                 const std::vector<SpriteRenderer*>& sprites) {
     std::vector<WorldItem> items;
     for (const SpriteRenderer* r : sprites) {
-        if (!camera.DrawsLayer(r->gameObject()->layer)) continue;
+        if (!r->isVisible() || !r->sprite || !camera.DrawsLayer(r->gameObject()->layer)) continue;
         items.push_back({r, camera.WorldToViewportPoint(r->transform()->position()).z});
     }
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
@@ -79,18 +80,7 @@ void PaintCamera(RgbaImage& picture, float scale, float screenHeight, const Came
     });
     for (const WorldItem& item : items)
         PaintSprite(picture, scale, screenHeight, camera, *item.renderer);
-    WorldShapePainter::Paint(picture, scale, screenHeight, camera);
-}
-
-std::vector<const SpriteRenderer*> VisibleSprites() {
-    std::vector<const SpriteRenderer*> sprites;
-    ForEachSceneObject(false, [&](GameObject* go) {
-        for (SpriteRenderer* r : go->GetComponents<SpriteRenderer>()) {
-            if (r->isVisible() && r->sprite) sprites.push_back(r);
-        }
-        return true;
-    });
-    return sprites;
+    WorldShapePainter::Paint(picture, scale, screenHeight, camera, sprites);
 }
 
 }  // namespace
@@ -106,7 +96,8 @@ void WorldPainter::Paint(RgbaImage& picture, float scale) {
     auto byDepth = [](Camera* a, Camera* b) { return a->depth < b->depth; };
     std::stable_sort(cameras.begin(), cameras.end(), byDepth);
     std::stable_sort(targets.begin(), targets.end(), byDepth);
-    const std::vector<const SpriteRenderer*> sprites = VisibleSprites();
+    // One walk of the scene for every camera and target.
+    const std::vector<SpriteRenderer*> sprites = GameObject::FindObjectsOfType<SpriteRenderer>();
     // Targets first: an image that shows one in this same picture shows what its camera sees now.
     for (Camera* camera : targets) {
         RenderTexture& target = *camera->targetTexture;
