@@ -29,6 +29,15 @@ class EnabledList {
         }
         return out;
     }
+    // The first live one that `accepts`, without a copy of the list (asked for every frame, as
+    // Camera::main is); `accepts` must not enable or disable any.
+    template <class Accepts>
+    static T* First(Accepts accepts) {
+        for (const Ref<T>& c : Items()) {
+            if (T* item = c.get(); item && accepts(item)) return item;
+        }
+        return nullptr;
+    }
 
   private:
     static std::vector<Ref<T>>& Items() {

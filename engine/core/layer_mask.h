@@ -16,6 +16,10 @@ class LayerMask {
     static int NameToLayer(const std::string& name);
     // "" for a layer without a name or outside 0..31.
     static std::string LayerToName(int layer);
+    // Whether `mask` has the bit of `layer`; no layer outside 0..31 is in any mask.
+    static constexpr bool Includes(int mask, int layer) {
+        return layer >= 0 && layer < kLayerCount && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
+    }
     // The bits of the named layers; names no layer carries add nothing.
     static int GetMask(std::initializer_list<std::string> names);
     // Names a layer outside the engine's own (6..31); false, with an error line, otherwise, when

@@ -182,6 +182,8 @@ struct Color {
         t = Mathf::Clamp01(t);
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
     }
+    // Channel by channel, as a tint or a material's colour acts on what it draws.
+    constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr bool operator==(const Color&) const = default;
 };
 

@@ -20,10 +20,6 @@ b2Vec2 Place(const Collider2D::Placement& at, Vector2 local) {
     return {at.origin.x + c * x - s * y, at.origin.y + s * x + c * y};
 }
 
-Vector2 Plus(Vector2 a, Vector2 b) {
-    return {a.x + b.x, a.y + b.y};
-}
-
 // Box2D's polygons need at least three points that are not all on one line; a degenerate outline
 // gets no shape rather than a broken one.
 void AddPolygon(const std::vector<b2Vec2>& points, std::vector<std::unique_ptr<b2Shape>>& out) {
@@ -77,9 +73,13 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     if (Rigidbody2D* body = attachedBody.get()) return body;
     // Before the first step the shape is not built yet: the body it will be a part of.
     if (!fixtures.empty() || ownBody) return nullptr;
+    return NearestBody();
+}
+
+Rigidbody2D* Collider2D::NearestBody() const {
     for (const GameObject* go = gameObject(); go; go = go->parent()) {
         for (Rigidbody2D* candidate : go->GetComponents<Rigidbody2D>()) {
-            if (candidate->isActiveAndEnabled()) return candidate;
+            if (candidate->body()) return candidate;
         }
     }
     return nullptr;
@@ -114,8 +114,8 @@ void BoxCollider2D::size(Vector2 value) {
 void BoxCollider2D::BuildShapes(const Placement& at, std::vector<std::unique_ptr<b2Shape>>& out) const {
     float hx = size_.x / 2, hy = size_.y / 2;
     Vector2 o = offset();
-    AddPolygon({Place(at, Plus(o, {-hx, -hy})), Place(at, Plus(o, {hx, -hy})), Place(at, Plus(o, {hx, hy})),
-                Place(at, Plus(o, {-hx, hy}))},
+    AddPolygon({Place(at, o + Vector2{-hx, -hy}), Place(at, o + Vector2{hx, -hy}),
+                Place(at, o + Vector2{hx, hy}), Place(at, o + Vector2{-hx, hy})},
                out);
 }
 
@@ -127,7 +127,7 @@ void PolygonCollider2D::points(std::vector<Vector2> value) {
 void PolygonCollider2D::BuildShapes(const Placement& at, std::vector<std::unique_ptr<b2Shape>>& out) const {
     std::vector<b2Vec2> placed;
     for (Vector2 p : points_)
-        placed.push_back(Place(at, Plus(offset(), p)));
+        placed.push_back(Place(at, offset() + p));
     if (placed.size() <= b2_maxPolygonVertices) {
         AddPolygon(placed, out);
         return;
@@ -144,7 +144,7 @@ void EdgeCollider2D::points(std::vector<Vector2> value) {
 void EdgeCollider2D::BuildShapes(const Placement& at, std::vector<std::unique_ptr<b2Shape>>& out) const {
     std::vector<b2Vec2> placed;
     for (Vector2 p : points_) {
-        b2Vec2 q = Place(at, Plus(offset(), p));
+        b2Vec2 q = Place(at, offset() + p);
         if (!placed.empty() && b2DistanceSquared(placed.back(), q) <= b2_linearSlop * b2_linearSlop) continue;
         placed.push_back(q);
     }

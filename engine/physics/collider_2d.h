@@ -43,6 +43,8 @@ class Collider2D : public Component {
     };
     // The Box2D shapes of this collider, placed in the body's frame.
     virtual void BuildShapes(const Placement& at, std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
+    // The nearest Rigidbody2D with a body on its object or above it: the one its shapes go to.
+    Rigidbody2D* NearestBody() const;
     std::vector<b2Fixture*> fixtures;
     b2Body* ownBody = nullptr;      // the still body of a collider without a Rigidbody2D
     Ref<Rigidbody2D> attachedBody;  // the Rigidbody2D whose body holds the fixtures

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -11,8 +12,7 @@ namespace {
 
 bool Considered(const Collider* c, int layerMask, QueryTriggerInteraction triggers) {
     if (!c->isActiveAndEnabled()) return false;
-    const int layer = c->gameObject()->layer;
-    if (layer < 0 || layer > 31 || ((static_cast<unsigned>(layerMask) >> layer) & 1u) == 0) return false;
+    if (!LayerMask::Includes(layerMask, c->gameObject()->layer)) return false;
     if (!c->isTrigger) return true;
     return triggers == QueryTriggerInteraction::Collide ||
            (triggers == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);

@@ -110,13 +110,13 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     RaycastHit2D hit;
-    float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+    float length = direction.magnitude();
     // A ray that starts inside a shape hits it there; a ray without length or direction is only
     // that point.
     if (Collider2D* inside = OverlapPoint(origin, layerMask)) {
         hit.collider = inside;
         hit.point = origin;
-        if (length > 0) hit.normal = {-direction.x / length, -direction.y / length};
+        if (length > 0) hit.normal = -direction / length;
         return hit;
     }
     if (length <= 0 || !(distance > 0)) return hit;
@@ -153,8 +153,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 }
 
 RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, int layerMask) {
-    Vector2 d{end.x - start.x, end.y - start.y};
-    return Raycast(start, d, std::sqrt(d.x * d.x + d.y * d.y), layerMask);
+    Vector2 d = end - start;
+    return Raycast(start, d, d.magnitude(), layerMask);
 }
 
 void Physics2D::Simulate(float seconds) {

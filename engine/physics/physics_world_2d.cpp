@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/reset_hooks.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -59,12 +60,6 @@ class PhysicsWorld2D::Listener : public b2ContactListener {
     void EndContact(b2Contact* contact) override { Record(contact, owner_.ended_); }
 
   private:
-    static void Record(b2Contact* contact, std::vector<ContactEvent>& into) {
-        Collider2D* a = ColliderOf(contact->GetFixtureA());
-        Collider2D* b = ColliderOf(contact->GetFixtureB());
-        if (!a || !b) return;
-        into.push_back({a, b, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()});
-    }
     PhysicsWorld2D& owner_;
 };
 
@@ -207,15 +202,7 @@ void PhysicsWorld2D::BuildShapes(Collider2D* collider) {
     Collider2D::Placement at;
     at.scale = {scale.x, scale.y};
 
-    Rigidbody2D* owner = nullptr;
-    for (GameObject* go = collider->gameObject(); go && !owner; go = go->parent()) {
-        for (Rigidbody2D* candidate : go->GetComponents<Rigidbody2D>()) {
-            if (candidate->body()) {
-                owner = candidate;
-                break;
-            }
-        }
-    }
+    Rigidbody2D* owner = collider->NearestBody();
     b2Body* body = nullptr;
     if (owner) {
         body = owner->body();
@@ -305,6 +292,13 @@ void PhysicsWorld2D::WriteBack(Rigidbody2D* body) {
 
 // ---------------------------------------------------------------- the step and its messages
 
+void PhysicsWorld2D::Record(b2Contact* contact, std::vector<ContactEvent>& into) {
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    if (!a || !b) return;
+    into.push_back({a, b, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()});
+}
+
 void PhysicsWorld2D::Step(float seconds) {
     Sync();
     begunContacts_.clear();
@@ -322,10 +316,7 @@ void PhysicsWorld2D::DeliverMessages() {
         if (!c->IsTouching() || !c->IsEnabled()) continue;
         if (std::binary_search(begunContacts_.begin(), begunContacts_.end(), static_cast<const void*>(c)))
             continue;
-        Collider2D* a = ColliderOf(c->GetFixtureA());
-        Collider2D* b = ColliderOf(c->GetFixtureB());
-        if (!a || !b) continue;
-        staying_.push_back({a, b, c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()});
+        Record(c, staying_);
     }
     // The order of the messages of one step: the contacts it began, in the order they began; then
     // those that went on; then those that ended (also those ended by a shape switched off or
@@ -399,9 +390,8 @@ void PhysicsWorld2D::Send(const ContactEvent& event, Phase phase) {
             Rigidbody2D* otherBody = other->attachedRigidbody();
             collision.rigidbody = otherBody;
             collision.otherRigidbody = selfBody;
-            Vector2 vOther = otherBody ? otherBody->velocity() : Vector2();
-            Vector2 vSelf = selfBody ? selfBody->velocity() : Vector2();
-            collision.relativeVelocity = {vOther.x - vSelf.x, vOther.y - vSelf.y};
+            collision.relativeVelocity = (otherBody ? otherBody->velocity() : Vector2()) -
+                                         (selfBody ? selfBody->velocity() : Vector2());
         }
         for (size_t i = 0; i < receivers.size(); ++i) {
             const Collider2D::Receiver& r = receivers[i];
@@ -438,8 +428,7 @@ void PhysicsWorld2D::Send(const ContactEvent& event, Phase phase) {
 
 bool PhysicsWorld2D::Visible(const Collider2D* collider, int layerMask) const {
     if (!collider || collider->IsDestroyed()) return false;
-    int layer = collider->gameObject()->layer;
-    return layer >= 0 && layer < 32 && ((layerMask >> layer) & 1) != 0;
+    return LayerMask::Includes(layerMask, collider->gameObject()->layer);
 }
 
 void PhysicsWorld2D::InEnableOrder(std::vector<Collider2D*>& colliders) const {

@@ -61,6 +61,8 @@ class PhysicsWorld2D {
     void CarryTransform(Rigidbody2D* body);
     void CarryTransform(Collider2D* collider);
     void WriteBack(Rigidbody2D* body);
+    // Writes down the contact between two shapes (none when a fixture has no shape).
+    static void Record(b2Contact* contact, std::vector<ContactEvent>& into);
     void DeliverMessages();
     enum class Phase { Enter, Stay, Exit };
     void Send(const ContactEvent& event, Phase phase);

@@ -93,10 +93,7 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
 }
 
 Camera* Camera::main() {
-    for (Camera* c : EnabledList<Camera>::Live()) {
-        if (c->gameObject()->CompareTag(kMainCameraTag)) return c;
-    }
-    return nullptr;
+    return EnabledList<Camera>::First([](Camera* c) { return c->gameObject()->CompareTag(kMainCameraTag); });
 }
 
 std::vector<Camera*> Camera::allCameras() {

@@ -89,7 +89,7 @@ void GraphicPainter::PaintMesh(const Graphic& graphic, const PaintContext& conte
                              c0.b * w0 + c1.b * w1 + c2.b * w2, c0.a * w0 + c1.a * w1 + c2.a * w2};
                 Color tint = context.Tint(vertex, graphic.material.get());
                 Color s = SamplePlain(own, u, v);
-                return Color{s.r * tint.r, s.g * tint.g, s.b * tint.b, s.a * tint.a};
+                return s * tint;
             });
     }
 }

@@ -15,10 +15,6 @@ constexpr float kPi = 3.14159265358979f;
 // Sprites are made for a canvas of this many pixels a unit.
 constexpr float kReferencePixelsPerUnit = 100.0f;
 
-Color Times(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 // One axis of a sliced image: a point of the drawn span [lo, hi) to a sprite pixel of
 // [spriteLo, spriteLo + spriteSize). The borders keep their size unless they do not fit together.
 float SliceAxis(float u, float lo, float hi, float borderLo, float borderHi, float unitsPerPixel,
@@ -140,7 +136,7 @@ void ImagePainter::Paint(const Image& image, const PaintContext& context) {
             case Image::Type::Simple:
                 break;
         }
-        return Times(sampler.At(sx, texHeight - sy), tint);
+        return sampler.At(sx, texHeight - sy) * tint;
     });
 }
 
@@ -168,7 +164,7 @@ void ImagePainter::Paint(const RawImage& image, const PaintContext& context) {
         // Outside 0..1 the texture repeats.
         if (u < 0 || u > 1) u -= std::floor(u);
         if (v < 0 || v > 1) v -= std::floor(v);
-        Color painted = Times(sampler.At(u * w, h - v * h), tint);
+        Color painted = sampler.At(u * w, h - v * h) * tint;
         if (!program) return painted;
         // Picture rows run from the top; the viewport runs from the bottom.
         Vector2 at = context.toPicture.Map(p);

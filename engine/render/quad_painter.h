@@ -70,10 +70,7 @@ struct PaintContext {
     // A graphic's colour as drawn: times its material's main colour and the groups' alpha.
     Color Tint(Color base, const Material* material) const {
         if (plain) return Color::white();
-        if (material) {
-            Color m = material->color();
-            base = {base.r * m.r, base.g * m.g, base.b * m.b, base.a * m.a};
-        }
+        if (material) base = base * material->color();
         base.a *= alpha;
         return base;
     }

@@ -23,10 +23,6 @@ struct WorldItem {
     float distance;
 };
 
-Color Times(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 // `screenHeight`: the height in pixels of what the camera draws into (the screen or its target).
 void PaintSprite(RgbaImage& picture, float scale, float screenHeight, const Camera& camera,
                  const SpriteRenderer& r) {
@@ -51,7 +47,7 @@ void PaintSprite(RgbaImage& picture, float scale, float screenHeight, const Came
     TextureSampler sampler(texture, Rect(sr.x, texHeight - sr.yMax(), sr.width, sr.height));
     Color tint = r.color;
     const Material* material = r.material.get();
-    if (material) tint = Times(tint, material->color());
+    if (material) tint = tint * material->color();
     const Shader::PixelProgram* program = material && material->shader && material->shader->pixelProgram
                                               ? &material->shader->pixelProgram
                                               : nullptr;
@@ -60,7 +56,7 @@ void PaintSprite(RgbaImage& picture, float scale, float screenHeight, const Came
     QuadPainter::Paint(picture, map, area, {0, 0, picture.width(), picture.height()}, [&](Vector2 p) {
         const float px = sr.x + (p.x - area.xMin()) * ppu;
         const float py = sr.y + (p.y - area.yMin()) * ppu;
-        const Color painted = Times(sampler.At(px, texHeight - py), tint);
+        const Color painted = sampler.At(px, texHeight - py) * tint;
         if (!program) return painted;
         // Picture rows run from the top; the viewport runs from the bottom.
         const Vector2 at = map.Map(p);
@@ -68,12 +64,13 @@ void PaintSprite(RgbaImage& picture, float scale, float screenHeight, const Came
     });
 }
 
-// What `camera` shows of `sprites`, sorted by sorting order and then farthest first.
+// What `camera` shows of `sprites` (every sprite renderer of the scene), the textured ones sorted by
+// sorting order and then farthest first.
 void PaintCamera(RgbaImage& picture, float scale, float screenHeight, const Camera& camera,
-                 const std::vector<const SpriteRenderer*>& sprites) {
+                 const std::vector<SpriteRenderer*>& sprites) {
     std::vector<WorldItem> items;
     for (const SpriteRenderer* r : sprites) {
-        if (!camera.DrawsLayer(r->gameObject()->layer)) continue;
+        if (!r->isVisible() || !r->sprite || !camera.DrawsLayer(r->gameObject()->layer)) continue;
         items.push_back({r, camera.WorldToViewportPoint(r->transform()->position()).z});
     }
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
@@ -83,18 +80,7 @@ void PaintCamera(RgbaImage& picture, float scale, float screenHeight, const Came
     });
     for (const WorldItem& item : items)
         PaintSprite(picture, scale, screenHeight, camera, *item.renderer);
-    WorldShapePainter::Paint(picture, scale, screenHeight, camera);
-}
-
-std::vector<const SpriteRenderer*> VisibleSprites() {
-    std::vector<const SpriteRenderer*> sprites;
-    ForEachSceneObject(false, [&](GameObject* go) {
-        for (SpriteRenderer* r : go->GetComponents<SpriteRenderer>()) {
-            if (r->isVisible() && r->sprite) sprites.push_back(r);
-        }
-        return true;
-    });
-    return sprites;
+    WorldShapePainter::Paint(picture, scale, screenHeight, camera, sprites);
 }
 
 }  // namespace
@@ -110,7 +96,8 @@ void WorldPainter::Paint(RgbaImage& picture, float scale) {
     auto byDepth = [](Camera* a, Camera* b) { return a->depth < b->depth; };
     std::stable_sort(cameras.begin(), cameras.end(), byDepth);
     std::stable_sort(targets.begin(), targets.end(), byDepth);
-    const std::vector<const SpriteRenderer*> sprites = VisibleSprites();
+    // One walk of the scene for every camera and target.
+    const std::vector<SpriteRenderer*> sprites = GameObject::FindObjectsOfType<SpriteRenderer>();
     // Targets first: an image that shows one in this same picture shows what its camera sees now.
     for (Camera* camera : targets) {
         RenderTexture& target = *camera->targetTexture;

@@ -63,8 +63,7 @@ bool Shows(const Camera& camera, const Component* c) {
     return c->isActiveAndEnabled() && camera.DrawsLayer(c->gameObject()->layer);
 }
 
-void PaintSprites(const View& view) {
-    std::vector<SpriteRenderer*> sprites = GameObject::FindObjectsOfType<SpriteRenderer>();
+void PaintSprites(const View& view, std::vector<SpriteRenderer*> sprites) {
     std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
         return a->sortingOrder < b->sortingOrder;
     });
@@ -72,10 +71,7 @@ void PaintSprites(const View& view) {
         // Those with a sprite are painted with their texture by WorldPainter.
         if (sprite->sprite || !Shows(view.camera, sprite)) continue;
         Color color = sprite->color;
-        if (sprite->material) {
-            Color tint = sprite->material->color();
-            color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
-        }
+        if (sprite->material) color = color * sprite->material->color();
         const Transform* t = sprite->transform();
         Vector3 lo = sprite->localBounds.min(), hi = sprite->localBounds.max();
         view.Quad(view.ToPicture(t->TransformPoint({lo.x, lo.y, 0})),
@@ -152,9 +148,10 @@ void PaintShapes(const View& view) {
 
 }  // namespace
 
-void WorldShapePainter::Paint(RgbaImage& picture, float scale, float screenHeight, const Camera& camera) {
+void WorldShapePainter::Paint(RgbaImage& picture, float scale, float screenHeight, const Camera& camera,
+                              const std::vector<SpriteRenderer*>& sprites) {
     View view{picture, camera, scale, screenHeight, {0, 0, picture.width(), picture.height()}};
-    PaintSprites(view);
+    PaintSprites(view, sprites);
     PaintLines(view);
     PaintShapes(view);
 }

@@ -32,8 +32,8 @@ enum class FilterKind : uint8_t { None, Group, Image, Filter };
 // Whether a component is a canvas group, an image (a filter by its alpha threshold), another raycast
 // filter, or neither. That follows from its class alone, so it is worked out once per class (a cast
 // across the class tree costs far more than the rest of a hit test) and remembered in a small table
-// by the class's type record. Groups and images are then reached by a plain downcast; only other
-// filters need the cast across.
+// by the class's type record. Groups and images are then reached by a plain downcast, other filters
+// by the component lookups' remembered cast.
 FilterKind KindOf(const Component* c) {
     struct Known {
         const std::type_info* type = nullptr;
@@ -72,7 +72,7 @@ bool PassesFilters(const GameObject* go, Vector2 sp, UICamera* cam) {
                 if (g->ignoreParentGroups) stopGroups = true;
             } else if (kind == FilterKind::Image) {
                 if (!static_cast<Image*>(c)->IsRaycastLocationValid(sp, cam)) return false;
-            } else if (!dynamic_cast<ICanvasRaycastFilter*>(c)->IsRaycastLocationValid(sp, cam)) {
+            } else if (!detail::ComponentCast<ICanvasRaycastFilter>(c)->IsRaycastLocationValid(sp, cam)) {
                 return false;
             }
         }
