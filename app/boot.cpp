@@ -9,6 +9,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
@@ -36,6 +37,7 @@ void Boot(const Options& options, const StartContent& content) {
     if (!options.dataDir.empty()) engine::Application::persistentDataPath(options.dataDir);
     if (!options.assetsDir.empty()) engine::Application::dataPath(options.assetsDir);
     StartWallClock(options);
+    if (options.seed) engine::Random::InitState(*options.seed);
     engine::FrameModules::Install();
     Velorn::RegisterDataAnalysisAdapters();
     Velorn::RegisterAdsAdapters();
@@ -47,11 +49,15 @@ void Boot(const Options& options, const StartContent& content) {
 
 void StartWallClock(const Options& options) {
     engine::WallClock::UseSystemClock();
-    std::optional<engine::DateTime> start = options.startTime;
-    if (!start && !options.script.empty()) start = engine::DateTime(2026, 1, 1, 9, 0, 0);
+    if (!options.script.empty()) {
+        // The machine's time zone would move the universal time, and all that is drawn from it.
+        const engine::DateTime start = options.startTime.value_or(engine::DateTime(2026, 1, 1, 9, 0, 0));
+        engine::WallClock::UseVirtualClock(engine::DateTime(start.Ticks(), engine::DateTimeKind::Utc));
+        return;
+    }
     engine::DateTime utc;
-    if (start)
-        utc = engine::DateTime(start->Ticks(), engine::DateTimeKind::Local).ToUniversalTime();
+    if (options.startTime)
+        utc = engine::DateTime(options.startTime->Ticks(), engine::DateTimeKind::Local).ToUniversalTime();
     else if (options.fast)
         utc = engine::WallClock::UtcNow();
     else

@@ -15,12 +15,13 @@ struct StartContent {
 // The game's.
 StartContent GameContent();
 
-// Applies the command line (folders, log level, clock), registers the content and asks for the
-// first scene; the first frame builds it.
+// Applies the command line (folders, log level, clock, random seed), registers the content and asks
+// for the first scene; the first frame builds it.
 void Boot(const Options& options, const StartContent& content = GameContent());
 // The wall clock: the system's, or a virtual one that runs with the frame clocks from a local start
 // time: --start-time when given, a fixed time for a script (so that it prints the same on every
-// run), the real time with --fast. Local time keeps the machine's offset at the start.
+// run), the real time with --fast. Local time keeps the machine's offset at the start, but for a
+// script, whose clock has none (so that it prints the same in every time zone).
 void StartWallClock(const Options& options);
 // One frame on the clock the options chose (virtual with --fast, real otherwise, at most at the
 // target frame rate or 60 a second when none is set).

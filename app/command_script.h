@@ -2,7 +2,9 @@
 //   tap N              tap the button or toggle numbered N in the last view
 //   tap-at X Y         tap the screen point (design pixels, 750 x 1334 by default, origin at the
 //                      bottom left)
-//   drag X1 Y1 X2 Y2   press at the first point, move to the second, release
+//   drag X1 Y1 X2 Y2 [X3 Y3 ...]
+//                      press at the first point, move through the others in order, release at the
+//                      last: one stroke
 //   back               the Android back key
 //   open NAME          open the registered panel NAME on top (the settings: open SettingPanel)
 //   wait SECONDS       let time pass
@@ -12,6 +14,9 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/core/math.h"
 
 namespace app {
 
@@ -19,7 +24,8 @@ struct Command {
     enum class Kind { None, Tap, TapAt, Drag, Back, Wait, Quit, Help, Shot, Open };
     Kind kind = Kind::None;
     int index = 0;
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    // The point of tap-at; the stroke of drag, two points or more.
+    std::vector<engine::Vector2> points;
     float seconds = 0;
     // The file of shot, the panel name of open.
     std::string path;

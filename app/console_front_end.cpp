@@ -1,5 +1,6 @@
 #include "app/console_front_end.h"
 
+#include <algorithm>
 #include <deque>
 #include <istream>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "app/boot.h"
 #include "app/command_script.h"
+#include "app/countdown_tick.h"
 #include "app/tap_probe.h"
 #include "app/wood_board_view.h"
 #include "engine/core/frame_loop.h"
@@ -22,7 +24,7 @@
 namespace app {
 
 namespace {
-// Frames a drag takes from press to release, so that handlers see it move.
+// Frames a drag takes from each of its points to the next, so that handlers see it move.
 constexpr int kDragSteps = 8;
 // Frames an opened panel gets to appear before the view is printed.
 constexpr float kOpenSettleSeconds = 0.5f;
@@ -30,15 +32,20 @@ constexpr float kOpenSettleSeconds = 0.5f;
 
 ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& out, std::function<void()> frame, bool echo, bool prompt,
                                  Screenshots shots)
-    : out_(out), frame_(std::move(frame)), echo_(echo), prompt_(prompt), shots_(std::move(shots)) {}
+    : out_(out),
+      frame_(std::move(frame)),
+      echo_(echo),
+      prompt_(prompt),
+      urlsSaid_(engine::Application::openedURLs().size()),
+      shots_(std::move(shots)) {}
 
 bool ConsoleFrontEnd::stopped() const {
     return quit_ || engine::Application::quitRequested();
 }
 
 void ConsoleFrontEnd::Start() {
-    Frame();
-    if (!printed_) Print();
+    Step();
+    if (!shown_) Print();
     if (!Shoot("start").empty() && prompt_) Prompt();
 }
 
@@ -50,7 +57,7 @@ std::string ConsoleFrontEnd::Shoot(const std::string& what) {
 }
 
 void ConsoleFrontEnd::Print() {
-    printed_ = true;
+    shown_ = last_.text;
     Say((last_.text.empty() ? std::string("(nothing on screen)\n") : last_.text) + "\n");
     if (prompt_) Prompt();
 }
@@ -68,20 +75,39 @@ void ConsoleFrontEnd::Say(const std::string& text) {
 }
 
 void ConsoleFrontEnd::Frame() {
+    Step(true);
+}
+
+void ConsoleFrontEnd::Step(bool idle) {
     frame_();
+    // The device would leave the game for its browser or store here; the console says where to.
+    const std::vector<std::string>& urls = engine::Application::openedURLs();
+    bool said = false;
+    for (urlsSaid_ = std::min(urlsSaid_, urls.size()); urlsSaid_ < urls.size(); ++urlsSaid_) {
+        Say("(opens " + urls[urlsSaid_] + ")\n");
+        said = true;
+    }
     CanvasSnapshot now = CaptureCanvas();
     // The board lies under the canvases.
     now.text += WoodBoardText();
-    bool changed = now.text != last_.text;
+    static const std::string kNothing;
+    const bool unseen = now.text != (shown_ ? *shown_ : kNothing);
+    // A clock ticking on a screen nobody acts on would bury the prompt; the next command, or any
+    // other change, shows the screen as it is then.
+    const bool quiet = idle && (now.text == last_.text || OnlyCountdownsTicked(last_.text, now.text));
+    const bool changed = unseen && !quiet;
     last_ = std::move(now);
-    if (changed) Print();
+    if (changed)
+        Print();
+    else if (said && idle && prompt_)
+        Prompt();
 }
 
 void ConsoleFrontEnd::Tap(engine::Vector2 point) {
     engine::Input::SimulateTouchDown(0, point);
-    Frame();
+    Step();
     engine::Input::SimulateTouchUp(0, point);
-    Frame();
+    Step();
 }
 
 void ConsoleFrontEnd::TapAt(engine::Vector2 point) {
@@ -91,22 +117,25 @@ void ConsoleFrontEnd::TapAt(engine::Vector2 point) {
     Tap(point);
 }
 
-void ConsoleFrontEnd::Drag(engine::Vector2 from, engine::Vector2 to) {
-    engine::Input::SimulateTouchDown(0, from);
-    Frame();
-    for (int i = 1; i <= kDragSteps && !stopped(); ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(kDragSteps);
-        engine::Input::SimulateTouchMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        Frame();
+void ConsoleFrontEnd::Drag(const std::vector<engine::Vector2>& path) {
+    engine::Input::SimulateTouchDown(0, path.front());
+    Step();
+    for (size_t k = 1; k < path.size(); ++k) {
+        const engine::Vector2 from = path[k - 1], to = path[k];
+        for (int i = 1; i <= kDragSteps && !stopped(); ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(kDragSteps);
+            engine::Input::SimulateTouchMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            Step();
+        }
     }
-    engine::Input::SimulateTouchUp(0, to);
-    Frame();
+    engine::Input::SimulateTouchUp(0, path.back());
+    Step();
 }
 
 void ConsoleFrontEnd::Wait(float seconds) {
     double until = static_cast<double>(engine::Time::unscaledTime()) + seconds;
     while (static_cast<double>(engine::Time::unscaledTime()) < until - 1e-6 && !stopped())
-        Frame();
+        Step();
 }
 
 std::string ConsoleFrontEnd::Open(const std::string& panelName) {
@@ -151,15 +180,15 @@ std::string ConsoleFrontEnd::Run(const Command& c) {
             Tap(last_.targets[static_cast<size_t>(c.index - 1)].screenPoint);
             break;
         case Command::Kind::TapAt:
-            TapAt({c.x1, c.y1});
+            TapAt(c.points.front());
             break;
         case Command::Kind::Drag:
-            Drag({c.x1, c.y1}, {c.x2, c.y2});
+            Drag(c.points);
             break;
         case Command::Kind::Back:
             engine::Input::SimulateKeyPress(engine::KeyCode::Escape);
-            Frame();
-            Frame();
+            Step();
+            Step();
             break;
         case Command::Kind::Open:
             return Open(c.path);

@@ -1,6 +1,9 @@
 // The console and script front ends: they print what the screen shows (CaptureCanvas, and under it
-// the wooden-block board while that mode is loaded: WoodBoardText) whenever it changes and turn
-// command lines into touches and keys. The script front end runs on the virtual clock, 60 frames a
+// the wooden-block board while that mode is loaded: WoodBoardText) whenever it changes, say which
+// address the program opens, and turn command lines into touches and keys. A command runs frames,
+// and each frame whose screen differs from the last one printed prints it, so one command may print
+// several screens in turn; a frame between commands does not print a screen on which only
+// countdowns ticked. The script front end runs on the virtual clock, 60 frames a
 // second, so that a script always prints the same; the console runs the frames it is given (the
 // real clock) while it waits for the next line, or with --fast only the frames its commands take.
 // With numbered screenshots, a picture of the screen follows the start and every command that can
@@ -10,6 +13,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/canvas_view.h"
 #include "app/screenshots.h"
@@ -30,14 +34,17 @@ class ConsoleFrontEnd {
     // Runs one command line; answers what was wrong when it is not a command or names a button the
     // view does not show.
     std::optional<std::string> Execute(const std::string& line);
-    // One frame, then the view when it changed.
+    // One frame while no command runs, then the view when it changed by more than a countdown's tick.
     void Frame();
     bool stopped() const;
 
   private:
+    // One frame; `idle`: no command runs.
+    void Step(bool idle = false);
     void Tap(engine::Vector2 point);
     void TapAt(engine::Vector2 point);
-    void Drag(engine::Vector2 from, engine::Vector2 to);
+    // One stroke through the points in order, kDragSteps frames from each to the next.
+    void Drag(const std::vector<engine::Vector2>& path);
     void Wait(float seconds);
     // Opens the registered panel of that short name on top; answers what was wrong.
     std::string Open(const std::string& panelName);
@@ -54,7 +61,10 @@ class ConsoleFrontEnd {
     bool echo_;
     bool prompt_;
     CanvasSnapshot last_;
-    bool printed_ = false;
+    // The text of the last view printed.
+    std::optional<std::string> shown_;
+    // The addresses the program opened that were said already.
+    size_t urlsSaid_;
     // The last thing written is the prompt.
     bool atPrompt_ = false;
     bool quit_ = false;

@@ -10,16 +10,24 @@ namespace app {
 namespace {
 // Larger pictures of a 750 x 1334 screen help nobody and take long to draw.
 constexpr float kLargestScreenshotScale = 4.0f;
+
+// The whole word, as an int.
+bool WholeNumber(const std::string& word, int& out) {
+    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && p == word.data() + word.size();
+}
 }  // namespace
 
 const char* UsageText() {
     return "usage: wendrix [--frames N] [--fast] [--data-dir DIR] [--assets-dir DIR] [--log-level "
            "none|error|warning|info]\n"
-           "               [--script FILE] [--start-time YYYY-MM-DDTHH:MM:SS] [--demo]\n"
+           "               [--script FILE] [--start-time YYYY-MM-DDTHH:MM:SS] [--seed N] [--demo]\n"
            "               [--screenshot-dir DIR] [--screenshot-scale S] [--sdk-log FILE]\n"
            "Without --frames or --script, commands are read from the terminal.\n"
            "--start-time sets the local time the clock shows at start; with --script the clock always\n"
-           "runs with the script's frames, from 2026-01-01T09:00:00 unless this says otherwise.\n"
+           "runs with the script's frames, from 2026-01-01T09:00:00 unless this says otherwise, and\n"
+           "with no time-zone offset, so that a script runs the same in every time zone.\n"
+           "--seed seeds the game's random draws (the wooden-block pieces, ...) with the whole number N.\n"
            "--screenshot-dir writes a PNG of the screen after the start and after every command;\n"
            "--screenshot-scale sizes those pictures (1: the screen's own 750 x 1334 pixels).\n"
            "--sdk-log writes every call the analytics and SDK stand-ins receive to FILE, one JSON line "
@@ -47,12 +55,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value();
             if (!v) return std::nullopt;
             int n = 0;
-            auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
-            if (ec != std::errc() || p != v->data() + v->size() || n < 0) {
+            if (!WholeNumber(*v, n) || n < 0) {
                 error = "--frames takes a whole number of frames, not '" + *v + "'";
                 return std::nullopt;
             }
             o.frames = n;
+        } else if (a == "--seed") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            int n = 0;
+            if (!WholeNumber(*v, n)) {
+                error = "--seed takes a whole number from -2147483648 to 2147483647, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.seed = n;
         } else if (a == "--start-time") {
             const std::string* v = value();
             if (!v) return std::nullopt;

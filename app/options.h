@@ -21,6 +21,8 @@ struct Options {
     float screenshotScale = 1.0f;  // picture pixels a screen pixel
     // The local time the wall clock shows at start; it then runs with the frame clocks.
     std::optional<engine::DateTime> startTime;
+    // The seed of the engine's random source; none: the source seeds itself from the wall clock.
+    std::optional<int> seed;
     // Every call the outside-service stand-ins receive is written to this file, one JSON line each.
     std::string sdkLog;
     bool help = false;

@@ -16,7 +16,7 @@ class Screenshots {
 
     bool numbered() const { return !folder_.empty(); }
     float scale() const { return scale_; }
-    // Writes the screen to `path`; answers what went wrong, or nothing.
+    // Writes the screen to `path`, in a folder that exists; answers what went wrong, or nothing.
     std::optional<std::string> Take(const std::string& path) const;
     // The next numbered picture in the folder, named after `what` happened; nothing without a folder.
     std::optional<std::string> TakeNumbered(const std::string& what);

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "engine/assets/texture.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
 #include "support/world_fixture.h"
@@ -136,6 +138,9 @@ TEST(CommandScript, ReadsEachCommandAndRefusesMalformedOnes) {
         {"tap 3", true, app::Command::Kind::Tap},
         {"  tap-at 10 20.5 ", true, app::Command::Kind::TapAt},
         {"drag 1 2 3 4", true, app::Command::Kind::Drag},
+        {"drag 1 2 3 4 5 6 7 8", true, app::Command::Kind::Drag},
+        {"tap-at -5 99999", true, app::Command::Kind::TapAt},
+        {"wait 86400", true, app::Command::Kind::Wait},
         {"wait 2.5", true, app::Command::Kind::Wait},
         {"back", true, app::Command::Kind::Back},
         {"open SettingPanel", true, app::Command::Kind::Open},
@@ -161,6 +166,93 @@ TEST(CommandScript, ReadsEachCommandAndRefusesMalformedOnes) {
         } else {
             EXPECT_FALSE(error.empty());
         }
+    }
+}
+
+TEST(CommandScript, RefusesLinesWhoseNumbersItCannotUse) {
+    const std::string twoPoints = "drag takes two points or more: X1 Y1 X2 Y2 [X3 Y3 ...]";
+    const std::string tooFar = " is too far off the screen (X and Y go from -1000000 to 1000000)";
+    const std::string button = "tap takes the number of a button (1, 2, ...)";
+    const std::string seconds = "wait takes a number of seconds from 0 to 86400 (a day)";
+    struct Case {
+        const char* line;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"drag", twoPoints},
+        {"drag 1 2", twoPoints},
+        {"drag 1 2 3", twoPoints},
+        {"drag 1 2 3 4 5", twoPoints},
+        {"drag 1 2 x 4", "'x' is not a number"},
+        {"drag 1 2 3 4 5 six", "'six' is not a number"},
+        {"drag 1 2 3 nan", "'nan' is not a number"},
+        {"drag 0 0 1e30 0", "'1e30'" + tooFar},
+        {"drag 0 0 5 5 1e300 0", "'1e300'" + tooFar},
+        {"tap-at inf 5", "'inf' is not a number"},
+        {"tap-at -5 -1000001", "'-1000001'" + tooFar},
+        {"tap 1e10", button},
+        {"tap 2147483648", button},
+        {"tap -3", button},
+        {"tap inf", "'inf' is not a number"},
+        {"wait 1e30", seconds},
+        {"wait 86401", seconds},
+        {"wait -1", seconds},
+        {"wait nan", "'nan' is not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string error;
+        EXPECT_FALSE(app::ParseCommand(c.line, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(CommandScript, ADragKeepsEveryPointInOrder) {
+    std::string error;
+    auto drag = app::ParseCommand("drag 10 20 -30.5 40 50 60", error);
+    ASSERT_TRUE(drag) << error;
+    ASSERT_EQ(drag->points.size(), 3u);
+    const float expected[][2] = {{10, 20}, {-30.5f, 40}, {50, 60}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(drag->points[i].x, expected[i][0]) << i;
+        EXPECT_FLOAT_EQ(drag->points[i].y, expected[i][1]) << i;
+    }
+}
+
+TEST_F(ConsoleFrontEndTest, ADragFollowsItsPointsInOrderInOneStroke) {
+    ShowDemo();
+    struct Seen {
+        engine::TouchPhase phase;
+        float x, y;
+    };
+    std::vector<Seen> seen;
+    std::ostringstream out;
+    app::ConsoleFrontEnd fe(
+        out,
+        [&] {
+            engine::Engine::Step();
+            if (engine::Input::touchCount() > 0) {
+                engine::Touch t = engine::Input::GetTouch(0);
+                seen.push_back({t.phase, t.position.x, t.position.y});
+            }
+        },
+        false, false);
+    fe.Start();
+    EXPECT_EQ(fe.Execute("drag 100 100 300 100 300 500"), std::nullopt);
+    // A press, eight frames to the corner, eight up to the end, and one release.
+    const std::vector<std::array<float, 2>> path = {
+        {100, 100}, {125, 100}, {150, 100}, {175, 100}, {200, 100}, {225, 100},
+        {250, 100}, {275, 100}, {300, 100}, {300, 150}, {300, 200}, {300, 250},
+        {300, 300}, {300, 350}, {300, 400}, {300, 450}, {300, 500}, {300, 500}};
+    ASSERT_EQ(seen.size(), path.size());
+    for (size_t i = 0; i < path.size(); ++i) {
+        SCOPED_TRACE(i);
+        engine::TouchPhase phase = i == 0                 ? engine::TouchPhase::Began
+                                   : i + 1 == path.size() ? engine::TouchPhase::Ended
+                                                          : engine::TouchPhase::Moved;
+        EXPECT_EQ(seen[i].phase, phase);
+        EXPECT_FLOAT_EQ(seen[i].x, path[i][0]);
+        EXPECT_FLOAT_EQ(seen[i].y, path[i][1]);
     }
 }
 
@@ -265,6 +357,10 @@ TEST_F(ConsoleFrontEndTest, AScriptFailsOnABadLineAndNamesIt) {
         {"# a comment\n\njupm\ntap 1\n", 1, ":3: unknown command 'jupm'\n"},
         {"wait soon\ntap 0\n", 1,
          ":1: 'soon' is not a number\n:2: tap takes the number of a button (1, 2, ...)\n"},
+        {"tap 1e10\nwait 1e30\ndrag 1 2 3\ntap 1\n", 1,
+         ":1: tap takes the number of a button (1, 2, ...)\n:2: wait takes a number of seconds from 0 to "
+         "86400 "
+         "(a day)\n:3: drag takes two points or more: X1 Y1 X2 Y2 [X3 Y3 ...]\n"},
         {"quit\njump\n", 0, ""},
     };
     for (const Case& c : cases) {
@@ -328,7 +424,9 @@ TEST_F(ConsoleFrontEndTest, AScriptWithAScreenshotFolderPicturesTheStartAndEvery
 TEST_F(ConsoleFrontEndTest, APictureThatCannotBeWrittenFailsItsLine) {
     std::string script = dataDir() + "/shot.txt";
     std::ofstream(dataDir() + "/a file") << "not a folder";
-    std::ofstream(script) << "shot " << dataDir() << "/a file/x.png\nshot " << dataDir() << "/ok.png\n";
+    const std::string missing = dataDir() + "/missing";
+    std::ofstream(script) << "shot " << dataDir() << "/a file/x.png\nshot " << missing << "/x.png\nshot "
+                          << dataDir() << "/ok.png\n";
     ProgramRun run = RunWendrixFully(
         "--demo --log-level none --data-dir " + dataDir() + " --script " + script + " --screenshot-scale 0.5",
         dataDir() + "/err.txt");
@@ -336,6 +434,10 @@ TEST_F(ConsoleFrontEndTest, APictureThatCannotBeWrittenFailsItsLine) {
     EXPECT_NE(run.err.find(script + ":1: cannot write the picture " + dataDir() + "/a file/x.png"),
               std::string::npos)
         << run.err;
+    const std::string noFolder = "cannot write the picture " + missing + "/x.png: there is no folder " + missing;
+    EXPECT_NE(run.err.find(script + ":2: " + noFolder + "\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("? " + noFolder + "\n"), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(missing)) << "a mistyped folder is not made";
     auto half = ReadPicture(dataDir() + "/ok.png");
     ASSERT_TRUE(half);
     EXPECT_EQ(half->width(), 375);
@@ -378,4 +480,23 @@ TEST(ScreenshotOptions, TakeAFolderAndAScaleAndRefuseWhatCannotWork) {
     EXPECT_EQ(shot->path, "my picture.png");
     EXPECT_FALSE(app::ParseCommand("shot", error));
     EXPECT_EQ(error, "shot takes the name of a PNG file");
+}
+
+TEST(Screenshots, NameEachPictureAfterItsCommandWithItsSigns) {
+    struct Case {
+        const char* command;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"tap 3", "0000-tap-3.png"},
+        {"wait 0.5", "0000-wait-0.5.png"},
+        {"tap-at -5 99999", "0000-tap-at--5-99999.png"},
+        {"drag 10 -20 30 40", "0000-drag-10--20-30-40.png"},
+        {"open ../../Setting/Panel", "0000-open-..-..-Setting-Panel.png"},
+        {"  ", "0000-screen.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(app::Screenshots("shots", 1).NextName(c.command), std::string("shots/") + c.name);
+    }
 }

@@ -14,9 +14,11 @@
 #include "engine/io/file_io.h"
 #include "engine/io/player_prefs.h"
 #include "game/shell/game_data_handler.h"
+#include "support/console_output.h"
 #include "support/shell.h"
 #include "support/world_fixture.h"
 
+using testing_support::ButtonNumber;
 using testing_support::RunShell;
 using testing_support::WendrixProgram;
 
@@ -113,6 +115,22 @@ TEST_F(SettingsProgramTest, LoggingOutFromTheSettingsLeavesOnlyTheLogOutMarkAndN
             keys.push_back(key);
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"LogOutKey"})) << *prefs;
+}
+
+TEST_F(SettingsProgramTest, ThePrivacyPolicyAndTheTermsOfUseSayWhichAddressTheyOpen) {
+    FinishFirstGuide(dataDir() + "/data");
+    const std::string opened = RunScript("wait 1.5\nopen SettingPanel\nquit\n", dataDir() + "/shots");
+    const std::string view = ViewAfter(opened, "open SettingPanel");
+    const int privacy = ButtonNumber(view, "Privacy policy"), terms = ButtonNumber(view, "Terms of use");
+    ASSERT_TRUE(privacy && terms) << opened;
+    const std::string out = RunScript("wait 1.5\nopen SettingPanel\ntap " + std::to_string(privacy) +
+                                          "\ntap " + std::to_string(terms) + "\nquit\n",
+                                      dataDir() + "/shots2");
+    EXPECT_TRUE(testing_support::InOrder(
+        out, {"> tap " + std::to_string(privacy) + "\n(opens https://wendrix.example/policy.html)\n",
+              "> tap " + std::to_string(terms) +
+                  "\n(opens https://policies.halvane.example/om.Wendrix.game/user_agreement.html)\n"}))
+        << out;
 }
 
 TEST_F(SettingsProgramTest, AnUnknownPanelNameFailsItsLine) {

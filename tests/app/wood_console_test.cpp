@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,10 +25,13 @@
 #include "game/woodblock/wood_game_scene.h"
 #include "game/woodblock/woodenblock_matrix_data.h"
 #include "support/chat_win_program.h"
+#include "support/console_output.h"
 #include "support/script_run.h"
 #include "support/world_fixture.h"
 
 namespace {
+
+using testing_support::ButtonNumber;
 
 // Rows y odd and even alternate their holes, so no two holes touch but in row 5, which has room for
 // one lying bar; the bottom row waits for its last block.
@@ -181,13 +183,6 @@ TEST_F(WoodConsoleTest, ARoundPlayedWithDragsClearsALineEndsAndIsThereAfterARest
     EXPECT_NE(again.find(" 5  # . # # # # # . # .\n"), std::string::npos) << again;
     EXPECT_NE(again.find(" 0  . . . . . . . . . .\n"), std::string::npos) << again;
     EXPECT_NE(again.find("press a piece at:  3) "), std::string::npos) << "only the square is left";
-}
-
-// The number the view gives the button whose line starts with `label`, or 0.
-int ButtonNumber(const std::string& view, const std::string& label) {
-    std::smatch found;
-    if (!std::regex_search(view, found, std::regex("\\[(\\d+)\\] " + label + "\\b"))) return 0;
-    return std::stoi(found[1]);
 }
 
 // The board cell (x, y) as the view draws it.

@@ -82,6 +82,12 @@ const GameScript kScripts[] = {
      "drag 480 520 530 450\n"  // the last, on the hill
      "wait 2.5\n",
      nullptr, 5},
+    {"photo in one bent stroke", 9, 3, "Fix the photo",
+     // Over the print on the sky, across to the one beside the sun, back down to the one under the
+     // house and over to the one on the hill, without lifting the finger.
+     "drag 200 900 290 890 460 780 530 750 370 510 260 540 480 520 530 450\n"
+     "wait 2.5\n",
+     nullptr, 1},
     {"charging cable", 3, 2, "Charge the phone",
      "drag 375 267 155 667\n"   // from the plug into the pot on the left: stopped, and thrown away
      "drag 375 267 375 997\n",  // from the plug straight up into the phone

@@ -1,5 +1,6 @@
 #include "support/console_output.h"
 
+#include <regex>
 #include <sstream>
 
 namespace testing_support {
@@ -15,6 +16,12 @@ std::vector<std::pair<std::string, std::string>> ConsoleSteps(const std::string&
         steps.back().second += line + "\n";
     }
     return steps;
+}
+
+int ButtonNumber(const std::string& view, const std::string& label) {
+    std::smatch found;
+    if (!std::regex_search(view, found, std::regex("\\[(\\d+)\\] " + label + "\\b"))) return 0;
+    return std::stoi(found[1]);
 }
 
 testing::AssertionResult InOrder(const std::string& out, const std::vector<std::string>& texts) {
