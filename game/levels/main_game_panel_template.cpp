@@ -26,10 +26,10 @@ constexpr float kAnswersHeight = 360;
 constexpr float kAnswersBottom = AdViewArea::kBannerHeight;
 // The top bar from the left: the head, the name over the status, the again and the settings
 // buttons, 16 from the right edge; offsets from the bar's middle.
-constexpr float kNameX = -103;
-constexpr engine::Vector2 kNameSize{264, 50};
-constexpr engine::Vector2 kAgainSize{130, 64};
-constexpr engine::Vector2 kSettingsSize{180, 64};
+constexpr float kNameX = -108;
+constexpr engine::Vector2 kNameSize{254, 50};
+constexpr engine::Vector2 kAgainSize{150, 64};
+constexpr engine::Vector2 kSettingsSize{170, 64};
 constexpr float kSettingsX = 375 - 16 - kSettingsSize.x / 2;
 constexpr float kAgainX = kSettingsX - kSettingsSize.x / 2 - 10 - kAgainSize.x / 2;
 constexpr int kNameFontSize = 36;

@@ -18,7 +18,8 @@ constexpr engine::Vector2 kContinueSize{380, 110};
 constexpr float kAboveMRec = AdViewArea::kMRecHalfHeight + AdViewArea::kClearance;
 constexpr float kTitleY = kAboveMRec + kTitleSize.y / 2;
 constexpr float kStarY = kTitleY + kTitleSize.y / 2 + kStarSize.y / 2;
-constexpr float kContinueY = -(kAboveMRec + kContinueSize.y / 2);
+constexpr float kContinueY = -300;
+static_assert(kContinueY + kContinueSize.y / 2 <= -kAboveMRec, "the continue button stands below the MRec");
 
 void BuildSuccessPanel(engine::GameObject* root) {
     Velorn::UITemplates::MakePanelRoot(root);
