@@ -6,8 +6,37 @@
 
 namespace engine {
 
-std::vector<StyledChar> Text::Styled() const {
-    return RichTextMarkup::Parse(text, fontSize, supportRichText);
+std::vector<StyledChar> Text::Styled(int size) const {
+    return RichTextMarkup::Parse(text, size, supportRichText);
+}
+
+TextLayout Text::LayAt(int size) const {
+    RectTransform* rt = rectTransform();
+    float width = horizontalOverflow == HorizontalWrapMode::Wrap && rt ? rt->rect().width : -1;
+    return TextLayout::Lay(Styled(size), width, size, lineSpacing);
+}
+
+bool Text::Fits(const TextLayout& all, int size) const {
+    RectTransform* rt = rectTransform();
+    if (!rt) return true;
+    // A line that ends a thousandth of a line below the rectangle's bottom still fits.
+    const float slack = 1e-3f * TextMetrics::LineHeight(size, lineSpacing);
+    return all.height() <= rt->rect().height + slack && all.width() <= rt->rect().width + slack;
+}
+
+int Text::fontSizeUsed() const {
+    if (!resizeTextForBestFit || text.empty() || !rectTransform()) return fontSize;
+    int low = std::min(resizeTextMinSize, resizeTextMaxSize);
+    int high = resizeTextMaxSize;
+    // A smaller size never needs more room, so the largest that fits is found by halving.
+    while (low < high) {
+        const int mid = low + (high - low + 1) / 2;
+        if (Fits(LayAt(mid), mid))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
 }
 
 float Text::lineHeight() const {
@@ -20,24 +49,22 @@ int Text::visibleCharacterCount() const {
 }
 
 float Text::preferredWidth() const {
-    return TextLayout::Lay(Styled(), -1, fontSize, lineSpacing).width();
+    return TextLayout::Lay(Styled(fontSize), -1, fontSize, lineSpacing).width();
 }
 
 float Text::preferredHeight() const {
     if (text.empty()) return 0;
-    RectTransform* rt = rectTransform();
-    float width = horizontalOverflow == HorizontalWrapMode::Wrap && rt ? rt->rect().width : -1;
-    return TextLayout::Lay(Styled(), width, fontSize, lineSpacing).height();
+    return LayAt(fontSize).height();
 }
 
 TextLayout Text::layout() const {
     if (text.empty()) return {};
     RectTransform* rt = rectTransform();
-    float width = horizontalOverflow == HorizontalWrapMode::Wrap && rt ? rt->rect().width : -1;
-    TextLayout all = TextLayout::Lay(Styled(), width, fontSize, lineSpacing);
+    const int size = fontSizeUsed();
+    TextLayout all = LayAt(size);
     if (verticalOverflow == VerticalWrapMode::Truncate && rt) {
         // A line that ends a thousandth of a line below the rectangle's bottom still fits.
-        float room = rt->rect().height + 1e-3f * lineHeight();
+        float room = rt->rect().height + 1e-3f * TextMetrics::LineHeight(size, lineSpacing);
         size_t fit = 0;
         for (float used = 0; fit < all.lines.size() && used + all.lines[fit].height <= room; ++fit)
             used += all.lines[fit].height;

@@ -1,8 +1,10 @@
 // Text: a graphic that shows a string in its rectangle, measured with TextMetrics. Style tags in the
 // string (see RichTextMarkup) are not shown: its visible characters are measured and wrapped, each
 // at its own size. Its preferred width is that of its longest line unwrapped; its preferred height
-// counts the lines as wrapped at the rectangle's current width. A component of a user-interface
-// object.
+// counts the lines as wrapped at the rectangle's current width. With best fit on, the text is laid
+// out at the largest size between the two limits at which all of it fits the rectangle (the
+// smallest when none does); the preferred sizes stay those of `fontSize`. A component of a
+// user-interface object.
 #pragma once
 #include <string>
 #include <vector>
@@ -30,11 +32,16 @@ class Text : public Graphic {
     // Only the first so many visible characters show (a typewriter reveal); a negative count shows
     // all. The layout is that of the whole text, so that nothing moves while more is revealed.
     int maxVisibleCharacters = -1;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
 
     float preferredWidth() const override;
     float preferredHeight() const override;
     // The height of a line of the text's own font size.
     float lineHeight() const;
+    // The size the text is laid out and drawn at: `fontSize`, or the one best fit chose.
+    int fontSizeUsed() const;
     // The visible characters of the whole text (spaces and line breaks included, tags not).
     int visibleCharacterCount() const;
     // The text as drawn: wrapped at the rectangle's width, and only as many lines as fit its height
@@ -54,7 +61,10 @@ class Text : public Graphic {
     void OnPopulateMesh(VertexHelper& vh) const override;
 
   private:
-    std::vector<StyledChar> Styled() const;
+    std::vector<StyledChar> Styled(int size) const;
+    // The whole text laid out at `size` in the rectangle's width (unwrapped when it overflows).
+    TextLayout LayAt(int size) const;
+    bool Fits(const TextLayout& all, int size) const;
 };
 
 }  // namespace engine

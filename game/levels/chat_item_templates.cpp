@@ -25,6 +25,8 @@ constexpr float kTop = -12;
 constexpr float kAppearDrop = -40;
 constexpr engine::Vector2 kAnswerSize{640, 96};
 constexpr int kChatFontSize = 28;
+// An answer too long for its button at the chat's size shrinks to fit, down to this size.
+constexpr int kAnswerMinFontSize = 20;
 
 std::shared_ptr<engine::Sprite> Sprite(const std::string& path) {
     return engine::Resources::Load<engine::Sprite>(path);
@@ -84,11 +86,17 @@ void BuildWaitItem(engine::GameObject* root) {
     wait->img = dots;
     for (const char* path : {"UI/Chat/Typing1", "UI/Chat/Typing2", "UI/Chat/Typing3"})
         wait->spriteList.push_back(Sprite(path));
+    // Dots from the frame the indicator is made in, before its first update shows them: a plain
+    // image would be a blank bar there.
+    dots->sprite = wait->spriteList.front();
 }
 
 engine::Text* AnswerText(engine::GameObject* parent, const ChatUI::Placement& at) {
     auto* text = ChatUI::Placed("Text", parent, at)->gameObject()->AddComponent<engine::Text>();
     text->fontSize = kChatFontSize;
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = kAnswerMinFontSize;
+    text->resizeTextMaxSize = kChatFontSize;
     text->color = ChatUI::kInk;
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->raycastTarget = false;

@@ -1,16 +1,19 @@
 // The templates of both level maps. Markers: a plate per look (locked, passed, current) under the
 // level number. LevelPanelB: two pages of 45 markers laid along a winding road (levels 1 to 45 and
-// 46 to 90), the new-map tip, settings, continue and the wooden-block button. LevelPanelA: one
-// scrolling list of 100 markers.
+// 46 to 90), the new-map tip, settings, and a row of the wooden-block and continue buttons just
+// above the banner (continue alone in the middle while the wooden-block button hides). LevelPanelA:
+// one scrolling list of 100 markers.
 #include <string>
 
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/ui/templates/ui_template_nodes.h"
 #include "game/levels/level_panel.h"
 #include "game/levels/level_panel_a.h"
+#include "game/shell/ad_view_area.h"
 #include "game/shell/game_ui_nodes.h"
 
 namespace Halvane::Game {
@@ -27,6 +30,9 @@ constexpr int kRows = 9;
 constexpr float kColumnStep = 130;
 constexpr float kRowStep = 100;
 constexpr int kListMarkers = 100;
+constexpr float kContinueHeight = 100;
+// The bottom row of buttons, centred this far above the screen's bottom edge.
+constexpr float kButtonRowY = AdViewArea::kBannerHeight + AdViewArea::kClearance + kContinueHeight / 2;
 
 engine::GameObject* Look(engine::GameObject* marker, const std::string& name, engine::Color color) {
     engine::GameObject* look = GameUI::Node(name, marker, kMarkerSize)->gameObject();
@@ -62,6 +68,25 @@ engine::Vector2 RoadPosition(int index) {
     return {x, y};
 }
 
+// A row across the screen above the banner whose shown buttons stand side by side in its middle.
+engine::GameObject* ButtonRow(engine::GameObject* root) {
+    engine::RectTransform* row = GameUI::Node("Buttons", root, {750, kContinueHeight});
+    row->anchorMin({0.5f, 0});
+    row->anchorMax({0.5f, 0});
+    row->anchoredPosition({0, kButtonRowY});
+    auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 30;
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    return row->gameObject();
+}
+
+engine::Button* ContinueButton(engine::GameObject* row) {
+    return GameUI::TranslatedButton("ContinueButton", row, "LevelPanel_Continue", {330, kContinueHeight},
+                                    {0, 0});
+}
+
 void BuildTitle(engine::GameObject* root) {
     GameUI::Backdrop(root, GameUI::kBackground);
     GameUI::Translate(GameUI::Label("Title", root, "", 48, {400, 80}, {0, 592}, GameUI::kText),
@@ -90,17 +115,18 @@ void BuildLevelPanelB(engine::GameObject* root) {
     panel->m_newMapTips = engine::AsRectTransform(tip);
     panel->m_SettingBtn =
         GameUI::TranslatedButton("SettingButton", root, "LevelPanel_Settings", {180, 80}, {270, 592});
-    panel->m_WoodGameBtn =
-        GameUI::TranslatedButton("WoodGameButton", root, "LevelPanel_WoodGame", {320, 80}, {0, -480});
-    panel->m_ContinueBtn =
-        GameUI::TranslatedButton("ContinueButton", root, "LevelPanel_Continue", {360, 100}, {0, -590});
+    engine::GameObject* row = ButtonRow(root);
+    panel->m_WoodGameBtn = GameUI::TranslatedButton("WoodGameButton", row, "LevelPanel_WoodGame",
+                                                    {300, kContinueHeight}, {0, 0});
+    panel->m_ContinueBtn = ContinueButton(row);
 }
 
 void BuildLevelPanelA(engine::GameObject* root) {
     Velorn::UITemplates::MakePanelRoot(root);
     auto* panel = root->AddComponent<LevelPanelA>();
     BuildTitle(root);
-    engine::RectTransform* view = GameUI::Node("ScrollView", root, {700, 1000}, {0, 20});
+    // Between the title and the continue button.
+    engine::RectTransform* view = GameUI::Node("ScrollView", root, {700, 950}, {0, 48});
     view->gameObject()->AddComponent<engine::RectMask2D>();
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
@@ -120,8 +146,7 @@ void BuildLevelPanelA(engine::GameObject* root) {
     panel->LevelItemsContent.emplace_back(list);
     panel->m_SettingBtn =
         GameUI::TranslatedButton("SettingButton", root, "LevelPanel_Settings", {180, 80}, {270, 592});
-    panel->m_ContinueBtn =
-        GameUI::TranslatedButton("ContinueButton", root, "LevelPanel_Continue", {360, 100}, {0, -590});
+    panel->m_ContinueBtn = ContinueButton(ButtonRow(root));
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ constexpr float kEndingSeconds = 3;
 constexpr float kAgainAdDelay = 1.5f;
 constexpr int kReviewLevel = 3;
 constexpr int kChatExtraHeight = 30;
+// The title card slides in, stays this long and slides out again, so that it covers the chat only
+// while the level begins, even when a panel or a guide keeps the player from answering.
+constexpr float kTitleCardSlide = 0.5f;
+constexpr float kTitleCardStay = 2.0f;
 
 PlayerInfoData* Record() {
     return GameDataMgr::S()->GetPlayerInfoData();
@@ -125,10 +129,26 @@ void MainGamePanel::OnPanelOpen(const engine::ObjectArray& args) {
     if (m_HeadIconImg) m_HeadIconImg->texture = m_AIHeadIcon;
     if (m_StartIipImgText) m_StartIipImgText->text = m_Title;
     SetShown(m_StartTipImg, true);
-    if (m_StartTipItem) engine::tween::AnchorPosX(m_StartTipItem.get(), 0, 0.5f);
+    ShowTitleCard();
     if (CurLevel() == kReviewLevel && engine::PlayerPrefs::GetInt("HasRate", 0) != 1)
         Velorn::UIMgr::S()->OpenTopPanel(UIID::ReviewPanel);
     LevelReports::GameStart("newGame", kGameType, CurLevel());
+}
+
+void MainGamePanel::ShowTitleCard() {
+    engine::RectTransform* item = m_StartTipItem.get();
+    if (!item) return;
+    // It leaves on the side opposite to the one it came from.
+    const float away = -item->anchoredPosition().x;
+    engine::tween::NewSequence()
+        ->Append(engine::tween::AnchorPosX(item, 0, kTitleCardSlide))
+        ->AppendInterval(kTitleCardStay)
+        ->Append(engine::tween::AnchorPosX(item, away, kTitleCardSlide))
+        ->AppendCallback(engine::tween::TweenCallback(this, &MainGamePanel::HideTitleCard));
+}
+
+void MainGamePanel::HideTitleCard() {
+    SetShown(m_StartTipImg, false);
 }
 
 void MainGamePanel::OnClose() {

@@ -120,6 +120,8 @@ class MainGamePanel : public Velorn::AbstractAnimPanel {
     void OnAgainBtnPressed();
     void OnSettingBtnPressed();
     void ShowGuide(int count);
+    void ShowTitleCard();
+    void HideTitleCard();
     void SetLayout(size_t index);
     // The handlers that live from open to close.
     void ListenWhileOpen(bool listen);

@@ -146,7 +146,7 @@ void AdStrip::Show(const std::string& unitId, const std::string& text, Place pla
     strip->anchorMin({0, y});
     strip->anchorMax({1, y});
     strip->pivot({0.5f, y});
-    strip->sizeDelta({0, place == Place::Middle ? 250.0f : 100.0f});
+    strip->sizeDelta({0, place == Place::Middle ? kMRecHeight : kBannerHeight});
     auto* image = strip->gameObject()->AddComponent<Image>();
     image->color = Color(1, 1, 1, 0.2f);
     image->raycastTarget = false;

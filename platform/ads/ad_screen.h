@@ -22,6 +22,10 @@ class AdScreen {
 class AdStrip {
   public:
     enum class Place { Top, Middle, Bottom };
+    // How high a strip is on the 750 x 1334 design screen at an edge (where a banner shows) and in
+    // the middle (where an MRec shows); it runs the screen's width.
+    static constexpr float kBannerHeight = 100;
+    static constexpr float kMRecHeight = 250;
     static void Show(const std::string& unitId, const std::string& text, Place place);
     static void Hide(const std::string& unitId);
     static bool IsShown(const std::string& unitId);

@@ -101,7 +101,7 @@ TEST_F(GameStartProgramTest, SixHundredFastFramesBootToTheFirstPanelAndTheNextRu
 TEST_F(GameStartProgramTest, TheConsoleShowsTheLogoPanelAndThenTheFirstPanel) {
     std::string script = dataDir() + "/start.txt";
     // A new player's first guide takes taps only on the first answer, by hand.
-    std::ofstream(script) << "wait 1.5\ntap-at 375 300\nquit\n";
+    std::ofstream(script) << "wait 1.5\ntap-at 375 392\nquit\n";
     int status = -1;
     std::string out = Run("--script '" + script + "' --log-level error", status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
@@ -109,7 +109,7 @@ TEST_F(GameStartProgramTest, TheConsoleShowsTheLogoPanelAndThenTheFirstPanel) {
     EXPECT_TRUE(InOrder(
         out,
         {"> wait 1.5", "== MainGamePanel ==\nHelp! I locked myself out and my phone is at five percent.\n",
-         "> tap-at 375 300", "Did you look under the flowerpot?\ntyping..."}))
+         "> tap-at 375 392", "Did you look under the flowerpot?\ntyping..."}))
         << out;
 }
 
@@ -266,11 +266,11 @@ TEST_F(GameStartProgramTest, TheFirstLevelsArePlayedThroughWithASmallGameALossAn
 
 TEST_F(GameStartProgramTest, TheFirstGuideSpotlightsTheFirstAnswerAdvancesOnItsTapAndStaysDoneAfterARestart) {
     std::string script = dataDir() + "/guide.txt";
-    std::ofstream(script) << "wait 1.5\ntap-at 375 500\ntap-at 375 300\nwait 0.3\nquit\n";
+    std::ofstream(script) << "wait 1.5\ntap-at 375 500\ntap-at 375 392\nwait 0.3\nquit\n";
     int status = -1;
     std::string out = Run("--script '" + script + "' --log-level error", status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    const std::string guided = out.substr(0, out.find("> tap-at 375 300"));
+    const std::string guided = out.substr(0, out.find("> tap-at 375 392"));
     EXPECT_TRUE(InOrder(guided, {"> wait 1.5", "== GuideHandPanel ==\n[-] Hand",
                                  "== AnswerItem ==\n[-] Did you look under the flowerpot?",
                                  "== HighlightMaskPanel ==\n(covers the panels below)", "> tap-at 375 500"}))

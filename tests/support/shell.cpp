@@ -29,7 +29,7 @@ std::string WendrixProgram() {
 
 bool TakeFirstGuide(const std::string& dataDir, std::string* out) {
     const std::string script = dataDir + "/first-guide.txt";
-    std::ofstream(script) << "wait 1.5\ntap-at 375 300\nquit\n";
+    std::ofstream(script) << "wait 1.5\ntap-at 375 392\nquit\n";
     int status = -1;
     std::string printed = RunShell(
         WendrixProgram() + " --script '" + script + "' --log-level none --data-dir '" + dataDir + "' 2>&1",

@@ -78,3 +78,37 @@ TEST_F(TextTest, AFitterSizesATextToItsWidthFirstThenItsWrappedHeight) {
     Step();
     EXPECT_EQ(rt->rect().size(), Vector2(190, 24));
 }
+
+TEST_F(TextTest, BestFitLaysTheTextOutAtTheLargestSizeBetweenItsLimitsThatShowsAllOfIt) {
+    struct Case {
+        const char* why;
+        Vector2 box;
+        int minSize;
+        int maxSize;
+        int used;
+        std::vector<std::string> lines;
+    };
+    // "the quick brown fox": 19 characters, half a size each; a line is 1.2 sizes high.
+    const Case cases[] = {
+        {"two lines at 20 are 48 high: one line of 95 at 10", {100, 24}, 8, 20, 10, {"the quick brown fox"}},
+        {"room to grow: the largest size allowed", {400, 100}, 8, 30, 30, {"the quick brown fox"}},
+        {"two lines of 9 at 22 fill 99 by 52.8", {100, 53}, 8, 30, 22, {"the quick", "brown fox"}},
+        {"nothing fits: the smallest, cut to the box", {40, 12}, 8, 20, 8, {"the quick"}},
+    };
+    Canvas* canvas = ui_test::MakeCanvas();
+    auto* t = ui_test::MakeRect("Label", canvas->gameObject(), {100, 24})->gameObject()->AddComponent<Text>();
+    t->fontSize = 20;
+    t->text = "the quick brown fox";
+    EXPECT_EQ(t->fontSizeUsed(), 20) << "best fit is off by default";
+    EXPECT_EQ(t->lines(), (std::vector<std::string>{"the quick"}));
+    t->resizeTextForBestFit = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        t->rectTransform()->sizeDelta(c.box);
+        t->resizeTextMinSize = c.minSize;
+        t->resizeTextMaxSize = c.maxSize;
+        EXPECT_EQ(t->fontSizeUsed(), c.used);
+        EXPECT_EQ(t->lines(), c.lines);
+        EXPECT_FLOAT_EQ(t->preferredWidth(), 190) << "the preferred size stays that of the font size";
+    }
+}

@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <iterator>
+#include <set>
+#include <sstream>
+
 #include "chat_level_fixture.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/core/event_system.h"
+#include "framework/tables/table_read_thread_work.h"
 #include "game/levels/answer_item_b.h"
 #include "game/levels/chat_item_base.h"
+#include "game/levels/chat_script.h"
 #include "game/levels/guide_click_answer_item.h"
 #include "game/levels/wait_item.h"
 #include "game/shell/event_id.h"
@@ -136,6 +142,13 @@ TEST_F(ChatItemsTest, TheTypingIndicatorShowsEachSpriteForJustOverItsInterval) {
     EXPECT_EQ(changes[2] - changes[1], 7);
 }
 
+TEST_F(ChatItemsTest, TheTypingIndicatorShowsItsFirstDotsInTheFrameItIsMade) {
+    auto* wait = Make<WaitItem>("Prefabs/WaitItem");
+    ASSERT_FALSE(wait->spriteList.empty());
+    ASSERT_NE(wait->spriteList.front(), nullptr);
+    EXPECT_EQ(wait->img->sprite, wait->spriteList.front());
+}
+
 TEST_F(ChatItemsTest, ATypingIndicatorWithoutSpritesDoesNothing) {
     auto* wait = Make<WaitItem>("Prefabs/WaitItem");
     wait->spriteList.clear();
@@ -160,6 +173,59 @@ TEST_F(ChatItemsTest, AnAnswerShowsItsTextAndATapReportsItsIdAndHandsItsRowOnOnc
     EXPECT_EQ(handed[0]->paragraphID(), 102);
     ASSERT_EQ(Sent("gt_level_uniqueid").size(), 1u);
     EXPECT_EQ(Sent("gt_level_uniqueid")[0].Param("level_uniqueid"), "102");
+}
+
+// The answers a story offers, found by walking it as the chat does: every message's answer list,
+// and the message each answer leads to.
+std::vector<LevelRow> AnswersOfStory(const std::vector<LevelRow>& table, int story) {
+    std::vector<LevelRow> script = ChatScript::RowsOfLevel(table, story);
+    if (script.empty()) return {};
+    script.erase(script.begin());
+    std::vector<LevelRow> answers;
+    std::set<int> visited;
+    std::vector<LevelRow> messages{script.front()};
+    while (!messages.empty()) {
+        const LevelRow message = messages.back();
+        messages.pop_back();
+        if (!message || !visited.insert(message->paragraphID()).second) continue;
+        if (!ChatScript::JudgeIsContinue(message->jumpto())) continue;
+        for (const LevelRow& answer : ChatScript::SplitAnswerID(message->jumpto(), script)) {
+            if (visited.insert(answer->paragraphID()).second) answers.push_back(answer);
+            if (ChatScript::JudgeIsContinue(answer->jumpto()))
+                messages.push_back(ChatScript::NextMessage(answer->jumpto(), script));
+        }
+    }
+    return answers;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+// Every answer of every shipped story, in every language, shows all its words inside its button.
+TEST_F(ChatItemsTest, EveryShippedAnswerShowsAllItsWordsInItsButton) {
+    auto* answer = Make<AnswerItem>("Prefabs/AnswerItem");
+    ASSERT_NE(answer, nullptr);
+    for (const char* file : {"levels", "levels_fr"}) {
+        SCOPED_TRACE(file);
+        Velorn::TableReadThreadWork::ReadSync(TDLevelsTable::metaData().onParse(), file);
+        auto list = TDLevelsTable::dataList();
+        const std::vector<LevelRow> table(list->begin(), list->end());
+        size_t checked = 0;
+        for (int story = 1; story <= ChatScript::kStoryCount; ++story) {
+            for (const LevelRow& row : AnswersOfStory(table, story)) {
+                SCOPED_TRACE("answer " + std::to_string(row->paragraphID()));
+                answer->Init(row);
+                std::string shown;
+                for (const std::string& line : answer->m_Text->lines())
+                    shown += line + " ";
+                EXPECT_EQ(Words(shown), Words(std::string(row->talk())));
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0u);
+    }
 }
 
 TEST_F(ChatItemsTest, AVoteAnswerFillsItsBarToItsShareThenFadesAndRemovesItself) {

@@ -8,11 +8,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/io/application.h"
+#include "game/levels/scene_name_struct.h"
 #include "game/levels/small_game_panel.h"
 #include "level_road_fixture.h"
+#include "support/screen_rect.h"
 
 using namespace Halvane::Game;
 using testing_support::LevelRoadTest;
@@ -179,6 +182,32 @@ TEST_F(FlyCuttersTest, ObstaclesAreCappedAndEachSitsInItsOwnSector) {
         }
         EXPECT_EQ(std::count(filled.begin(), filled.end(), true), c.made) << "one knife per sector";
         EXPECT_EQ(Game()->m_BallText->text, std::to_string(Game()->flyCutterNum));
+    }
+}
+
+// The count of knives left stays readable: over a whole turn of the ball no knife, stuck in it or
+// waiting, lies over it, in either layout.
+TEST_F(FlyCuttersTest, NoKnifeEverLiesOverTheCountOfKnivesLeft) {
+    for (int level : {2, 3}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Load(level);
+        const engine::Rect counter = testing_support::ScreenRect(Game()->m_BallText->rectTransform());
+        const float turn = 360.0f / std::fabs(static_cast<float>(Game()->angularSpeed) * 10);
+        for (float spun = 0; spun < turn; spun += 0.1f) {
+            for (Cutter* knife : engine::GameObject::FindObjectsOfType<Cutter>()) {
+                for (engine::Image* blade : {knife->m_Needle_1.get(), knife->m_Needle_2.get()}) {
+                    if (!blade->gameObject()->activeInHierarchy()) continue;
+                    ASSERT_FALSE(testing_support::Overlap(testing_support::ScreenRect(blade->rectTransform()),
+                                                          counter))
+                        << "a knife at " << Turn(knife) << " degrees after " << spun << " s";
+                }
+            }
+            StepSeconds(0.1f);
+        }
+        Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::SmallGamePanel);
+        engine::SceneManager::UnloadSceneAsync(std::string(EnumName(SceneNameStruct::FlyCutters)));
+        Step();
+        Step();
     }
 }
 

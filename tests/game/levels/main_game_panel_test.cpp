@@ -256,6 +256,21 @@ TEST_F(MainGamePanelTest, WithoutTheCheatFlagTheSettingsButtonOpensTheSettings) 
     EXPECT_EQ(standIns[0].path, testing_support::kSettingPanelPath);
 }
 
+// The title card covers the chat only while the level begins: it leaves by itself, also when the
+// settings opened over the chat during its show keep the player from answering.
+TEST_F(MainGamePanelTest, TheTitleCardLeavesByItselfThreeSecondsAfterTheOpenWithoutAnAnswer) {
+    StandIn(testing_support::kSettingPanelPath);
+    MainGamePanel* chat = OpenChat();
+    chat->m_SettingBtn->Press();
+    StepSeconds(1);
+    Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::SettingPanel);
+    StepSeconds(1.9f);
+    EXPECT_TRUE(chat->m_StartTipImg->activeSelf()) << "still sliding out after 2.9 s";
+    StepSeconds(0.2f);
+    EXPECT_FALSE(chat->m_StartTipImg->activeSelf());
+    EXPECT_THAT(AnswerTexts(), ElementsAre("Hi!", "Go away")) << "nothing else changed";
+}
+
 TEST_F(MainGamePanelTest, TheReviewPanelOpensAtLevelThreeOnEveryOpenUntilThePlayerWasAsked) {
     UseLevels(Story(3));
     Record().curLevel = 3;

@@ -15,7 +15,6 @@ namespace {
 constexpr int kMaxObstacles = 23;
 // Each obstacle keeps this many degrees of its sector free, so neighbours never overlap.
 constexpr float kObstacleGap = 15;
-constexpr engine::Vector2 kWaitingPlace{0, -240};
 
 // The children of `parent` (not named `keep`), collected first: destroying one changes the list.
 void DestroyChildren(engine::Transform* parent, const char* keep) {

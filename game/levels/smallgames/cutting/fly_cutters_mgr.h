@@ -18,6 +18,9 @@ namespace Halvane::Game {
 
 class FlyCuttersMgr : public SmallGameMgrBase {
   public:
+    // Where a waiting knife stands in `m_CutterContent`.
+    static constexpr engine::Vector2 kWaitingPlace{0, -240};
+
     int flyCutterNum = 0;
     int obstaclesNum = 0;
     int angularSpeed = 0;

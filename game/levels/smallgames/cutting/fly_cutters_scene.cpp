@@ -1,6 +1,6 @@
 // The fly-cutters scene: its own camera and canvas under the small-game panel, the ball (an object
-// named "Ball" holding its own image, also named "Ball", and the stuck knives), the count of knives
-// left above it, the win's burst of stars, and the place where the knives wait. Two layouts: the
+// named "Ball" holding its own image, also named "Ball", and the stuck knives), the win's burst of
+// stars, the place where the knives wait and, beside them, the count of knives left. Two layouts: the
 // schedule's variant picks the numbers and the backdrop.
 #include <memory>
 
@@ -25,6 +25,11 @@ constexpr engine::Vector2 kBallPlace{0, 250};
 constexpr engine::Vector2 kKnifeSize{18, 180};
 constexpr float kKnifeInside = 40;
 constexpr engine::Vector2 kTouchSize{12, kKnifeSize.y - kKnifeInside};
+// A knife's blade hangs this far below the knife's own place.
+constexpr float kBladeDrop = kBallRadius - kKnifeInside + kKnifeSize.y / 2;
+// Right of the waiting knives, level with their blades: clear of the ball, of the knives stuck in
+// it (which reach out to the ball's radius plus their outside length) and of the thrown ones.
+constexpr engine::Vector2 kCounterPlace{170, FlyCuttersMgr::kWaitingPlace.y - kBladeDrop};
 
 struct Layout {
     int flyCutterNum;
@@ -40,8 +45,7 @@ const Layout kLayouts[] = {
 };
 
 engine::Image* Needle(const char* name, engine::GameObject* knife, engine::Color color) {
-    engine::RectTransform* node =
-        GameUI::Node(name, knife, kKnifeSize, {0, -(kBallRadius - kKnifeInside + kKnifeSize.y / 2)});
+    engine::RectTransform* node = GameUI::Node(name, knife, kKnifeSize, {0, -kBladeDrop});
     engine::Image* image = GameUI::Plate(node->gameObject(), color);
     image->raycastTarget = false;
     return image;
@@ -85,8 +89,8 @@ void BuildScene(engine::Scene&) {
         GameUI::Node("Ball", ball->gameObject(), {2 * kBallRadius, 2 * kBallRadius});
     GameUI::Plate(face->gameObject(), layout.ball)->raycastTarget = false;
     mgr->m_Ball = ball;
-    mgr->m_BallText = GameUI::Label("BallText", canvasObject, "", 64, {300, 90},
-                                    {kBallPlace.x, kBallPlace.y + kBallRadius + 120}, GameUI::kBackground);
+    mgr->m_BallText =
+        GameUI::Label("BallText", canvasObject, "", 64, {200, 90}, kCounterPlace, GameUI::kBackground);
     engine::Text* burst = GameUI::Label("BallWinFx", canvasObject, "\u2605 \u2605 \u2605", 96, {500, 160},
                                         kBallPlace, GameUI::kAccent);
     mgr->BallWinFx = burst->gameObject();
