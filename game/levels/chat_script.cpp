@@ -79,13 +79,14 @@ std::vector<LevelRow> ChatScript::SplitAnswerID(std::string_view jumpto,
     return answers;
 }
 
-LevelRow ChatScript::NextMessage(std::string_view jumpto, const std::vector<LevelRow>& script) {
-    std::optional<int> id = ReadRowId(jumpto);
-    if (!id) {
-        Velorn::Log::e("The answer's jump names no row id: {0}", jumpto);
-        return nullptr;
-    }
-    return FindRow(script, *id);
+LevelRow ChatScript::NextMessage(const TDLevels& answer, const std::vector<LevelRow>& script) {
+    std::optional<int> id = ReadRowId(answer.jumpto());
+    LevelRow next = id ? FindRow(script, *id) : nullptr;
+    // Otherwise the chat waits for good with nothing to say why.
+    if (!next)
+        Velorn::Log::e("Story {0}: the answer {1} jumps to \"{2}\", which is no row of the story",
+                       answer.levelID(), answer.paragraphID(), answer.jumpto());
+    return next;
 }
 
 }  // namespace Halvane::Game

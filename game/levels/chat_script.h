@@ -37,9 +37,9 @@ class ChatScript {
     // and a part that is no number an error line; both are skipped, and so is an id that names no
     // row of `script`.
     static std::vector<LevelRow> SplitAnswerID(std::string_view jumpto, const std::vector<LevelRow>& script);
-    // The message an answer leads to; null (with an error line when the jump is no number) when
-    // its jump names no row of `script`.
-    static LevelRow NextMessage(std::string_view jumpto, const std::vector<LevelRow>& script);
+    // The message an answer leads to; null, with an error line naming the story, the answer's row
+    // and its jump, when the jump names no row of `script`.
+    static LevelRow NextMessage(const TDLevels& answer, const std::vector<LevelRow>& script);
 };
 
 }  // namespace Halvane::Game

@@ -8,10 +8,10 @@
 #include "framework/ui/ui_mgr.h"
 #include "game/levels/chat_mgr.h"
 #include "game/levels/delayed_button.h"
+#include "game/levels/level_record.h"
 #include "game/levels/level_reports.h"
 #include "game/shell/chat_mode_hooks.h"
 #include "game/shell/event_id.h"
-#include "game/shell/game_data_mgr.h"
 #include "game/shell/gameplay_mgr.h"
 #include "game/shell/player_info_data.h"
 #include "game/shell/ui_id.h"
@@ -22,11 +22,6 @@ namespace {
 
 constexpr const char* kGameType = "mainGameLevel";
 constexpr float kAgainDelaySeconds = 3;
-
-int CurLevel() {
-    PlayerInfoData* record = GameDataMgr::S()->GetPlayerInfoData();
-    return record ? record->curLevel : 1;
-}
 
 }  // namespace
 
@@ -66,9 +61,10 @@ void FaildPanel::OnContinueBtnPressed() {
 }
 
 void FaildPanel::LookRewardADCallBackMethod(bool result) {
-    if (PlayerInfoData* record = GameDataMgr::S()->GetPlayerInfoData()) {
+    if (PlayerInfoData* record = LevelRecord()) {
         record->UpdateLevelPassCount(std::to_string(record->curLevel), 1);
         record->AddLevel(1);
+        SaveLevelRecord();
     }
     if (ChatModeHooks::IsCurrentLevelHaveSmallGame()) {
         Velorn::EventSystem::S()->Send(EventID::OnUpdateSmallGameData);

@@ -14,4 +14,8 @@ int CurLevel() {
     return record ? record->curLevel : 1;
 }
 
+void SaveLevelRecord() {
+    GameDataMgr::S()->Save();
+}
+
 }  // namespace Halvane::Game

@@ -21,9 +21,9 @@
 #include "game/levels/background_data.h"
 #include "game/levels/chat_item_base.h"
 #include "game/levels/chat_mgr.h"
+#include "game/levels/level_record.h"
 #include "game/levels/level_reports.h"
 #include "game/shell/event_id.h"
-#include "game/shell/game_data_mgr.h"
 #include "game/shell/gameplay_mgr.h"
 #include "game/shell/player_info_data.h"
 #include "game/shell/ui_id.h"
@@ -48,15 +48,6 @@ constexpr int kChatExtraHeight = 30;
 // while the level begins, even when a panel or a guide keeps the player from answering.
 constexpr float kTitleCardSlide = 0.5f;
 constexpr float kTitleCardStay = 2.0f;
-
-PlayerInfoData* Record() {
-    return GameDataMgr::S()->GetPlayerInfoData();
-}
-
-int CurLevel() {
-    PlayerInfoData* record = Record();
-    return record ? record->curLevel : 1;
-}
 
 bool IsNonOrganic() {
     return Velorn::InstallReferrerMgr::S()->isNonOrganicUser();
@@ -104,7 +95,7 @@ void MainGamePanel::SetLayout(size_t index) {
 
 void MainGamePanel::UseBackGroundImg() {
     if (!m_BackgroundImg) return;
-    PlayerInfoData* record = Record();
+    PlayerInfoData* record = LevelRecord();
     const int number = record ? record->m_CurrentBackground : 0;
     std::shared_ptr<engine::Sprite> sprite =
         number > 0 ? BackgroundData::Numbered(BackgroundData::Load()->m_BackGroundImgs, number) : nullptr;
@@ -197,14 +188,14 @@ void MainGamePanel::ReadDataAndInit() {
 }
 
 void MainGamePanel::DataAnalySis_LevelStart(int level) {
-    if (PlayerInfoData* record = Record()) record->UpdateLevelEnterCount(std::to_string(level), 1);
+    if (PlayerInfoData* record = LevelRecord()) record->UpdateLevelEnterCount(std::to_string(level), 1);
     LevelReports::StartPlay(std::to_string(level));
 }
 
 void MainGamePanel::DataAnalySis_LevelPass(int level, const std::string& result) {
     LevelReports::EndPlay(std::to_string(level), result == "1" ? "success" : "fail", m_StartTime);
-    Velorn::DataAnalysisMgr::CustomEventDic(Velorn::Format("w_key_behavior{0}", level + 3),
-                                            Velorn::EventParams{});
+    Velorn::DataAnalysisMgr::CustomEventDic(
+        Velorn::Format("w_key_behavior{0}", static_cast<int64_t>(level) + 3), Velorn::EventParams{});
 }
 
 void MainGamePanel::InitSpawnChatItem() {
@@ -341,9 +332,10 @@ engine::Routine MainGamePanel::WaitSecSpawnAIChat(LevelRow answerRow) {
         ShowResult(std::string(answerRow->jumpto()));
         co_return;
     }
-    LevelRow next = ChatScript::NextMessage(answerRow->jumpto(), m_LevelList);
+    LevelRow next = ChatScript::NextMessage(*answerRow, m_LevelList);
     if (!next) {
-        // Nothing to reply with: the chat stays open with the again and settings buttons.
+        // Nothing to reply with (the script's fault is logged): the chat stays open with the again
+        // and settings buttons.
         UpdateChatItemParentLength();
         co_return;
     }
@@ -371,13 +363,14 @@ engine::Routine MainGamePanel::ShowWinOrLosePanel(std::string result) {
         ads->PlayInterAd("MainGameSuccess", nullptr, CurLevel(), kInterPlacement);
     if (won) {
         LevelReports::GameEnd("success", kGameType, CurLevel(), true, "success");
-        PlayerInfoData* record = Record();
+        PlayerInfoData* record = LevelRecord();
         if (record) record->AddLevel(1);
         ChatMgr::S()->OpenLevelPanel();
         if (record) record->UpdateLevelPassCount(std::to_string(level), 1);
     } else {
         Velorn::UIMgr::S()->OpenTopPanel(UIID::FaildPanel);
     }
+    SaveLevelRecord();
     CloseSelfPanel();
 }
 

@@ -183,6 +183,7 @@ void SmallGamePanel::FinishPassedGame() {
     if (Velorn::AudioMgr* audio = Velorn::AudioMgr::S()) audio->PlaySound("WinSound");
     UnloadGameScene();
     if (PlayerInfoData* record = LevelRecord()) record->UpdateUserPassSmallGameCount();
+    SaveLevelRecord();
     CloseSelfPanel();
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/core/helper.h"
 #include "game/shell/define.h"
 #include "game/shell/game_data_mgr.h"
+#include "game/shell/player_info_data.h"
 #include "game/shell/time_update_mgr.h"
 
 namespace Halvane::Game {
@@ -40,7 +40,9 @@ double OfflineRewardMgr::GetOfflineSeconds(const std::string& lastPlayTime) {
 
 engine::DateTime OfflineRewardMgr::GetLastPlayDate(const std::string& lastPlayTime) {
     if (lastPlayTime == "0") return engine::WallClock::Now();
-    int64_t seconds = Velorn::Helper::TryParseInt64(lastPlayTime).value_or(0);
+    // A time beyond the calendar counts as no number: a date that cannot be made would stop the
+    // game world's start.
+    int64_t seconds = PlayerInfoData::PlayTimeSeconds(lastPlayTime).value_or(0);
     return engine::DateTime(engine::DateTime::UnixEpochTicks).AddSeconds(static_cast<double>(seconds));
 }
 

@@ -32,7 +32,8 @@ class OfflineRewardMgr : public Velorn::TSingleton<OfflineRewardMgr>, public ITi
     void CheckLoginOfflineReward();
     void ClaimOfflineReward(double offlineSeconds, int minOfflineSeconds);
     double GetOfflineSeconds(const std::string& lastPlayTime);
-    // "0": now; otherwise 1970-01-01 00:00 plus the text's whole seconds (0 for text that is no number).
+    // "0": now; otherwise 1970-01-01 00:00 plus the text's whole seconds (0 for text that is no number
+    // or no moment of the calendar).
     engine::DateTime GetLastPlayDate(const std::string& lastPlayTime);
     IOfflineRewardStrategy* OfflineReawrdStargegy() const { return m_OfflineRewardStargegy.get(); }
     void OfflineReawrdStargegy(std::shared_ptr<IOfflineRewardStrategy> strategy) {

@@ -1,5 +1,9 @@
 #include "game/shell/player_info_data.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/date_time.h"
 #include "framework/core/custom_extensions.h"
 #include "framework/core/event_system.h"
 #include "framework/core/helper.h"
@@ -23,15 +27,16 @@ void Send(EventID key) {
     Velorn::EventSystem::S()->Send(key);
 }
 
-// A stored integer text; none reads as 0.
-int64_t StoredInt64(const std::optional<std::string>& text) {
-    if (!text) return 0;
-    std::optional<int64_t> value = Velorn::Helper::TryParseInt64(*text);
-    if (!value) throw engine::FormatException("Input string was not in a correct format.");
-    return *value;
-}
-
 }  // namespace
+
+std::optional<int64_t> PlayerInfoData::PlayTimeSeconds(std::string_view text) {
+    constexpr int64_t kFirst = -engine::DateTime::UnixEpochTicks / engine::TimeSpan::TicksPerSecond;
+    constexpr int64_t kLast =
+        (engine::DateTime::MaxTicks - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerSecond;
+    std::optional<int64_t> seconds = Velorn::Helper::TryParseInt64(text);
+    if (!seconds || *seconds < kFirst || *seconds > kLast) return std::nullopt;
+    return seconds;
+}
 
 void PlayerInfoData::SetCoinText() {
     coinNumStr = Velorn::NumberText(m_CoinNum);
@@ -90,8 +95,9 @@ void PlayerInfoData::OnDataLoadFinish() {
 }
 
 void PlayerInfoData::Init() {
-    // A file of an older version may hold no coin text: its coins are the constructor's 0.
-    m_CoinNum = coinNumStr ? Velorn::CustomExtensions::Parse2Double(*coinNumStr) : 0.0;
+    // A file of an older version may hold no coin text: its coins are the constructor's 0. The load
+    // lets only a number through.
+    m_CoinNum = coinNumStr ? Velorn::Helper::TryParseDouble(*coinNumStr).value_or(0.0) : 0.0;
     m_TimeObserver = std::make_shared<PlayerInfoTimeObserver>();
     TimeUpdateMgr::S()->AddObserver(m_TimeObserver);
 }
@@ -136,16 +142,27 @@ void PlayerInfoData::AddTipCount(int delta) {
 
 void PlayerInfoData::AddLevel(int delta) {
     if (Velorn::GgMgr* gg = Velorn::GgMgr::S()) gg->UpdateLevelCount(curLevel);
-    curLevel += delta;
-    if (curLevel > kMaxLevel) {
+    // Counted wide: whatever the level holds, a rise wraps and never overflows.
+    const int64_t next = static_cast<int64_t>(curLevel) + delta;
+    if (next > kMaxLevel) {
         curLevel = 1;
         levelPassDic.clear();
         UserIsPassSmallGameList.clear();
+    } else if (next < 1) {
+        Velorn::Log::e("The level {0} cannot go down by {1}: it becomes 1", curLevel,
+                       -static_cast<int64_t>(delta));
+        curLevel = 1;
+    } else {
+        curLevel = static_cast<int>(next);
     }
     SetDataDirty();
 }
 
 void PlayerInfoData::UpdateLevel(int level) {
+    if (level < 1 || level > kMaxLevel) {
+        Velorn::Log::e("There is no level {0}: the level stays {1}", level, curLevel);
+        return;
+    }
     curLevel = level;
     auto it = UserIsPassSmallGameList.find(std::to_string(level));
     if (it != UserIsPassSmallGameList.end()) it->second = 0;
@@ -216,8 +233,15 @@ void PlayerInfoData::UpdateUserPassSmallGameCount() {
 }
 
 void PlayerInfoData::SetLastPlayTime(const std::string& time) {
-    // A file of an older version may hold no time: it counts as 0.
-    if (StoredInt64(time) > StoredInt64(lastPlayTime)) {
+    std::optional<int64_t> next = PlayTimeSeconds(time);
+    if (!next) {
+        Velorn::Log::e("The play time \"{0}\" is no moment of the calendar and is not stored", time);
+        return;
+    }
+    // A file of an older version may hold no time, and one set in this run may not read: both count
+    // as 0, so that the stamp moves on.
+    const int64_t stored = lastPlayTime ? PlayTimeSeconds(*lastPlayTime).value_or(0) : 0;
+    if (*next > stored) {
         lastPlayTime = time;
         SetDataDirty();
     }
@@ -329,6 +353,19 @@ WoodenblockPuzzleSlotList& PlayerInfoData::WoodenblockRecordView::puzzleDatas() 
 
 namespace {
 
+// Why a saved value cannot be taken; the reader names the field.
+class UnreadableValue : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A saved value as an error line quotes it: a short one whole, a long one cut.
+std::string Quoted(const nlohmann::json& value) {
+    constexpr size_t kShown = 40;
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return text.size() > kShown ? text.substr(0, kShown) + "..." : text;
+}
+
 template <class T>
 nlohmann::json OrNull(const std::optional<T>& value) {
     return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
@@ -342,18 +379,6 @@ nlohmann::json OrNull(const std::shared_ptr<T>& value) {
 template <class T>
 std::shared_ptr<T> SharedOrNull(const nlohmann::json& j) {
     return j.is_null() ? nullptr : std::make_shared<T>(j.get<T>());
-}
-
-// Hands the value under `key` to `read` unless it is missing or null: the field then keeps its
-// constructor value.
-template <class Read>
-void IfPresent(const nlohmann::json& j, const char* key, Read read) {
-    auto it = j.find(key);
-    if (it != j.end() && !it->is_null()) read(*it);
-}
-
-void ReadText(const nlohmann::json& j, const char* key, std::optional<std::string>& field) {
-    IfPresent(j, key, [&](const nlohmann::json& value) { field = value.get<std::string>(); });
 }
 
 // A null entry stays null, in memory and in the file.
@@ -389,72 +414,150 @@ WoodenblockPuzzleSlotList ReadSlots(const nlohmann::json& j) {
     return slots;
 }
 
+// Each kind of saved field: Saved gives its JSON; Read takes a present, non-null value back or
+// throws.
+nlohmann::json Saved(int value) {
+    return value;
+}
+
+void Read(const nlohmann::json& j, int& field, const char*) {
+    std::optional<int> number = Velorn::JsonInteger<int>(j);
+    if (!number) throw UnreadableValue(Quoted(j) + " is no whole number an int holds");
+    field = *number;
+}
+
+nlohmann::json Saved(const std::optional<std::string>& text) {
+    return OrNull(text);
+}
+
+void Read(const nlohmann::json& j, std::optional<std::string>& field, const char*) {
+    if (!j.is_string()) throw UnreadableValue(Quoted(j) + " is no text");
+    field = j.get<std::string>();
+}
+
+nlohmann::json Saved(const std::map<std::string, int>& counts) {
+    return counts;
+}
+
+// An entry that is no count is left out alone, with its own line; the others stay.
+void Read(const nlohmann::json& j, std::map<std::string, int>& field, const char* key) {
+    if (!j.is_object()) throw UnreadableValue(Quoted(j) + " is no map of counts");
+    for (const auto& [entry, value] : j.items()) {
+        if (std::optional<int> count = Velorn::JsonInteger<int>(value))
+            field.emplace(entry, *count);
+        else
+            Velorn::Log::e(
+                "The player record's {0} leaves out its entry \"{1}\": {2} is no whole number an int holds",
+                key, entry, Quoted(value));
+    }
+}
+
+nlohmann::json Saved(const std::shared_ptr<TreasureChestData>& chest) {
+    return OrNull(chest);
+}
+
+void Read(const nlohmann::json& j, std::shared_ptr<TreasureChestData>& field, const char*) {
+    if (!j.is_object()) throw UnreadableValue(Quoted(j) + " is no chest");
+    field = SharedOrNull<TreasureChestData>(j);
+}
+
+nlohmann::json Saved(const std::optional<WoodenblockCellList>& cells) {
+    return cells ? CellsJson(*cells) : nlohmann::json(nullptr);
+}
+
+void Read(const nlohmann::json& j, std::optional<WoodenblockCellList>& field, const char*) {
+    field = ReadCells(j);
+}
+
+nlohmann::json Saved(const std::optional<WoodenblockPuzzleSlotList>& slots) {
+    return slots ? SlotsJson(*slots) : nlohmann::json(nullptr);
+}
+
+void Read(const nlohmann::json& j, std::optional<WoodenblockPuzzleSlotList>& field, const char*) {
+    field = ReadSlots(j);
+}
+
+// Checks of single fields beyond their kind, for what the game computes with.
+void IsNumberText(std::optional<std::string>& text, const char*) {
+    if (text && !Velorn::Helper::TryParseDouble(*text))
+        throw UnreadableValue(Quoted(*text) + " is no number");
+}
+
+void IsPlayTime(std::optional<std::string>& text, const char*) {
+    if (text && !PlayerInfoData::PlayTimeSeconds(*text))
+        throw UnreadableValue(Quoted(*text) + " is no moment of the calendar in whole seconds");
+}
+
+// A level off the road is taken as its nearer end.
+void OnTheLevelRoad(int& level, const char* key) {
+    const int onRoad = std::clamp(level, 1, PlayerInfoData::kMaxLevel);
+    if (onRoad == level) return;
+    Velorn::Log::e("The player record's {0} {1} is no level from 1 to {2}: it reads as {3}", key, level,
+                   PlayerInfoData::kMaxLevel, onRoad);
+    level = onRoad;
+}
+
+// The saved fields in the file's order, each under its own name, with the checks a loaded value
+// passes: the one list that the writer and the reader both follow.
+template <class Record, class Visit>
+void ForEachSavedField(Record& d, Visit&& visit) {
+    visit("coinNumStr", d.coinNumStr, IsNumberText);
+    visit("coinNum", d.coinNum);
+    visit("diamondNum", d.diamondNum);
+    visit("starCount", d.starCount);
+    visit("tipCount", d.tipCount);
+    visit("curLevel", d.curLevel, OnTheLevelRoad);
+    visit("lastPlayTime", d.lastPlayTime, IsPlayTime);
+    visit("progressLevel", d.progressLevel);
+    visit("progressStar", d.progressStar);
+    visit("m_CurrentBackground", d.m_CurrentBackground);
+    visit("levelEnterDic", d.levelEnterDic);
+    visit("levelPassDic", d.levelPassDic);
+    visit("UserIsPassSmallGameList", d.UserIsPassSmallGameList);
+    visit("treasureChestData", d.treasureChestData);
+    visit("woodenblockMatrixGroups", d.woodenblockMatrixGroups);
+    visit("puzzleDatas", d.puzzleDatas);
+    visit("sandCount", d.sandCount);
+    visit("curScore", d.curScore);
+    visit("bastScore", d.bastScore);
+    visit("bomCount", d.bomCount);
+    visit("rotateCount", d.rotateCount);
+    visit("clearerCount", d.clearerCount);
+    visit("lastScore", d.lastScore);
+    visit("guidNum", d.guidNum);
+    visit("sonGuidNum", d.sonGuidNum);
+    visit("totalSandtime", d.totalSandtime);
+    visit("tdLevelCloudSaveData", d.tdLevelCloudSaveData);
+}
+
+// A missing or null value keeps the constructor's, as in a file of an older version; so does one
+// that does not read, with one error line naming the field, and the rest of the record still loads.
+template <class T, class... Check>
+void ReadSaved(const nlohmann::json& j, const char* key, T& field, Check... check) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return;
+    try {
+        T value{};
+        Read(*it, value, key);
+        (check(value, key), ...);
+        field = std::move(value);
+    } catch (const std::exception& e) {
+        Velorn::Log::e("The player record's {0} does not read and keeps its default: {1}", key, e.what());
+    }
+}
+
 }  // namespace
 
 void to_json(nlohmann::json& j, const PlayerInfoData& d) {
     j = nlohmann::json::object();
-    j["coinNumStr"] = OrNull(d.coinNumStr);
-    j["coinNum"] = d.coinNum;
-    j["diamondNum"] = d.diamondNum;
-    j["starCount"] = d.starCount;
-    j["tipCount"] = d.tipCount;
-    j["curLevel"] = d.curLevel;
-    j["lastPlayTime"] = OrNull(d.lastPlayTime);
-    j["progressLevel"] = d.progressLevel;
-    j["progressStar"] = d.progressStar;
-    j["m_CurrentBackground"] = d.m_CurrentBackground;
-    j["levelEnterDic"] = d.levelEnterDic;
-    j["levelPassDic"] = d.levelPassDic;
-    j["UserIsPassSmallGameList"] = d.UserIsPassSmallGameList;
-    j["treasureChestData"] = OrNull(d.treasureChestData);
-    j["woodenblockMatrixGroups"] =
-        d.woodenblockMatrixGroups ? CellsJson(*d.woodenblockMatrixGroups) : nlohmann::json(nullptr);
-    j["puzzleDatas"] = d.puzzleDatas ? SlotsJson(*d.puzzleDatas) : nlohmann::json(nullptr);
-    j["sandCount"] = d.sandCount;
-    j["curScore"] = d.curScore;
-    j["bastScore"] = d.bastScore;
-    j["bomCount"] = d.bomCount;
-    j["rotateCount"] = d.rotateCount;
-    j["clearerCount"] = d.clearerCount;
-    j["lastScore"] = d.lastScore;
-    j["guidNum"] = d.guidNum;
-    j["sonGuidNum"] = d.sonGuidNum;
-    j["totalSandtime"] = d.totalSandtime;
-    j["tdLevelCloudSaveData"] = OrNull(d.tdLevelCloudSaveData);
+    ForEachSavedField(d, [&j](const char* key, const auto& field, auto...) { j[key] = Saved(field); });
 }
 
 void from_json(const nlohmann::json& j, PlayerInfoData& d) {
-    using Velorn::ReadField;
-    ReadText(j, "coinNumStr", d.coinNumStr);
-    ReadField(j, "coinNum", d.coinNum);
-    ReadField(j, "diamondNum", d.diamondNum);
-    ReadField(j, "starCount", d.starCount);
-    ReadField(j, "tipCount", d.tipCount);
-    ReadField(j, "curLevel", d.curLevel);
-    ReadText(j, "lastPlayTime", d.lastPlayTime);
-    ReadField(j, "progressLevel", d.progressLevel);
-    ReadField(j, "progressStar", d.progressStar);
-    ReadField(j, "m_CurrentBackground", d.m_CurrentBackground);
-    ReadField(j, "levelEnterDic", d.levelEnterDic);
-    ReadField(j, "levelPassDic", d.levelPassDic);
-    ReadField(j, "UserIsPassSmallGameList", d.UserIsPassSmallGameList);
-    IfPresent(j, "treasureChestData", [&](const nlohmann::json& value) {
-        d.treasureChestData = SharedOrNull<TreasureChestData>(value);
-    });
-    IfPresent(j, "woodenblockMatrixGroups",
-              [&](const nlohmann::json& value) { d.woodenblockMatrixGroups = ReadCells(value); });
-    IfPresent(j, "puzzleDatas", [&](const nlohmann::json& value) { d.puzzleDatas = ReadSlots(value); });
-    ReadField(j, "sandCount", d.sandCount);
-    ReadField(j, "curScore", d.curScore);
-    ReadField(j, "bastScore", d.bastScore);
-    ReadField(j, "bomCount", d.bomCount);
-    ReadField(j, "rotateCount", d.rotateCount);
-    ReadField(j, "clearerCount", d.clearerCount);
-    ReadField(j, "lastScore", d.lastScore);
-    ReadField(j, "guidNum", d.guidNum);
-    ReadField(j, "sonGuidNum", d.sonGuidNum);
-    ReadField(j, "totalSandtime", d.totalSandtime);
-    ReadText(j, "tdLevelCloudSaveData", d.tdLevelCloudSaveData);
+    // Nothing of a record that is no object can be told apart: the file is a damaged one.
+    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "the player record is no object", &j);
+    ForEachSavedField(
+        d, [&j](const char* key, auto& field, auto... check) { ReadSaved(j, key, field, check...); });
 }
 
 }  // namespace Halvane::Game

@@ -3,13 +3,16 @@
 // board, pieces, props, scores and chest, and the kept cloud copy of the levels table. It lives in
 // GameData for the life of the process and is written only by forced saves (GameDataMgr::Save).
 // Public fields are saved under their own names; a key missing from an older file keeps the
-// constructor's value. Main thread only.
+// constructor's value, and so does a value that does not read (with an error line naming the field),
+// while the rest of the record loads. The level is kept on the road 1 .. kMaxLevel. Main thread only.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/data_dirty_handler.h"
@@ -89,8 +92,9 @@ class PlayerInfoData : public Velorn::DataDirtyHandler {
     void AddStarCount(int delta);
     void AddTipCount(int delta);
     // Reports the level before the rise; past kMaxLevel the level is 1 again and the pass maps are
-    // emptied (the enter counts stay).
+    // emptied (the enter counts stay). Below 1 it stays at 1, with an error line.
     void AddLevel(int delta);
+    // A level outside 1 .. kMaxLevel is refused with an error line.
     void UpdateLevel(int level);
     void AddProgressLevel(int n);
     void AddProgressStar(int n);
@@ -106,8 +110,12 @@ class PlayerInfoData : public Velorn::DataDirtyHandler {
     int GetUserPassCurrentLevelSmallGameCount() const;
     int GetPassSmallGameCountByLevelNumber(const std::string& level) const;
     void UpdateUserPassSmallGameCount();
-    // Stores the time only when it is later than the stored one.
+    // Stores the time only when it is later than the stored one; a time that is no moment of the
+    // calendar is refused with an error line.
     void SetLastPlayTime(const std::string& time);
+    // A last play time's whole seconds since 1970-01-01 00:00 of the local clock; none when the text
+    // is no 64-bit integer or names no moment of the calendar (the years 1 to 9999).
+    static std::optional<int64_t> PlayTimeSeconds(std::string_view text);
     void SetCurrentBackground(int n);
 
     void AddGuidNumber();

@@ -51,20 +51,28 @@ void SettingPanel::UpdateMusicBtnShow() {
                Velorn::AudioMgr::S()->isMusicEnable());
 }
 
+// A switch the player turned is on disk at once: the preferences are otherwise written only at a
+// clean exit or by an unrelated save, and a program killed before either would lose it.
 void SettingPanel::OnSoundValueChangedMethod() {
     Velorn::AudioMgr* audio = Velorn::AudioMgr::S();
     audio->isSoundEnable(!audio->isSoundEnable());
+    engine::PlayerPrefs::Save();
     UpdateSoundBtnShow();
 }
 
 void SettingPanel::OnMusicValueChangedMethod() {
     Velorn::AudioMgr* audio = Velorn::AudioMgr::S();
     audio->isMusicEnable(!audio->isMusicEnable());
+    engine::PlayerPrefs::Save();
     UpdateMusicBtnShow();
 }
 
 void SettingPanel::OnTuiSongValueChangeMethod(bool isOn) {
-    engine::PlayerPrefs::SetInt(m_TuiSongKey, isOn ? 1 : 0);
+    const int stored = isOn ? 1 : 0;
+    // The toggle also reports the stored state it is given when the panel is built: that is no switch.
+    const bool switched = engine::PlayerPrefs::GetInt(m_TuiSongKey, 1) != stored;
+    engine::PlayerPrefs::SetInt(m_TuiSongKey, stored);
+    if (switched) engine::PlayerPrefs::Save();
     ShowSwitch(m_TuiSongToggleBgImage.get(), m_TuiSongToggleIconImage.get(), m_TuiSongIconImageOff.get(),
                isOn);
 }

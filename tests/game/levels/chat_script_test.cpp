@@ -92,15 +92,30 @@ TEST_F(ChatScriptTest, AnAnswerListNamesItsAnswersInTheOrderWritten) {
     }
 }
 
-TEST_F(ChatScriptTest, AnAnswerListPartOrAJumpThatIsNoNumberIsAnErrorLineAndSkipped) {
+TEST_F(ChatScriptTest, AnAnswerListPartThatIsNoNumberIsAnErrorLineAndSkipped) {
     EXPECT_THAT(Ids(ChatScript::SplitAnswerID("12;1x3;13", Script())), ElementsAre(12, 13));
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "1x3"));
-    log().Clear();
-    EXPECT_EQ(ChatScript::NextMessage("2O", Script()), nullptr);
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "2O"));
-    EXPECT_EQ(ChatScript::NextMessage("99999999999", Script()), nullptr) << "out of range";
-    ASSERT_NE(ChatScript::NextMessage(" 20 ", Script()), nullptr);
-    EXPECT_EQ(ChatScript::NextMessage(" 20 ", Script())->paragraphID(), 20);
+}
+
+// A jump the script cannot follow leaves the chat waiting: the line says where the story breaks.
+TEST_F(ChatScriptTest, AnAnswersJumpToNoRowOfItsStoryIsAnErrorLineNamingStoryRowAndJump) {
+    struct Case {
+        const char* jump;
+        int next;  // 0: none
+    };
+    const Case cases[] = {{"2O", 0}, {"99999999999", 0}, {"77", 0}, {"9900", 0}, {"10", 0}, {" 20 ", 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jump);
+        UseLevels({{"10", "1", "", "", "Title", "", "", ""},
+                   {"20", "1", "", "", "", "Opening", "", ""},
+                   {"21", "1", "", "", "", "Answer", "", c.jump},
+                   {"9900", "99", "", "", "", "Elsewhere", "", ""}});
+        log().Clear();
+        LevelRow next = ChatScript::NextMessage(*TDLevelsTable::GetData(21), Script());
+        EXPECT_EQ(next ? next->paragraphID() : 0, c.next);
+        const std::string line = "Story 1: the answer 21 jumps to \"" + std::string(c.jump) + "\"";
+        EXPECT_EQ(log().Contains(engine::LogType::Error, line), c.next == 0) << line;
+    }
 }
 
 TEST_F(ChatScriptTest, ALevelsCellThatIsNoWholeNumberIsAnErrorLineAndTheRowsDefault) {

@@ -7,6 +7,7 @@
 #include "game/shell/chat_mode_hooks.h"
 #include "game/shell/event_id.h"
 #include "game/shell/ui_id.h"
+#include "support/saved_record.h"
 
 using namespace Halvane::Game;
 using testing::IsEmpty;
@@ -60,6 +61,13 @@ TEST_F(FaildPanelTest, ASkipAtLevelOneIsFreeCountsTheLevelAsPassedAndOpensTheNex
     EXPECT_EQ(Sent("gt_start_play").back().Param("ectype_name"), "2");
     for (const testing_support::SentEvent& e : Sent("game_end"))
         EXPECT_EQ(e.Param("is_win"), "false") << "no report counts a skipped level as won";
+}
+
+TEST_F(FaildPanelTest, ASkippedLevelIsOnDiskAtOnce) {
+    Open()->m_ContinueBtn->Press();
+    nlohmann::json saved = testing_support::SavedPlayerRecord();
+    EXPECT_EQ(saved["curLevel"], 2);
+    EXPECT_EQ(saved["levelPassDic"], nlohmann::json({{"1", 1}}));
 }
 
 TEST_F(FaildPanelTest, ASkipLaterNeedsAVideoAndWithoutOneThePanelStaysAndTheLevelToo) {

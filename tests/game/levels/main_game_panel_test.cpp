@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <climits>
+#include <filesystem>
 
 #include "chat_level_fixture.h"
 #include "engine/core/game_object.h"
@@ -13,7 +15,10 @@
 #include "game/levels/background_data.h"
 #include "game/levels/chat_item_base.h"
 #include "game/levels/chat_mgr.h"
+#include "game/levels/chat_script.h"
+#include "game/shell/game_data_handler.h"
 #include "game/shell/ui_id.h"
+#include "support/saved_record.h"
 
 using namespace Halvane::Game;
 using testing::ElementsAre;
@@ -138,6 +143,62 @@ TEST_F(MainGamePanelTest, AWonLevelEndsInOrderAfterThreeSeconds) {
     EXPECT_EQ(standIns[0].passes.count("5"), 0u) << "before the pass was counted";
     EXPECT_EQ(Record().GetLevelPassCount("5"), 1);
     EXPECT_EQ(Chat(), nullptr);
+}
+
+// The outcome is on disk as it is decided, not at the next timed save a minute later.
+TEST_F(MainGamePanelTest, TheEndingOfAWonOrALostLevelWritesTheRecordAtOnce) {
+    struct Case {
+        const char* name;
+        std::vector<size_t> answers;
+        int level;
+        nlohmann::json passes;
+    };
+    const Case cases[] = {{"won", {0, 0}, 2, {{"1", 1}}}, {"lost", {1}, 1, nlohmann::json::object()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record().curLevel = 1;
+        Record().levelPassDic.clear();
+        Record().levelEnterDic.clear();
+        OpenChat();
+        for (size_t answer : c.answers) {
+            TapAnswer(answer);
+            StepSeconds(1.05f);
+        }
+        StepSeconds(2.9f);
+        EXPECT_TRUE(testing_support::SavedPlayerRecord().is_null()) << "nothing is decided before the 3 s";
+        StepSeconds(0.2f);
+        nlohmann::json saved = testing_support::SavedPlayerRecord();
+        EXPECT_EQ(saved["curLevel"], c.level);
+        EXPECT_EQ(saved["levelPassDic"], c.passes);
+        EXPECT_EQ(saved["levelEnterDic"], nlohmann::json({{"1", 1}}));
+        Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::FaildPanel);
+        Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::LevelPanelABTest);
+        std::filesystem::remove(Halvane::Game::GameDataHandler::s_path());
+        Step();
+    }
+}
+
+TEST_F(MainGamePanelTest, ALevelAtTheTopOfIntEndsWithoutOverflowAndWraps) {
+    UseLevels(Story(ChatScript::StoryOfLevel(INT_MAX)));
+    Record().curLevel = INT_MAX;
+    OpenChat();
+    Win();
+    EXPECT_EQ(Sent("w_key_behavior2147483650").size(), 1u);
+    StepSeconds(3.1f);
+    EXPECT_EQ(Record().curLevel, 1);
+}
+
+TEST_F(MainGamePanelTest, AnAnswerThatJumpsToNoRowOfItsStoryIsAnErrorLineNamingStoryRowAndId) {
+    UseLevels({{"100", "1", "head_player", "", "Lost thread", "", "", ""},
+               {"101", "1", "head_mara", "Mara", "", "Hello?", "", "102"},
+               {"102", "1", "", "", "", "Hi!", "", "777"}});
+    MainGamePanel* chat = OpenChat();
+    TapAnswer(0);
+    StepSeconds(1.05f);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "Story 1: the answer 102 jumps to \"777\", which is no row of the story"));
+    EXPECT_THAT(Bubbles(), ElementsAre("Hello?", "Hi!"));
+    EXPECT_EQ(Chat(), chat) << "the chat stays, with its again button to go on";
 }
 
 TEST_F(MainGamePanelTest, ALostLevelOpensTheFailurePanelAndLeavesTheRecordAlone) {

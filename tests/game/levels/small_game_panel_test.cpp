@@ -9,6 +9,7 @@
 #include "game/shell/event_id.h"
 #include "game/shell/gameplay_mgr.h"
 #include "level_road_fixture.h"
+#include "support/saved_record.h"
 #include "watched_game.h"
 
 using namespace Halvane::Game;
@@ -223,6 +224,20 @@ TEST_F(SmallGamePanelTest, WithTheCheatFlagTheSkipPassesTheGameWithoutAdOrGameEn
     EXPECT_EQ(LoadedScenes(kScene), 0);
     EXPECT_EQ(EventCount("game_end"), 0);
     EXPECT_FALSE(log().Contains("SmallGamePanel_Jump"));
+}
+
+// Chat level 7's two games, the first won and the second skipped: each pass is on disk at once.
+TEST_F(SmallGamePanelTest, AWonOrSkippedGameIsOnDiskAtOnce) {
+    OpenAndLoad();
+    Send(EventID::OnPassSmallGame);
+    Step();
+    EXPECT_EQ(testing_support::SavedPlayerRecord()["UserIsPassSmallGameList"]["7"], 1);
+    Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::SuccessPanel);
+    Step();
+    GameplayMgr::S()->IsCheating(true);
+    OpenAndLoad();
+    Panel()->m_JumpBtn->Press();
+    EXPECT_EQ(testing_support::SavedPlayerRecord()["UserIsPassSmallGameList"]["7"], 2);
 }
 
 TEST_F(SmallGamePanelTest, WithoutAVideoTheSkipDoesNothing) {

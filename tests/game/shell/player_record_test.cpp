@@ -1,3 +1,4 @@
+#include <climits>
 #include <filesystem>
 
 #include "engine/io/player_prefs.h"
@@ -281,6 +282,50 @@ TEST_F(PlayerRecordTest, TheLastPlayTimeOnlyMovesForward) {
     r.SetLastPlayTime("500");
     r.SetLastPlayTime("501");
     EXPECT_EQ(r.lastPlayTime, "501");
+}
+
+TEST_F(PlayerRecordTest, APlayTimeThatIsNoMomentIsRefusedAndAStoredOneThatDoesNotReadIsReplaced) {
+    PlayerInfoData& r = Loaded();
+    r.SetLastPlayTime("500");
+    for (const char* refused : {"abc", "", "99999999999999", "12.5"}) {
+        SCOPED_TRACE(refused);
+        log().Clear();
+        r.SetLastPlayTime(refused);
+        EXPECT_EQ(r.lastPlayTime, "500");
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, refused));
+    }
+    r.lastPlayTime = "not a time";
+    r.SetLastPlayTime("400");
+    EXPECT_EQ(r.lastPlayTime, "400");
+}
+
+TEST_F(PlayerRecordTest, TheLevelStaysOnTheRoadWhateverItIsAskedToBecome) {
+    PlayerInfoData& r = Loaded();
+    // Only in memory: no file brings such a level in.
+    r.curLevel = INT_MAX;
+    r.AddLevel(1);
+    EXPECT_EQ(r.curLevel, 1) << "a rise past the last level wraps, from the top of int too";
+    r.curLevel = 2;
+    r.AddLevel(-5);
+    EXPECT_EQ(r.curLevel, 1);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "The level 2 cannot go down by 5"));
+    for (int refused : {0, -3, 129, INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(refused);
+        log().Clear();
+        r.UpdateLevel(refused);
+        EXPECT_EQ(r.curLevel, 1);
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, "There is no level " + std::to_string(refused)));
+    }
+    r.UpdateLevel(128);
+    EXPECT_EQ(r.curLevel, 128);
+}
+
+// Nothing of a record that is no object can be told apart from a default: it is a damaged file.
+TEST_F(PlayerRecordTest, ARecordThatIsNoObjectIsADamagedFileKeptAside) {
+    WriteSavedRecord(5);
+    PlayerInfoData& r = Loaded();
+    EXPECT_EQ(r.curLevel, 1) << "a new install's record, not the constructor's";
+    EXPECT_TRUE(log().Contains("Damaged save file kept as"));
 }
 
 TEST_F(PlayerRecordTest, CoinChangesSendTheirEventWithoutParameters) {

@@ -85,6 +85,16 @@ TEST_F(TimeUpdateTest, APauseWritesTheRecordAtOnceAndAResumeDoesNot) {
     EXPECT_FALSE(RecordWritten());
 }
 
+// The stamp cannot stop the write: a stored time that does not read counts as none.
+TEST_F(TimeUpdateTest, AStoredPlayTimeThatDoesNotReadIsStampedOverAndTheRecordIsWritten) {
+    GameDataMgr::S()->Init();
+    GameDataMgr::S()->GetPlayerInfoData()->lastPlayTime = "not a time";
+    RecordWritten();
+    TimeUpdateMgr::S()->Tick(1);
+    ASSERT_TRUE(std::filesystem::exists(GameDataHandler::s_path()));
+    EXPECT_EQ(SavedJson()["playerInfoData"]["lastPlayTime"], GameExtensions::GetTimeStamp());
+}
+
 TEST_F(TimeUpdateTest, ACountdownTicksUntilItsTotalThenFinishesAndLeaves) {
     auto countdown = std::make_shared<Countdown>(3);
     TimeUpdateMgr::S()->AddObserver(countdown);
@@ -155,6 +165,19 @@ TEST_F(TimeUpdateTest, TheOfflineRewardIsCheckedWhenTheClockTakesItOnAndAtEveryR
     TimeUpdateMgr::S()->Resume();
     // Long ago: the time away is capped.
     EXPECT_EQ(strategy->asked, (std::vector<double>{120, 120}));
+}
+
+// A time no date can be made of would otherwise stop the game world's start.
+TEST_F(TimeUpdateTest, ALastPlayTimeBeyondTheCalendarCountsAsNoNumber) {
+    GameDataMgr::S()->Init();
+    GameDataMgr::S()->GetPlayerInfoData()->lastPlayTime = "99999999999999";
+    OfflineRewardMgr* mgr = OfflineRewardMgr::S();
+    EXPECT_EQ(mgr->GetLastPlayDate("99999999999999"), engine::DateTime(engine::DateTime::UnixEpochTicks));
+    EXPECT_EQ(mgr->GetLastPlayDate("-99999999999999"), engine::DateTime(engine::DateTime::UnixEpochTicks));
+    auto strategy = std::make_shared<RecordingStrategy>();
+    mgr->OfflineReawrdStargegy(strategy);
+    mgr->Init();
+    EXPECT_EQ(strategy->asked, (std::vector<double>{120}));
 }
 
 }  // namespace

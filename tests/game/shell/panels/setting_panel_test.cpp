@@ -4,7 +4,11 @@
 
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+#include <optional>
+
 #include "engine/io/application.h"
+#include "engine/io/file_io.h"
 #include "engine/io/player_prefs.h"
 #include "engine/ui/text.h"
 #include "framework/core/deploy_settings.h"
@@ -92,6 +96,27 @@ TEST_F(SettingPanelTest, SwitchedOffMusicSoundAndRemindersStayOffAfterARestart) 
     Tap(panel->m_TuiSongToggle.get());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("TuiSongKey", -1), 1);
     EXPECT_TRUE(PushShowsOn(panel));
+}
+
+// Each switch is in the preference file as soon as it is turned, before any exit writes the store.
+TEST_F(SettingPanelTest, EachSwitchIsInThePreferenceFileAsSoonAsItIsTurned) {
+    SettingPanel* panel = OpenSettings();
+    struct Case {
+        std::function<void()> turn;
+        const char* key;
+    };
+    const Case cases[] = {{[&] { Tap(panel->m_MusicToggle.get()); }, AudioMgr::MUSIC_STATE_RECORD_KEY},
+                          {[&] { Tap(panel->m_SoundToggle.get()); }, AudioMgr::SOUND_STATE_RECORD_KEY},
+                          {[&] { Tap(panel->m_TuiSongToggle.get()); }, "TuiSongKey"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        for (int stored : {0, 1}) {
+            c.turn();
+            std::optional<std::string> file = engine::FileIo::ReadAll(engine::PlayerPrefs::FilePath());
+            ASSERT_TRUE(file);
+            EXPECT_EQ(nlohmann::json::parse(*file)["ints"][c.key], stored);
+        }
+    }
 }
 
 TEST_F(SettingPanelTest, ThePolicyButtonsOpenTheShippedPagesOverHttpsAndTheEmailButtonCopiesTheAddress) {
