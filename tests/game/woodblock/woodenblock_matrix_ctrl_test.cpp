@@ -133,6 +133,19 @@ TEST_F(WoodGameTest, ADropScoresTenABlockAndTheLinesItCompletes) {
     EXPECT_EQ(journal.Of("41"), Lines{"41 [790, 30, 0]"});
 }
 
+TEST_F(WoodGameTest, APieceTakenAgainOnItsWayHomeFollowsTheFingerAndCanBeDropped) {
+    StartMode();
+    std::vector<std::string> board = kEmptyBoard;
+    board[0] = "##########";  // the top row: the bar fits nowhere there
+    Deal(board, {kBar3, kOne, {}});
+    DragToCell(0, {4, 9});
+    WoodenBlockPuzzle* piece = ctrl().WoodenBlockPuzzleCurLst()[0].get();
+    ASSERT_NE(piece->transform()->localPosition(), engine::Vector3::zero()) << "still on its way home";
+    DragToCell(0, {4, 4});
+    EXPECT_EQ(BoardText(model())[5], "...###....") << "dropped where the finger let go";
+    EXPECT_EQ(ctrl().WoodenBlockPuzzleCurLst()[0].get(), nullptr);
+}
+
 TEST_F(WoodGameTest, AStateAskedForIsEnteredAtTheNextStepAndPendingActionsAreNotLost) {
     StartMode();
     Lines ran;
@@ -178,11 +191,6 @@ TEST_F(WoodGameTest, AChestFallingDueDuringPlayOpensItsPanelAndHoldsTheBoard) {
     StepSeconds(0.5f);
     EXPECT_EQ(piece->transform()->localPosition(), engine::Vector3::zero()) << "the pieces go home";
 }
-
-// A chequered board: a single block fits, a bar never, and no line is near full.
-const std::vector<std::string> kCheckerBoard = {"#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#",
-                                                "#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#",
-                                                "#.#.#.#.#.", ".#.#.#.#.#"};
 
 TEST_F(WoodGameTest, WhenNoPieceFitsTheGameIsLostOnceAndTheLoseViewShowsWhatIsLeft) {
     StartMode();
@@ -243,8 +251,8 @@ TEST_F(WoodGameTest, ContinuingPlaysOnWithTheSparePiecesAndGivingUpEndsTheGame) 
     EXPECT_EQ(ctrl().WoodenBlockPuzzleCurLst()[0].get(), spare);
     EXPECT_EQ(spare->transform()->parent(), ctrl().m_PuzzleParents[0].get());
     ASSERT_TRUE(model().Puzzles()[0]);
-    EXPECT_EQ((*model().Puzzles()[0])(1, 2)->MyMatrixGroupState(), MatrixGroupState::Block)
-        << "the record keeps the old set until the next release";
+    EXPECT_EQ((*model().Puzzles()[0])(1, 2)->MyMatrixGroupState(), MatrixGroupState::Null)
+        << "the spare pieces are stored at once";
     StepSeconds(0.5f);
     DragToCell(0, {0, 0});
     EXPECT_EQ(model().Puzzles()[0], std::nullopt);
