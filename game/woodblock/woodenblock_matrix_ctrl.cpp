@@ -16,6 +16,7 @@
 #include "framework/core/timer.h"
 #include "framework/features/custom_vibration.h"
 #include "framework/ui/ui_mgr.h"
+#include "game/shell/debug_keys.h"
 #include "game/shell/event_id.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_data.h"
@@ -550,12 +551,14 @@ void WoodenblockMatrixCtrl::UpdateGame() {
     if (!heldPuzzle()) {
         m_PuzzleDataPressTime = 0;
         TakePieceUnderFinger();
-        if (engine::Input::GetKey(engine::KeyCode::F)) isUseQuicDown = true;
+        // The quick drops are debug keys like the game's others: a player's keyboard never plays.
+        if (engine::Input::GetKey(engine::KeyCode::F) && Halvane::Game::DebugKeys::Enabled())
+            isUseQuicDown = true;
         if (isUseQuicDown) {
             isUseQuicDown = false;
             QuickDrop(true);
         }
-        if (engine::Input::GetKey(engine::KeyCode::C)) QuickDrop(false);
+        if (engine::Input::GetKey(engine::KeyCode::C) && Halvane::Game::DebugKeys::Enabled()) QuickDrop(false);
     } else if (Halvane::Game::TouchX::GetTouchStay()) {
         DragHeldPiece(true);
     } else {

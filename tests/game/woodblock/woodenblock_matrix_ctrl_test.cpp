@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "framework/core/event_system.h"
+#include "game/shell/debug_keys.h"
 #include "game/shell/event_id.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/woodblock/treasure_chest_data_mgr.h"
@@ -144,6 +145,22 @@ TEST_F(WoodGameTest, APieceTakenAgainOnItsWayHomeFollowsTheFingerAndCanBeDropped
     DragToCell(0, {4, 4});
     EXPECT_EQ(BoardText(model())[5], "...###....") << "dropped where the finger let go";
     EXPECT_EQ(ctrl().WoodenBlockPuzzleCurLst()[0].get(), nullptr);
+}
+
+TEST_F(WoodGameTest, InADebugBuildFAndCDropTheFirstPieceOnItsBestAndOnItsWorstSpot) {
+    if (!Halvane::Game::DebugKeys::kDebugBuild) GTEST_SKIP() << "debug keys answer only in debug builds";
+    StartMode();
+    Deal(kEmptyBoard, {kOne, kOne, kBar3});
+    for (engine::KeyCode key : {engine::KeyCode::F, engine::KeyCode::C}) {
+        engine::Input::SimulateKeyDown(key);
+        Step();  // the piece is put over its spot
+        engine::Input::SimulateKeyUp(key);
+        Step();  // and let go of there
+    }
+    // On an empty board the corner has the most edges round it, the cell next to it the fewest.
+    EXPECT_EQ(BoardText(model())[9], "#.........");
+    EXPECT_EQ(BoardText(model())[8], ".#........");
+    EXPECT_EQ(ctrl().GetPuzzlesList().size(), 1u);
 }
 
 TEST_F(WoodGameTest, AStateAskedForIsEnteredAtTheNextStepAndPendingActionsAreNotLost) {
