@@ -1,5 +1,6 @@
 // DebugKeys: whether the game's debug shortcuts (L: jump to the small games of level 29, F1: take
-// from the stored counter, F2: ask for a pop ad) answer. They do in debug builds, and in a release
+// from the stored counter, F2: ask for a pop ad; F and C in the wooden-block mode: drop the first
+// piece on its best or worst spot) answer. They do in debug builds, and in a release
 // build only with the deployment setting "debugKeys" ("1" or "true"; environment WENDRIX_DEBUG_KEYS).
 #pragma once
 #include <string>

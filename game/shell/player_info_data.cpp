@@ -254,7 +254,8 @@ void PlayerInfoData::SetCurrentBackground(int n) {
 
 void PlayerInfoData::AddGuidNumber() {
     guidNum += 1;
-    engine::Debug::LogError(std::to_string(guidNum));
+    // Progress, not a fault: a note for whoever follows a player through the tutorial.
+    Velorn::Log::i("Wooden-block tutorial: now at step {0}", guidNum);
     sonGuidNum = 0;
     SetDataDirty();
     GameDataMgr::S()->Save();

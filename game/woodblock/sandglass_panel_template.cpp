@@ -21,17 +21,10 @@ engine::GameObject* Flat(const std::string& name, engine::GameObject* parent, en
     return go;
 }
 
-// The hourglass: two wooden caps, the glass, and the sand of step `step` (0 full on top, 2 run down).
+// The hourglass of sand step `step`, shown only for its step.
 engine::GameObject* Hourglass(engine::GameObject* parent, int step) {
     engine::GameObject* glass =
-        GameUI::Node("SandFx" + std::to_string(step), parent, {120, 170}, {0, 110})->gameObject();
-    Flat("Top", glass, {120, 16}, {0, 77}, WoodPanelParts::kWoodDark);
-    Flat("Bottom", glass, {120, 16}, {0, -77}, WoodPanelParts::kWoodDark);
-    Flat("Glass", glass, {90, 136}, {0, 0}, {0.80f, 0.90f, 0.96f, 0.5f});
-    const float upper = 56.0f * static_cast<float>(2 - step) / 2;
-    const float lower = 56.0f - upper;
-    if (upper > 0) Flat("SandTop", glass, {70, upper}, {0, 8 + upper / 2}, WoodPanelParts::kSand);
-    if (lower > 0) Flat("SandBottom", glass, {70, lower}, {0, -64 + lower / 2}, WoodPanelParts::kSand);
+        WoodPanelParts::Hourglass("SandFx" + std::to_string(step), parent, {120, 170}, {0, 110}, step);
     glass->SetActive(false);
     return glass;
 }

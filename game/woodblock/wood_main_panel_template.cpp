@@ -16,6 +16,7 @@
 #include "framework/ui/templates/ui_template_nodes.h"
 #include "game/shell/game_ui_nodes.h"
 #include "game/woodblock/wood_main_panel.h"
+#include "game/woodblock/wood_panel_parts.h"
 
 namespace Halvane::Game {
 
@@ -82,18 +83,22 @@ void BuildTop(WoodMainPanel* hud, GameObject* canvas) {
     hud->m_CheatBtn = GameUI::CaptionButton("Cheat", canvas, "Editor", {150, 60}, {0, -620});
 }
 
-// Group 1 of the tutorial: the hourglass and the chest.
+// Group 1 of the tutorial: the hourglass and the chest, each with its picture, since the tutorial
+// lifts them above its mask to talk about them.
 void BuildHourglassAndChest(WoodMainPanel* hud, GameObject* group) {
-    GameObject* hourglass = NodeAt("Hourglass", group, {420, 40}, {-120, 470});
-    Dark(hourglass, 0.4f)->raycastTarget = false;
+    constexpr float kBarWidth = 390;
+    GameObject* hourglass = NodeAt("Hourglass", group, {kBarWidth, 40}, {-105, 470});
+    GameUI::Plate(hourglass, GameUI::kDeep)->raycastTarget = false;
     auto* slider = hourglass->AddComponent<engine::Slider>();
     slider->interactable(false);
     engine::RectTransform* fillRect = Velorn::UITemplates::StretchedNode("Fill", hourglass);
     fillRect->gameObject()->AddComponent<engine::Image>()->color = GameUI::kAccent;
     slider->fillRect = fillRect;
     hud->m_HourglassSlider = slider;
+    WoodPanelParts::Hourglass("HourglassPicture", hourglass, {44, 62}, {-kBarWidth / 2 - 34, 0}, 1);
     for (int k = 0; k < 3; ++k) {
-        const float x = -140.0f + 140.0f * static_cast<float>(k) + 70;
+        // Marker k stands where the sand of step k fills the bar up to.
+        const float x = -kBarWidth / 2 + kBarWidth * static_cast<float>(k + 1) / 3;
         GameObject* marker = NodeAt("Sand" + std::to_string(k), hourglass, {40, 40}, {x, 0});
         auto* toggle = marker->AddComponent<engine::Toggle>();
         toggle->interactable(false);
@@ -105,12 +110,13 @@ void BuildHourglassAndChest(WoodMainPanel* hud, GameObject* group) {
         fx->SetActive(false);
         hud->m_Fxs[static_cast<size_t>(k)] = fx;
     }
-    GameObject* chestRoot = NodeAt("Chest", group, {170, 80}, {250, 470});
+    GameObject* chestRoot = NodeAt("Chest", group, {220, 80}, {240, 470});
     GameUI::Plate(chestRoot, GameUI::kDeep);
+    WoodPanelParts::Chest("ChestPicture", chestRoot, {64, 50}, {-66, 0});
     auto* chest = chestRoot->AddComponent<MainChestBtn>();
     chest->m_ChestBtn = chestRoot->AddComponent<engine::Button>();
-    chest->m_TimeText = {SmallLabel("Minutes", chestRoot, "00", {-30, 0}),
-                         SmallLabel("Seconds", chestRoot, "00", {30, 0})};
+    chest->m_TimeText = {GameUI::Label("Minutes", chestRoot, "00", 28, {56, 44}, {14, 0}, GameUI::kText),
+                         GameUI::Label("Seconds", chestRoot, "00", 28, {56, 44}, {62, 0}, GameUI::kText)};
     hud->m_MainChestBtn = chest;
 }
 

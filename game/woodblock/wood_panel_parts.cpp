@@ -33,6 +33,25 @@ engine::GameObject* Chest(const std::string& name, engine::GameObject* parent, e
     return chest;
 }
 
+engine::GameObject* Hourglass(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
+                              engine::Vector2 offset, int step) {
+    engine::GameObject* glass = GameUI::Node(name, parent, size, offset)->gameObject();
+    // Drawn on a 120 x 170 grid and scaled to the size asked for.
+    const float sx = size.x / 120, sy = size.y / 170;
+    auto part = [&](const char* partName, engine::Vector2 partSize, float y, engine::Color color) {
+        Flat(GameUI::Node(partName, glass, {partSize.x * sx, partSize.y * sy}, {0, y * sy})->gameObject(),
+             color);
+    };
+    part("Top", {120, 16}, 77, kWoodDark);
+    part("Bottom", {120, 16}, -77, kWoodDark);
+    part("Glass", {90, 136}, 0, {0.80f, 0.90f, 0.96f, 0.5f});
+    const float upper = 56.0f * static_cast<float>(2 - step) / 2;
+    const float lower = 56.0f - upper;
+    if (upper > 0) part("SandTop", {70, upper}, 8 + upper / 2, kSand);
+    if (lower > 0) part("SandBottom", {70, lower}, -64 + lower / 2, kSand);
+    return glass;
+}
+
 engine::GameObject* Coin(const std::string& name, engine::GameObject* parent, float size,
                          engine::Vector2 offset) {
     engine::GameObject* coin = GameUI::Node(name, parent, {size, size}, offset)->gameObject();

@@ -1,5 +1,6 @@
-// Building blocks the mode's panel templates share: the wooden palette, the dimmed backdrop, the
-// closed chest and the coin, drawn from plates of the shared rounded sprite.
+// Building blocks the mode's panel templates and its HUD share: the wooden palette, the dimmed
+// backdrop, the closed chest, the hourglass and the coin, drawn from plates of the shared rounded
+// sprite.
 #pragma once
 #include <string>
 
@@ -18,6 +19,10 @@ engine::GameObject* Dim(engine::GameObject* root, const std::string& name = "Dim
 // A closed chest: a wooden body, a darker lid and a golden lock.
 engine::GameObject* Chest(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
                           engine::Vector2 offset);
+// An hourglass: two wooden caps, the glass, and the sand of step `step` (0 all on top, 2 all run
+// down), drawn to `size`.
+engine::GameObject* Hourglass(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
+                              engine::Vector2 offset, int step);
 // A round coin.
 engine::GameObject* Coin(const std::string& name, engine::GameObject* parent, float size,
                          engine::Vector2 offset);

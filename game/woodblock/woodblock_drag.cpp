@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tweens.h"
 
 namespace woodblock_drag {
 
@@ -17,6 +18,10 @@ engine::Vector3 FingerTarget(const engine::Camera& camera, engine::Vector3 scree
 }
 
 }  // namespace
+
+void Take(engine::Transform* t) {
+    if (t) engine::tween::Tweens::Kill(t);
+}
 
 void FollowFinger(engine::Transform* t, engine::Vector3 screenPos) {
     engine::Camera* camera = engine::Camera::main();

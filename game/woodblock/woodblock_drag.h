@@ -10,6 +10,9 @@ namespace woodblock_drag {
 inline constexpr float kLiftAboveFinger = 4.0f;
 inline constexpr float kDragZ = -1.5f;
 
+// `t` is taken by the finger: whatever tween was moving it (on its way home) stops, so that the
+// finger alone moves it from now on.
+void Take(engine::Transform* t);
 // One frame's step of `t` towards the point 4 units above the finger at `screenPos`, as the main
 // camera sees it on the board's plane: clamp01(frame time x 60) of the way on each axis.
 void FollowFinger(engine::Transform* t, engine::Vector3 screenPos);

@@ -16,12 +16,14 @@
 #include "framework/core/timer.h"
 #include "framework/features/custom_vibration.h"
 #include "framework/ui/ui_mgr.h"
+#include "game/shell/debug_keys.h"
 #include "game/shell/event_id.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_data.h"
 #include "game/shell/ui_id.h"
 #include "game/woodblock/game_audio_mgr.h"
 #include "game/woodblock/touch_x.h"
+#include "game/woodblock/woodblock_drag.h"
 #include "game/woodblock/treasure_chest_data_mgr.h"
 #include "game/woodblock/woodenblock_guid_data.h"
 #include "game/woodblock/woodenblock_puzzle_data.h"
@@ -344,10 +346,18 @@ void WoodenblockMatrixCtrl::SavePuzsle() {
     if (slots.size() < static_cast<size_t>(kSlotCount)) slots.resize(kSlotCount);
     for (int k = 0; k < kSlotCount; ++k) {
         WoodenBlockPuzzle* piece = m_WoodenBlockPuzzleCurLst[static_cast<size_t>(k)].get();
+        if (!piece) {
+            slots[static_cast<size_t>(k)] = WoodenblockMatrixData::PuzzleSlot();
+            continue;
+        }
+        // A turn made under the rotator is paid for only when a piece of the set is dropped; until
+        // then the record keeps the orientation the piece was drawn with, so that neither a cancel
+        // nor a restart gives a turn for free.
+        const WoodenBlockPuzzleData& kept = piece->BlockPopState() == WoodenBlockPuzzle::kPopRotate
+                                                ? piece->m_OrginWoodenBlockPuzzleData
+                                                : piece->WoodenBlockPuzzleData();
         slots[static_cast<size_t>(k)] =
-            piece ? WoodenblockMatrixData::PuzzleSlot(
-                        WoodenblockMatrixData::MakePuzzleGrid(piece->WoodenBlockPuzzleData().PuzzleData()))
-                  : WoodenblockMatrixData::PuzzleSlot();
+            WoodenblockMatrixData::PuzzleSlot(WoodenblockMatrixData::MakePuzzleGrid(kept.PuzzleData()));
     }
     m_MyWoodenblockMatrixData->SaveData();
 }
@@ -430,7 +440,10 @@ void WoodenblockMatrixCtrl::TakePieceUnderFinger() {
     const std::optional<Halvane::Game::TouchStateX> touch = Halvane::Game::TouchX::GetTouchBegan(true);
     if (!touch) return;
     if (engine::GameObject* target = touch->target.get()) {
-        if (WoodenBlockPuzzle* piece = target->GetComponent<WoodenBlockPuzzle>()) m_WoodenBlockPuzzle = piece;
+        if (WoodenBlockPuzzle* piece = target->GetComponent<WoodenBlockPuzzle>()) {
+            woodblock_drag::Take(piece->transform());
+            m_WoodenBlockPuzzle = piece;
+        }
     }
 }
 
@@ -538,12 +551,14 @@ void WoodenblockMatrixCtrl::UpdateGame() {
     if (!heldPuzzle()) {
         m_PuzzleDataPressTime = 0;
         TakePieceUnderFinger();
-        if (engine::Input::GetKey(engine::KeyCode::F)) isUseQuicDown = true;
+        // The quick drops are debug keys like the game's others: a player's keyboard never plays.
+        if (engine::Input::GetKey(engine::KeyCode::F) && Halvane::Game::DebugKeys::Enabled())
+            isUseQuicDown = true;
         if (isUseQuicDown) {
             isUseQuicDown = false;
             QuickDrop(true);
         }
-        if (engine::Input::GetKey(engine::KeyCode::C)) QuickDrop(false);
+        if (engine::Input::GetKey(engine::KeyCode::C) && Halvane::Game::DebugKeys::Enabled()) QuickDrop(false);
     } else if (Halvane::Game::TouchX::GetTouchStay()) {
         DragHeldPiece(true);
     } else {

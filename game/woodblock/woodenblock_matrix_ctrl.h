@@ -103,7 +103,8 @@ class WoodenblockMatrixCtrl : public Velorn::TMonoSingleton<WoodenblockMatrixCtr
     std::vector<WoodenBlockPuzzle*> GetPuzzlesList() const;
     // Board views and slot pieces rebuilt from the model.
     void LoadBlocksFromMatrixData();
-    // The slots into the model and the model into the player record.
+    // The slots into the model and the model into the player record; a piece turned under the
+    // rotator is stored as it was drawn.
     void SavePuzsle();
     // A new set of three pieces into the slots and the model; the record file is written.
     void GeneratePuzzles();

@@ -16,6 +16,7 @@
 #include "game/woodblock/game_audio_mgr.h"
 #include "game/woodblock/pop_type.h"
 #include "game/woodblock/touch_x.h"
+#include "game/woodblock/woodblock_drag.h"
 #include "game/woodblock/woodenblock_matrix_ctrl.h"
 #include "game/woodblock/woodenblock_setting_data.h"
 
@@ -118,6 +119,7 @@ void WoodenblockMatrixCtrl::UpdateBomb() {
         if (const auto touch = Halvane::Game::TouchX::GetTouchBegan(true)) {
             if (engine::GameObject* target = touch->target.get())
                 m_UsingBomb = target->GetComponent<WoodenBlockBomb>();
+            if (WoodenBlockBomb* taken = m_UsingBomb.get()) woodblock_drag::Take(taken->transform());
         }
     } else if (Halvane::Game::TouchX::GetTouchStay()) {
         m_PuzzleDataPressTime += engine::Time::deltaTime();
@@ -222,6 +224,10 @@ void WoodenblockMatrixCtrl::OnLosePanelClick(int, const engine::ObjectArray& par
             spare->gameObject()->SetParent(anchor->gameObject(), true);
             spare->BackToHome();
         }
+        // The spare pieces were paid for with the lose panel's reward: written at once, so that a
+        // restart deals them again instead of the pieces that fitted nowhere.
+        SavePuzsle();
+        Halvane::Game::GameDataMgr::S()->Save();
     } else if (*choice == 1) {
         for (const engine::Ref<WoodenBlockPuzzle>& spare : m_SiglePuzzleLsit) {
             if (WoodenBlockPuzzle* piece = spare.get()) piece->DestroySelf();

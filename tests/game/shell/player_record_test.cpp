@@ -346,7 +346,8 @@ TEST_F(PlayerRecordTest, TheGuideCounterIsWrittenAtOnce) {
     r.sonGuidNum = 4;
     r.AddGuidNumber();
     EXPECT_EQ(r.sonGuidNum, 0);
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "1"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Log, "Wooden-block tutorial: now at step 1"));
+    EXPECT_TRUE(log().Messages(engine::LogType::Error).empty()) << "progress is no error";
     EXPECT_EQ(SavedJson()["playerInfoData"]["guidNum"], 1);
     r.SetGuidNumber(5);
     EXPECT_EQ(SavedJson()["playerInfoData"]["guidNum"], 5);

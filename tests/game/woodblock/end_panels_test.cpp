@@ -17,13 +17,10 @@ using Halvane::Game::LosePanel;
 using Halvane::Game::UIID;
 using woodblock_testing::BoardText;
 using woodblock_testing::kBar3;
+using woodblock_testing::kCheckerBoard;
 using woodblock_testing::kSquare;
 
 namespace {
-
-const std::vector<std::string> kCheckerBoard = {"#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#",
-                                                "#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#",
-                                                "#.#.#.#.#.", ".#.#.#.#.#"};
 
 class EndPanelsTest : public woodblock_testing::WoodPanelTest {
   protected:

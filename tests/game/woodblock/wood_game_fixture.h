@@ -62,5 +62,9 @@ inline const std::vector<std::string> kOne = {"00000", "00000", "00100", "00000"
 inline const std::vector<std::string> kBar3 = {"00000", "00000", "01110", "00000", "00000"};
 inline const std::vector<std::string> kSquare = {"00000", "00000", "00110", "00110", "00000"};
 inline const std::vector<std::string> kEmptyBoard(10, "..........");
+// A chequered board: a single block fits, a bar never, and no line is near full.
+inline const std::vector<std::string> kCheckerBoard = {"#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#",
+                                                       "#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#",
+                                                       "#.#.#.#.#.", ".#.#.#.#.#"};
 
 }  // namespace woodblock_testing

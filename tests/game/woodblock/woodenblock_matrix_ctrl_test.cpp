@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "framework/core/event_system.h"
+#include "game/shell/debug_keys.h"
 #include "game/shell/event_id.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/woodblock/treasure_chest_data_mgr.h"
@@ -133,6 +134,35 @@ TEST_F(WoodGameTest, ADropScoresTenABlockAndTheLinesItCompletes) {
     EXPECT_EQ(journal.Of("41"), Lines{"41 [790, 30, 0]"});
 }
 
+TEST_F(WoodGameTest, APieceTakenAgainOnItsWayHomeFollowsTheFingerAndCanBeDropped) {
+    StartMode();
+    std::vector<std::string> board = kEmptyBoard;
+    board[0] = "##########";  // the top row: the bar fits nowhere there
+    Deal(board, {kBar3, kOne, {}});
+    DragToCell(0, {4, 9});
+    WoodenBlockPuzzle* piece = ctrl().WoodenBlockPuzzleCurLst()[0].get();
+    ASSERT_NE(piece->transform()->localPosition(), engine::Vector3::zero()) << "still on its way home";
+    DragToCell(0, {4, 4});
+    EXPECT_EQ(BoardText(model())[5], "...###....") << "dropped where the finger let go";
+    EXPECT_EQ(ctrl().WoodenBlockPuzzleCurLst()[0].get(), nullptr);
+}
+
+TEST_F(WoodGameTest, InADebugBuildFAndCDropTheFirstPieceOnItsBestAndOnItsWorstSpot) {
+    if (!Halvane::Game::DebugKeys::kDebugBuild) GTEST_SKIP() << "debug keys answer only in debug builds";
+    StartMode();
+    Deal(kEmptyBoard, {kOne, kOne, kBar3});
+    for (engine::KeyCode key : {engine::KeyCode::F, engine::KeyCode::C}) {
+        engine::Input::SimulateKeyDown(key);
+        Step();  // the piece is put over its spot
+        engine::Input::SimulateKeyUp(key);
+        Step();  // and let go of there
+    }
+    // On an empty board the corner has the most edges round it, the cell next to it the fewest.
+    EXPECT_EQ(BoardText(model())[9], "#.........");
+    EXPECT_EQ(BoardText(model())[8], ".#........");
+    EXPECT_EQ(ctrl().GetPuzzlesList().size(), 1u);
+}
+
 TEST_F(WoodGameTest, AStateAskedForIsEnteredAtTheNextStepAndPendingActionsAreNotLost) {
     StartMode();
     Lines ran;
@@ -178,11 +208,6 @@ TEST_F(WoodGameTest, AChestFallingDueDuringPlayOpensItsPanelAndHoldsTheBoard) {
     StepSeconds(0.5f);
     EXPECT_EQ(piece->transform()->localPosition(), engine::Vector3::zero()) << "the pieces go home";
 }
-
-// A chequered board: a single block fits, a bar never, and no line is near full.
-const std::vector<std::string> kCheckerBoard = {"#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#",
-                                                "#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#",
-                                                "#.#.#.#.#.", ".#.#.#.#.#"};
 
 TEST_F(WoodGameTest, WhenNoPieceFitsTheGameIsLostOnceAndTheLoseViewShowsWhatIsLeft) {
     StartMode();
@@ -243,8 +268,8 @@ TEST_F(WoodGameTest, ContinuingPlaysOnWithTheSparePiecesAndGivingUpEndsTheGame) 
     EXPECT_EQ(ctrl().WoodenBlockPuzzleCurLst()[0].get(), spare);
     EXPECT_EQ(spare->transform()->parent(), ctrl().m_PuzzleParents[0].get());
     ASSERT_TRUE(model().Puzzles()[0]);
-    EXPECT_EQ((*model().Puzzles()[0])(1, 2)->MyMatrixGroupState(), MatrixGroupState::Block)
-        << "the record keeps the old set until the next release";
+    EXPECT_EQ((*model().Puzzles()[0])(1, 2)->MyMatrixGroupState(), MatrixGroupState::Null)
+        << "the spare pieces are stored at once";
     StepSeconds(0.5f);
     DragToCell(0, {0, 0});
     EXPECT_EQ(model().Puzzles()[0], std::nullopt);
