@@ -141,8 +141,9 @@ void WaterBottle::IsChecked(bool check) {
 }
 
 void WaterBottle::ShakePosition() {
+    m_Shake.Finish();
     transform()->position(m_StartPosition);
-    engine::tween::ShakePosition(transform(), 0.5f, {0.3f, 0.3f, 0.3f}, 30, 90, true);
+    m_Shake.Play(engine::tween::ShakePosition(transform(), 0.5f, {0.3f, 0.3f, 0.3f}, 30, 90, true));
 }
 
 void WaterBottle::GuideTrigger() {

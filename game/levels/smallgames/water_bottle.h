@@ -19,6 +19,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 namespace Halvane::Game {
 
@@ -104,6 +105,8 @@ class WaterBottle : public engine::Component {
     // the bottle.
     engine::tween::TweenPtr TweenFromTo(float from, float to, float seconds,
                                         std::function<void(float)> write);
+
+    engine::tween::TweenSlot m_Shake;
 };
 
 }  // namespace Halvane::Game
