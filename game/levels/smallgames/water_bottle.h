@@ -38,6 +38,9 @@ class WaterBottle : public engine::Component {
     static constexpr float kDegreesToRadians = 0.017453292f;
     static constexpr float kNotDrawn = -1;
     static constexpr float kWaveHeight = 0.1f;
+    // The pouring stream: its width, and how far left of the glass its object stands.
+    static constexpr float kStreamWidth = 0.4f;
+    static constexpr float kStreamGap = 0.1f;
 
     engine::Ref<engine::SpriteRenderer> m_WaterChildSpriteRender;
     engine::Ref<engine::SpriteRenderer> m_WaterBottle;

@@ -35,6 +35,7 @@ void PrintTo(const HintedGame& game, std::ostream* out) {
 }
 
 const HintedGame kGames[] = {
+    {"WaterSort", 3, 0, Gesture::Tap, 0, {"WaterSort_1", "WaterSort_2"}},
     {"PullThePin", 5, 0, Gesture::Tap, 0, {"PullThePin_1", "PullThePin_2"}},
     {"LinkLine", 2, 0, Gesture::Stroke, 0, {"LinkLine_1"}},
     // The pattern is shown first, from half a second after the start for a little over two more.
