@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/matrix4x4.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture_sampler.h"
 #include "engine/ui/image.h"
@@ -153,11 +154,8 @@ void ImagePainter::Paint(const RawImage& image, const PaintContext& context) {
     Rect draw = rt->rect();
     Rect uv = image.uvRect;
     const Material* material = image.material.get();
-    const Shader::PixelProgram* program = material && material->shader && material->shader->pixelProgram
-                                              ? &material->shader->pixelProgram
-                                              : nullptr;
-    const float pictureWidth = static_cast<float>(context.image.width());
-    const float pictureHeight = static_cast<float>(context.image.height());
+    const Shader::PixelProgram* program = material ? material->pixelProgram() : nullptr;
+    const Matrix4x4 toWorld = rt->localToWorldMatrix();
     QuadPainter::Paint(context.image, context.toPicture, draw, context.clip, [&](Vector2 p) {
         float u = uv.x + (p.x - draw.x) / draw.width * uv.width;
         float v = uv.y + (p.y - draw.y) / draw.height * uv.height;
@@ -166,9 +164,9 @@ void ImagePainter::Paint(const RawImage& image, const PaintContext& context) {
         if (v < 0 || v > 1) v -= std::floor(v);
         Color painted = sampler.At(u * w, h - v * h) * tint;
         if (!program) return painted;
-        // Picture rows run from the top; the viewport runs from the bottom.
-        Vector2 at = context.toPicture.Map(p);
-        return (*program)(*material, {at.x / pictureWidth, 1 - at.y / pictureHeight}, painted);
+        const PixelPlace at{PictureToViewport(context.image, context.toPicture.Map(p)),
+                            toWorld.MultiplyPoint3x4({p.x, p.y, 0})};
+        return (*program)(*material, at, painted);
     });
 }
 

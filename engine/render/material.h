@@ -24,6 +24,11 @@ class Material : public Asset {
     explicit Material(const Material& source);
 
     std::shared_ptr<Shader> shader;
+    // What the screen picture runs for each pixel drawn with this material: its shader's pixel
+    // program, or null when it has none.
+    const Shader::PixelProgram* pixelProgram() const {
+        return shader && shader->pixelProgram ? &shader->pixelProgram : nullptr;
+    }
 
     // The main colour ("_Color"); white until set.
     Color color() const;

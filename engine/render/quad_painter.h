@@ -48,6 +48,11 @@ void BilinearTaps(float x, float y, Tap&& tap) {
     tap(x0 + 1, y0 + 1, tx * ty);
 }
 
+// A point of the picture (rows from the top) as a viewport point (0 to 1 from the lower left).
+inline Vector2 PictureToViewport(const RgbaImage& picture, Vector2 at) {
+    return {at.x / static_cast<float>(picture.width()), 1 - at.y / static_cast<float>(picture.height())};
+}
+
 // Pixels [x0, x1) x [y0, y1).
 struct PixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/matrix4x4.h"
 #include "engine/core/transform.h"
 #include "engine/io/application.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_painter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/quad_painter.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
@@ -48,26 +51,23 @@ void PaintSprite(RgbaImage& picture, float scale, float screenHeight, const Came
     Color tint = r.color;
     const Material* material = r.material.get();
     if (material) tint = tint * material->color();
-    const Shader::PixelProgram* program = material && material->shader && material->shader->pixelProgram
-                                              ? &material->shader->pixelProgram
-                                              : nullptr;
-    const float pictureWidth = static_cast<float>(picture.width());
-    const float pictureHeight = static_cast<float>(picture.height());
+    const Shader::PixelProgram* program = material ? material->pixelProgram() : nullptr;
+    const Matrix4x4 toWorld = t->localToWorldMatrix();
     QuadPainter::Paint(picture, map, area, {0, 0, picture.width(), picture.height()}, [&](Vector2 p) {
         const float px = sr.x + (p.x - area.xMin()) * ppu;
         const float py = sr.y + (p.y - area.yMin()) * ppu;
         const Color painted = sampler.At(px, texHeight - py) * tint;
         if (!program) return painted;
-        // Picture rows run from the top; the viewport runs from the bottom.
-        const Vector2 at = map.Map(p);
-        return (*program)(*material, {at.x / pictureWidth, 1 - at.y / pictureHeight}, painted);
+        const PixelPlace at{PictureToViewport(picture, map.Map(p)), toWorld.MultiplyPoint3x4({p.x, p.y, 0})};
+        return (*program)(*material, at, painted);
     });
 }
 
-// What `camera` shows of `sprites` (every sprite renderer of the scene), the textured ones sorted by
-// sorting order and then farthest first.
+// What `camera` shows of the scene's meshes and `sprites`: the meshes, then the textured sprites
+// sorted by sorting order and then farthest first, then the rest.
 void PaintCamera(RgbaImage& picture, float scale, float screenHeight, const Camera& camera,
-                 const std::vector<SpriteRenderer*>& sprites) {
+                 const std::vector<MeshRenderer*>& meshes, const std::vector<SpriteRenderer*>& sprites) {
+    MeshPainter::Paint(WorldView{picture, camera, scale, screenHeight}, meshes);
     std::vector<WorldItem> items;
     for (const SpriteRenderer* r : sprites) {
         if (!r->isVisible() || !r->sprite || !camera.DrawsLayer(r->gameObject()->layer)) continue;
@@ -97,16 +97,17 @@ void WorldPainter::Paint(RgbaImage& picture, float scale) {
     std::stable_sort(cameras.begin(), cameras.end(), byDepth);
     std::stable_sort(targets.begin(), targets.end(), byDepth);
     // One walk of the scene for every camera and target.
+    const std::vector<MeshRenderer*> meshes = GameObject::FindObjectsOfType<MeshRenderer>();
     const std::vector<SpriteRenderer*> sprites = GameObject::FindObjectsOfType<SpriteRenderer>();
     // Targets first: an image that shows one in this same picture shows what its camera sees now.
     for (Camera* camera : targets) {
         RenderTexture& target = *camera->targetTexture;
         RgbaImage drawn(target.width(), target.height(), {0, 0, 0, 0});
-        PaintCamera(drawn, 1.0f, static_cast<float>(target.height()), *camera, sprites);
+        PaintCamera(drawn, 1.0f, static_cast<float>(target.height()), *camera, meshes, sprites);
         target.StorePicture(drawn);
     }
     for (Camera* camera : cameras)
-        PaintCamera(picture, scale, static_cast<float>(Screen::height()), *camera, sprites);
+        PaintCamera(picture, scale, static_cast<float>(Screen::height()), *camera, meshes, sprites);
 }
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 // WorldPainter: paints what the scene's cameras see of the world into the screen picture, under the
-// canvases: every visible sprite renderer on a layer the camera shows, through each enabled camera
-// that draws to the screen (the user-interface cameras excepted: they show the canvases), cameras in
-// the order of their depth, and within one camera by sorting order, then farthest first. A sprite
-// is painted flat, as it appears at its own position, through its material's pixel program if its
-// shader has one; then what WorldShapePainter paints (untextured sprites, lines, 2D shapes). A
-// camera with a target texture paints into its target instead, before the screen.
+// canvases: what MeshPainter paints of the meshes, then every visible sprite renderer on a layer
+// the camera shows, through each enabled camera that draws to the screen (the user-interface
+// cameras excepted: they show the canvases), cameras in the order of their depth, and within one
+// camera by sorting order, then farthest first. A sprite is painted flat, as it appears at its own
+// position, through its material's pixel program if its shader has one; then what
+// WorldShapePainter paints (untextured sprites, lines, 2D shapes). A camera with a target texture
+// paints into its target instead, before the screen.
 #pragma once
 #include "engine/render/rgba_image.h"
 

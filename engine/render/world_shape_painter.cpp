@@ -17,7 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/triangle_painter.h"
+#include "engine/render/world_view.h"
 
 namespace engine {
 namespace {
@@ -26,62 +26,29 @@ constexpr Color kOutline{0.2f, 1.0f, 0.4f, 0.9f};
 constexpr Color kTriggerOutline{1.0f, 0.9f, 0.2f, 0.9f};
 constexpr int kCircleSegments = 20;
 
-struct View {
-    RgbaImage& picture;
-    const Camera& camera;
-    float scale;
-    float screenHeight;
-    PixelRect clip;
-
-    Vector2 ToPicture(Vector3 world) const {
-        Vector3 s = camera.WorldToScreenPoint(world);
-        return {s.x * scale, (screenHeight - s.y) * scale};
-    }
-    void Fill(Vector2 a, Vector2 b, Vector2 c, Color color) const {
-        TrianglePainter::Paint(picture, a, b, c, clip, [color](float, float, float) { return color; });
-    }
-    void Quad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color) const {
-        Fill(a, b, c, color);
-        Fill(a, c, d, color);
-    }
-    // A band `width` picture pixels wide from a to b.
-    void Segment(Vector2 a, Vector2 b, float width, Color color) const {
-        float dx = b.x - a.x, dy = b.y - a.y;
-        float length = std::sqrt(dx * dx + dy * dy);
-        if (!(length > 0)) return;
-        float nx = -dy / length * width / 2, ny = dx / length * width / 2;
-        Quad({a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}, color);
-    }
-    void Outline(const std::vector<Vector2>& points, bool closed, Color color) const {
-        for (size_t i = 0; i + 1 < points.size(); ++i)
-            Segment(points[i], points[i + 1], 1.5f, color);
-        if (closed && points.size() > 2) Segment(points.back(), points.front(), 1.5f, color);
-    }
-};
-
 bool Shows(const Camera& camera, const Component* c) {
     return c->isActiveAndEnabled() && camera.DrawsLayer(c->gameObject()->layer);
 }
 
-void PaintSprites(const View& view, std::vector<SpriteRenderer*> sprites) {
+void PaintSprites(const WorldView& view, std::vector<SpriteRenderer*> sprites) {
     std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
         return a->sortingOrder < b->sortingOrder;
     });
     for (SpriteRenderer* sprite : sprites) {
         // Those with a sprite are painted with their texture by WorldPainter.
         if (sprite->sprite || !Shows(view.camera, sprite)) continue;
+        const Material* material = sprite->material.get();
         Color color = sprite->color;
-        if (sprite->material) color = color * sprite->material->color();
+        if (material) color = color * material->color();
         const Transform* t = sprite->transform();
         Vector3 lo = sprite->localBounds.min(), hi = sprite->localBounds.max();
-        view.Quad(view.ToPicture(t->TransformPoint({lo.x, lo.y, 0})),
-                  view.ToPicture(t->TransformPoint({hi.x, lo.y, 0})),
-                  view.ToPicture(t->TransformPoint({hi.x, hi.y, 0})),
-                  view.ToPicture(t->TransformPoint({lo.x, hi.y, 0})), color);
+        view.QuadWorld(t->TransformPoint({lo.x, lo.y, 0}), t->TransformPoint({hi.x, lo.y, 0}),
+                       t->TransformPoint({hi.x, hi.y, 0}), t->TransformPoint({lo.x, hi.y, 0}), color,
+                       material);
     }
 }
 
-void PaintLines(const View& view) {
+void PaintLines(const WorldView& view) {
     const Vector3 up = view.camera.transform()->up();
     for (LineRenderer* line : GameObject::FindObjectsOfType<LineRenderer>()) {
         if (!Shows(view.camera, line)) continue;
@@ -101,7 +68,7 @@ void PaintLines(const View& view) {
     }
 }
 
-void PaintShapes(const View& view) {
+void PaintShapes(const WorldView& view) {
     PhysicsWorld2D* physics = PhysicsWorld2D::Existing();
     if (!physics) return;
     physics->Sync();
@@ -150,7 +117,7 @@ void PaintShapes(const View& view) {
 
 void WorldShapePainter::Paint(RgbaImage& picture, float scale, float screenHeight, const Camera& camera,
                               const std::vector<SpriteRenderer*>& sprites) {
-    View view{picture, camera, scale, screenHeight, {0, 0, picture.width(), picture.height()}};
+    const WorldView view{picture, camera, scale, screenHeight};
     PaintSprites(view, sprites);
     PaintLines(view);
     PaintShapes(view);

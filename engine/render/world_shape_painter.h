@@ -1,5 +1,6 @@
 // WorldShapePainter: paints, through one camera, what the world shows besides its textured
-// sprites: sprite renderers without a sprite as boxes of their colour, line renderers as bands of
+// sprites: sprite renderers without a sprite as boxes of their colour (through their material's
+// pixel program when it has one), line renderers as bands of
 // their width, then the outlines of the 2D physics shapes, so that a person sees where the pieces
 // of a world-space game are and what they can touch. WorldPainter calls it for each camera.
 #pragma once

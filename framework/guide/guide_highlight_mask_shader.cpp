@@ -45,8 +45,9 @@ bool GuideHighlightMaskShader::InHole(const engine::Material& m, engine::Vector2
 std::shared_ptr<engine::Shader> GuideHighlightMaskShader::Get() {
     if (auto known = engine::Shader::Find(Name)) return known;
     auto shader = std::make_shared<engine::Shader>(Name);
-    shader->pixelProgram = [](const engine::Material& material, engine::Vector2 at, engine::Color painted) {
-        if (InHole(material, at)) painted.a = 0;
+    shader->pixelProgram = [](const engine::Material& material, const engine::PixelPlace& at,
+                              engine::Color painted) {
+        if (InHole(material, at.viewport)) painted.a = 0;
         return painted;
     };
     engine::Shader::Register(shader);

@@ -10,7 +10,7 @@
 
 void WoodenBlockBase::RegisterShader() {
     auto shader = std::make_shared<engine::Shader>(kShaderName);
-    shader->pixelProgram = [](const engine::Material& m, engine::Vector2, engine::Color painted) {
+    shader->pixelProgram = [](const engine::Material& m, const engine::PixelPlace&, engine::Color painted) {
         constexpr float kPlain = 1.2f;
         const float light = m.HasProperty(kBrightness) ? m.GetFloat(kBrightness) / kPlain : 1.0f;
         const float grey = engine::Mathf::Clamp01(m.GetFloat(kGreyLevel));

@@ -39,9 +39,13 @@ class GameStartProgramTest : public testing_support::WorldTest {
         return Run("--script '" + script + "' --log-level none" + options, status);
     }
     // The same script run again on a new install, with pictures: it prints the same and pictures
-    // the start and every command but the quit.
+    // the start and every command but the quit. The preferences are back as the first run found
+    // them, so that hints it completed show again.
     void ExpectTheSameRunWithPictures(const std::string& commands, const std::string& out, size_t pictures) {
         std::filesystem::remove_all(Halvane::Game::GameDataHandler::s_path());
+        if (std::filesystem::exists(StartPrefs()))
+            std::filesystem::copy_file(StartPrefs(), dataDir() + "/prefs.json",
+                                       std::filesystem::copy_options::overwrite_existing);
         const std::string shots = dataDir() + "/shots";
         int status = -1;
         std::string pictured =
@@ -56,7 +60,10 @@ class GameStartProgramTest : public testing_support::WorldTest {
     void FinishFirstGuide() {
         std::string out;
         ASSERT_TRUE(testing_support::TakeFirstGuide(dataDir(), &out)) << out;
+        std::filesystem::copy_file(dataDir() + "/prefs.json", StartPrefs(),
+                                   std::filesystem::copy_options::overwrite_existing);
     }
+    std::string StartPrefs() const { return dataDir() + "/prefs.start.json"; }
     static nlohmann::json Record() {
         auto json = Velorn::SerializeHelper::DeserializeJson<nlohmann::json>(
             Halvane::Game::GameDataHandler::s_path(), true);

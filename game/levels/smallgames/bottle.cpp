@@ -81,7 +81,7 @@ void Bottle::CheckBottle() {
 }
 
 void Bottle::Shake() {
-    engine::tween::ShakePosition(transform(), 0.3f, {20, 20, 20}, 50, 10, true);
+    m_Shake.Play(engine::tween::ShakePosition(transform(), 0.3f, {20, 20, 20}, 50, 10, true));
 }
 
 }  // namespace Halvane::Game

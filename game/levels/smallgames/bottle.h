@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/tween/tween_slot.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "game/levels/smallgames/bottle_data.h"
@@ -31,6 +32,8 @@ class Bottle : public engine::Component {
 
   private:
     void Shake();
+
+    engine::tween::TweenSlot m_Shake;
 };
 
 }  // namespace Halvane::Game

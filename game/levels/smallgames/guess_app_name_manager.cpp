@@ -143,7 +143,8 @@ engine::Routine GuessAppNameManager::ShowError(engine::Text* label) {
     engine::Ref<engine::Text> flashed(label);
     label->color = engine::Color::red();
     if (m_AppIconImg)
-        engine::tween::ShakePosition(m_AppIconImg->transform(), kErrorSeconds, {10, 10, 10}, 15, 90, true);
+        m_IconShake.Play(engine::tween::ShakePosition(m_AppIconImg->transform(), kErrorSeconds, {10, 10, 10},
+                                                      15, 90, true));
     co_await engine::WaitForSeconds{kErrorSeconds};
     if (flashed) flashed->color = engine::Color::white();
 }

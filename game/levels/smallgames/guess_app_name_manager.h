@@ -11,6 +11,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/tween/tween_slot.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -62,6 +63,8 @@ class GuessAppNameManager : public SmallGameMgrBase {
     void OnAnswer(engine::Button* button, engine::Text* label);
     // The candidate shown as the right answer: not asked before when possible, and with an icon.
     int DrawRightAnswer(const std::vector<std::shared_ptr<engine::Sprite>>& icons);
+
+    engine::tween::TweenSlot m_IconShake;
 };
 
 }  // namespace Halvane::Game

@@ -1,6 +1,7 @@
 // The link-line scene: a camera over the world and two levels as its variants. The first pairs
 // three boxes on the left with three on the right in a crossed order; the second four boxes, one
-// of them on the right a decoy that has no partner on the left.
+// of them on the right a decoy that has no partner on the left. The level shown carries the hand
+// hint of its first link: from the top box on the left to its partner.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "engine/core/scene.h"
 #include "engine/physics/collider_2d.h"
 #include "game/levels/scene_name_struct.h"
+#include "game/levels/smallgames/hand_hint.h"
 #include "game/levels/smallgames/link_line_manager.h"
+#include "game/levels/smallgames/small_game_canvas.h"
 #include "game/levels/smallgames/world_scene_parts.h"
 
 namespace Halvane::Game {
@@ -20,6 +23,7 @@ constexpr engine::Vector2 kFrameSize{1.4f, 1.4f};
 constexpr float kColumnX = 2.2f;
 constexpr float kLineWidth = 0.12f;
 constexpr int kDecoyColour = 4;
+constexpr const char* kFirstLinkHint = "LinkLine_1";
 const std::vector<engine::Color> kPalette = {{0.93f, 0.30f, 0.30f},
                                              {0.25f, 0.55f, 0.95f},
                                              {0.35f, 0.80f, 0.40f},
@@ -90,17 +94,32 @@ engine::GameObject* Level(engine::GameObject* root, const std::string& name, con
         LinkLine_Box* end = ends[static_cast<size_t>(partners[static_cast<size_t>(row)])];
         start->WifeBox = end;
         end->WifeBox = start;
-        start->guideName = name + "_" + start->gameObject()->name();
+        if (row == 0) start->guideName = kFirstLinkHint;
     }
     return level;
+}
+
+// The hand draws the hinted link of `level`, from its box to the partner.
+std::vector<HandHintStep> Hints(const engine::GameObject* level) {
+    std::vector<HandHintStep> steps;
+    if (!level) return steps;
+    for (const LinkLine_Box* box : level->GetComponentsInChildren<LinkLine_Box>(true)) {
+        if (box->guideName.empty() || !box->WifeBox) continue;
+        const engine::Vector3 from = box->transform()->position(), to = box->WifeBox->transform()->position();
+        steps.push_back(
+            {box->guideName, {HandHint::OverWorld({from.x, from.y}), HandHint::OverWorld({to.x, to.y})}});
+    }
+    return steps;
 }
 
 void BuildScene(engine::Scene&) {
     WorldParts::MainCamera();
     auto* mgr = engine::GameObject::Create("LinkLine")->AddComponent<LinkLine_SceneMgr>();
+    engine::GameObject* canvas = BuildSmallGameCanvas(mgr, std::nullopt);
     engine::GameObject* root = engine::GameObject::Create("Levels");
     mgr->goList.emplace_back(Level(root, "Level1", {2, 0, 1}, 3));
     mgr->goList.emplace_back(Level(root, "Level2", {1, 3, 0, 2}, 5));
+    HandHint::Build(canvas, Hints(HandHint::ShownVariant(*mgr)));
 }
 
 }  // namespace

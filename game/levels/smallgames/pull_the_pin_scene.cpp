@@ -3,7 +3,7 @@
 // grey ones on the pin below, so pulling the top pin first dyes the grey heap and the second pin
 // then lets everything into the bottle. In the second level the lower pin cannot move before the
 // top one, and a bomb waits on a pin of its own beside the channel: pulling that pin drops the
-// bomb onto the bottle's rim.
+// bomb onto the bottle's rim. The level shown carries the hand hints of its two pins, top one first.
 #include <string>
 #include <vector>
 
@@ -16,11 +16,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/levels/scene_name_struct.h"
+#include "game/levels/smallgames/hand_hint.h"
 #include "game/levels/smallgames/pull_the_pin_ball.h"
 #include "game/levels/smallgames/pull_the_pin_boom.h"
 #include "game/levels/smallgames/pull_the_pin_bottle.h"
 #include "game/levels/smallgames/pull_the_pin_scene_mgr.h"
 #include "game/levels/smallgames/pull_the_pin_stick.h"
+#include "game/levels/smallgames/small_game_canvas.h"
 #include "game/levels/smallgames/world_scene_parts.h"
 
 namespace Halvane::Game {
@@ -32,6 +34,11 @@ const std::vector<engine::Color> kPalette = {{0.93f, 0.33f, 0.31f},
                                              {0.99f, 0.76f, 0.18f},
                                              {0.40f, 0.80f, 0.40f},
                                              {0.72f, 0.45f, 0.90f}};
+// The pins the hints show, in the order they are to be pulled.
+constexpr const char* kFirstPin = "PullThePin_1";
+constexpr const char* kSecondPin = "PullThePin_2";
+// The hand taps a pin on its handle, right of the channel's middle.
+constexpr float kHandleX = 0.8f;
 
 void BuildBall(engine::GameObject* root) {
     WorldParts::Sprite(root, {kBallRadius * 2, kBallRadius * 2}, PullThePin_Ball::kGrey);
@@ -56,10 +63,11 @@ void Heap(engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size, 
     spawn->isColorful = colourful;
 }
 
-PullThePin_Stick* Pin(engine::GameObject* parent, const std::string& name, engine::Vector2 at, float width) {
+PullThePin_Stick* Pin(engine::GameObject* parent, const std::string& name, engine::Vector2 at, float width,
+                      const std::string& guideName = "") {
     engine::GameObject* pin = WorldParts::Object(name, parent, at);
     auto* stick = pin->AddComponent<PullThePin_Stick>();
-    stick->guideName = name;
+    stick->guideName = guideName;
     engine::GameObject* body = WorldParts::Object("Body", pin, {0, 0});
     body->layer = engine::LayerMask::NameToLayer(PullThePin_Boom::kStickLayer);
     WorldParts::Sprite(body, {width, 0.16f}, {0.80f, 0.62f, 0.30f});
@@ -90,9 +98,9 @@ engine::GameObject* FirstLevel(engine::GameObject* root) {
     engine::GameObject* level = WorldParts::Object("Level1", root, {0, 0});
     Channel(level);
     Bottle(level);
-    Pin(level, "Pin1", {0, 1.5f}, 2.6f);
+    Pin(level, "Pin1", {0, 1.5f}, 2.6f, kFirstPin);
     Heap(level, {-1.05f, 1.7f}, {2.1f, 0.45f}, true);
-    Pin(level, "Pin2", {0, -1.0f}, 2.6f);
+    Pin(level, "Pin2", {0, -1.0f}, 2.6f, kSecondPin);
     Heap(level, {-1.05f, -0.8f}, {2.1f, 0.3f}, false);
     return level;
 }
@@ -101,9 +109,9 @@ engine::GameObject* SecondLevel(engine::GameObject* root) {
     engine::GameObject* level = WorldParts::Object("Level2", root, {0, 0});
     Channel(level);
     Bottle(level);
-    PullThePin_Stick* top = Pin(level, "Pin1", {0, 2.5f}, 2.6f);
+    PullThePin_Stick* top = Pin(level, "Pin1", {0, 2.5f}, 2.6f, kFirstPin);
     Heap(level, {-1.05f, 2.7f}, {2.1f, 0.3f}, true);
-    PullThePin_Stick* lower = Pin(level, "Pin2", {0, 0.5f}, 2.6f);
+    PullThePin_Stick* lower = Pin(level, "Pin2", {0, 0.5f}, 2.6f, kSecondPin);
     lower->lastStick = top;
     Heap(level, {-1.05f, 0.7f}, {2.1f, 0.45f}, false);
     // The bomb's pocket right of the channel, over the bottle's right rim.
@@ -122,9 +130,16 @@ engine::GameObject* SecondLevel(engine::GameObject* root) {
 void BuildScene(engine::Scene&) {
     WorldParts::MainCamera();
     auto* mgr = engine::GameObject::Create("PullThePin")->AddComponent<PullThePin_SceneMgr>();
+    engine::GameObject* canvas = BuildSmallGameCanvas(mgr, std::nullopt);
     engine::GameObject* root = engine::GameObject::Create("Levels");
     for (int i = 0; i < kPullThePinLevels; ++i)
         mgr->goList.emplace_back(BuildPullThePinLevel(i, root));
+    HandHint::Build(
+        canvas, HandHint::WorldTaps<PullThePin_Stick>(
+                    HandHint::ShownVariant(*mgr), {kFirstPin, kSecondPin}, [](const PullThePin_Stick& pin) {
+                        const engine::Vector3 at = pin.transform()->position();
+                        return engine::Vector2{at.x + kHandleX, at.y};
+                    }));
 }
 
 }  // namespace

@@ -137,8 +137,7 @@ void UnlockGestureController::OnKeyReached(engine::GameObject* key) {
         m_IsSuccess = true;
         isStartDrawLine = false;
         Velorn::EventSystem::S()->Send(EventID::OnPassSmallGame);
-        Velorn::EventSystem::S()->Send(EventID::NextHandGuide,
-                                       engine::ObjectArray{std::string("UnlockGesture_1")});
+        Velorn::EventSystem::S()->Send(EventID::NextHandGuide, engine::ObjectArray{std::string(kGuideName)});
     } else if (!JudgeIsRight()) {
         OnWrongKey();
     }

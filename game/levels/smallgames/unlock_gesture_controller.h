@@ -25,6 +25,9 @@ struct UnlockPath {
 
 class UnlockGestureController : public SmallGameMgrBase {
   public:
+    // The hand hint's step that a drawn pattern ends.
+    static constexpr const char* kGuideName = "UnlockGesture_1";
+
     std::vector<engine::Ref<engine::Image>> allPointList;
     std::vector<UnlockPath> m_TotalUnlockPathList;
     std::vector<int> m_CurrentUnlockPathList;

@@ -1,12 +1,14 @@
 // The scene of the pattern-lock game: a three-by-three grid of points with a key over each, the
-// countdown, the prompt, the mask over the grid while the pattern is shown, and the failure tip.
-// Both patterns are straight strokes through three points.
+// countdown, the prompt, the mask over the grid while the pattern is shown, the failure tip, and
+// the hand hint that draws the pattern of the variant shown. Both patterns are straight strokes
+// through three points.
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "framework/ui/templates/ui_template_nodes.h"
 #include "game/levels/scene_name_struct.h"
+#include "game/levels/smallgames/hand_hint.h"
 #include "game/levels/smallgames/small_game_canvas.h"
 #include "game/levels/smallgames/small_game_scenes.h"
 #include "game/levels/smallgames/unlock_gesture_controller.h"
@@ -56,6 +58,13 @@ void BuildScene(engine::Scene&) {
 
     mgr->lineParent = engine::GameObject::Create("Lines");
     mgr->lineMat = std::make_shared<engine::Material>("UnlockLine");
+
+    // The grid sits in the canvas's middle: a key's canvas point is its point's offset.
+    const int shown = SmallGameMgrBase::VariantToShow(mgr->m_TotalUnlockPathList.size());
+    HandHintStep draw{UnlockGestureController::kGuideName, {}};
+    for (int point : mgr->m_TotalUnlockPathList[static_cast<size_t>(shown)].UnlockPathList)
+        draw.path.push_back(PointOffset(point));
+    HandHint::Build(canvas, {draw});
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ constexpr float kLiftHeight = 1;
 constexpr float kLiftSeconds = 0.2f;
 constexpr float kFlySeconds = 0.5f;
 constexpr float kWaveShare = 0.8f;
-constexpr float kStreamWidth = 0.4f;
 
 engine::Vector3 Flat(engine::Vector2 p) {
     return {p.x, p.y, 0};
@@ -141,8 +140,9 @@ void WaterBottle::IsChecked(bool check) {
 }
 
 void WaterBottle::ShakePosition() {
+    m_Shake.Finish();
     transform()->position(m_StartPosition);
-    engine::tween::ShakePosition(transform(), 0.5f, {0.3f, 0.3f, 0.3f}, 30, 90, true);
+    m_Shake.Play(engine::tween::ShakePosition(transform(), 0.5f, {0.3f, 0.3f, 0.3f}, 30, 90, true));
 }
 
 void WaterBottle::GuideTrigger() {
@@ -192,7 +192,7 @@ bool WaterBottle::AddWater(int addCount, int colorID, std::function<void()> call
     if (engine::GameObject* stream = waterRectangle.get()) {
         engine::Vector2 size = BottleSize();
         stream->transform()->localScale({kStreamWidth, m_OtherBottleReduceWaterOffsetHeight + size.y, 1});
-        stream->transform()->localPosition({-size.x / 2 - 0.1f, -size.y, 0});
+        stream->transform()->localPosition({-size.x / 2 - kStreamGap, -size.y, 0});
         if (engine::GameObject* child = stream->GetChild(0)) {
             if (auto* sprite = child->GetComponent<engine::SpriteRenderer>())
                 sprite->color = GetColorByID(colorID);

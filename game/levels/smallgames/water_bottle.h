@@ -19,6 +19,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 namespace Halvane::Game {
 
@@ -37,6 +38,9 @@ class WaterBottle : public engine::Component {
     static constexpr float kDegreesToRadians = 0.017453292f;
     static constexpr float kNotDrawn = -1;
     static constexpr float kWaveHeight = 0.1f;
+    // The pouring stream: its width, and how far left of the glass its object stands.
+    static constexpr float kStreamWidth = 0.4f;
+    static constexpr float kStreamGap = 0.1f;
 
     engine::Ref<engine::SpriteRenderer> m_WaterChildSpriteRender;
     engine::Ref<engine::SpriteRenderer> m_WaterBottle;
@@ -104,6 +108,8 @@ class WaterBottle : public engine::Component {
     // the bottle.
     engine::tween::TweenPtr TweenFromTo(float from, float to, float seconds,
                                         std::function<void(float)> write);
+
+    engine::tween::TweenSlot m_Shake;
 };
 
 }  // namespace Halvane::Game

@@ -344,7 +344,7 @@ TEST_F(CanvasRendererTest, TheCamerasViewOfTheWorldLiesUnderTheCanvases) {
 
     // A sprite drawn with a shader that has a pixel program shows what the program makes of it.
     auto shader = std::make_shared<Shader>("Swap");
-    shader->pixelProgram = [](const Material& m, Vector2, Color c) {
+    shader->pixelProgram = [](const Material& m, const PixelPlace&, Color c) {
         return Color(c.b, c.g, m.GetFloat("_r"), c.a);
     };
     auto swap = std::make_shared<Material>(shader);

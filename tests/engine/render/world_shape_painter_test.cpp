@@ -10,6 +10,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/world_fixture.h"
 
@@ -88,6 +90,32 @@ TEST_F(WorldShapePainterTest, ACameraLookingDownShowsGroundSpritesAndLinesAtThei
     EXPECT_EQ(At(picture, 4, -2).b, 255) << "on the line";
     EXPECT_EQ(At(picture, 4, -2.2f).b, 255) << "within its width";
     EXPECT_EQ(At(picture, 4, -2.5f).b, 0) << "beside the line";
+}
+
+TEST_F(WorldShapePainterTest, AnUntexturedSpriteWithAPixelProgramShowsWhatItMakesOfEachWorldPoint) {
+    // Red left of the world's middle, green right of it, at half the painted alpha.
+    auto shader = std::make_shared<Shader>("Halves");
+    shader->pixelProgram = [](const Material& m, const PixelPlace& at, Color painted) {
+        Color c = at.world.x < m.GetFloat("_Middle") ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
+        c.a = painted.a / 2;
+        return c;
+    };
+    auto material = std::make_shared<Material>(shader);
+    material->SetFloat("_Middle", 1);
+    GameObject* go = GameObject::Create("Board");
+    go->transform()->position({1, 0, 0});
+    go->transform()->rotation(Quaternion::Euler(0, 0, 90));
+    auto* sprite = go->AddComponent<SpriteRenderer>();
+    sprite->localBounds = Bounds({0, 0, 0}, {2, 6, 0});
+    sprite->material = material;
+
+    RgbaImage picture = CanvasRenderer::Render();
+    const Color32 left = At(picture, -1, 0), right = At(picture, 3, 0);
+    EXPECT_NEAR(left.r, 128, 2);
+    EXPECT_EQ(left.g, 0);
+    EXPECT_NEAR(right.g, 128, 2);
+    EXPECT_EQ(right.r, 0);
+    EXPECT_EQ(At(picture, 3, 1.5f), (Color32{0, 0, 0, 255})) << "turned, the board is 2 high";
 }
 
 TEST_F(WorldShapePainterTest, ALinesPointsOutsideItsCountAreIgnoredAndLocalPointsFollowItsObject) {

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/tween/shortcuts.h"
+#include "engine/tween/tween_slot.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -266,6 +267,19 @@ TEST_F(TweenTest, ShakesAndPunchesEndWhereTheyBeganAndRepeatWithTheSeed) {
     }
     EXPECT_EQ(p->localScale(), Vector3::one());
     EXPECT_GE(lowest, 1.0f) << "no elasticity: it never swings below the start";
+}
+
+TEST_F(TweenTest, ATweenPlayedInASlotFinishesTheOneBeforeSoRestartedShakesEndWhereTheFirstBegan) {
+    Transform* t = Node();
+    t->localPosition({5, 5, 0});
+    TweenSlot slot;
+    for (int i = 0; i < 6; ++i) {
+        slot.Play(ShakePosition(t, 0.5f, {3, 3, 0}));
+        StepFrames(3, kFrame);
+    }
+    EXPECT_GT((t->localPosition() - Vector3{5, 5, 0}).magnitude(), 0) << "still shaking";
+    StepSeconds(0.6f, kFrame);
+    EXPECT_EQ(t->localPosition(), (Vector3{5, 5, 0}));
 }
 
 TEST_F(TweenTest, ValueTweensRoundWholeNumbersAndTypeText) {

@@ -5,8 +5,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/io/player_prefs.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/material.h"
 #include "framework/core/event_system.h"
+#include "game/levels/smallgames/bottle_water_shader.h"
 #include "game/levels/smallgames/water_bottle.h"
 #include "game/levels/smallgames/water_sort_mgr.h"
 #include "game/levels/smallgames/world_scene_parts.h"
@@ -177,6 +182,122 @@ TEST_F(WaterSortTest, RefusedWaterAndAnEmptySourceLeaveEveryBottleAbleToMove) {
     empty->ReduceWater(full, {});
     EXPECT_TRUE(empty->isCanControl);
     EXPECT_TRUE(full->isCanControl);
+}
+
+TEST(BottleWaterShaderTest, EachBoxShowsInItsColourFromTheBoxBelowUpToItsOwnLevel) {
+    // The level at the centre is 3.8, and a level step is half a world unit along the axis.
+    const auto shader = BottleWaterShader::Make("Water", {3.8f, 0.5f, 4});
+    const engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, green{0, 1, 0, 1}, none = engine::Color::clear();
+    struct Case {
+        const char* what;
+        std::vector<float> levels;
+        engine::Vector2 at;  // from the bottle's centre
+        engine::Color shows;
+        float tiltDegrees = 0, wave = 0;
+    };
+    const Case cases[] = {
+        {"the bottom box", {2.6f, 3.8f, -1, -1}, {0, -0.7f}, red},
+        {"the box above it", {2.6f, 3.8f, -1, -1}, {0, -0.5f}, blue},
+        {"above the top box", {2.6f, 3.8f, -1, -1}, {0, 0.1f}, none},
+        {"a box at -1 is left out, the box above reaches down", {2.6f, -1, 5.0f, -1}, {0, -0.5f}, green},
+        {"the wave lifts the named box's surface", {2.6f, 3.8f, -1, -1}, {1.0f / 12, 0.03f}, blue, 0, 0.1f},
+        {"tilted by 60 degrees the surface stays level, half as high",
+         {2.6f, 5.0f, -1, -1},
+         {0, 0.25f},
+         blue,
+         60},
+        {"and not higher", {2.6f, 5.0f, -1, -1}, {0, 0.35f}, none, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Material water(shader);
+        water.SetVector("_CenterPos", {2, 1, 0, 1});
+        water.SetFloat("_RotRad", (360 - c.tiltDegrees) * WaterBottle::kDegreesToRadians);
+        water.SetInt("_WaveColorIndex", 2);
+        water.SetFloat("_WaveHeight", c.wave);
+        const engine::Color colours[] = {red, blue, green, red};
+        for (int box = 1; box <= 4; ++box) {
+            water.SetFloat("_BoxHeight" + std::to_string(box), c.levels[static_cast<size_t>(box - 1)]);
+            water.SetColor("_Box" + std::to_string(box) + "Color", colours[box - 1]);
+        }
+        const engine::PixelPlace at{{}, {2 + c.at.x, 1 + c.at.y, 0}};
+        EXPECT_EQ(shader->pixelProgram(water, at, {1, 1, 1, 1}), c.shows);
+    }
+}
+
+// The real scene through the small-game panel, as its picture shows it.
+class WaterSortPictureTest : public LevelRoadTest {
+  protected:
+    void SetUp() override {
+        LevelRoadTest::SetUp();
+        // The hand hint done long ago: nothing covers the bottles.
+        engine::PlayerPrefs::SetInt("GuideAnimatioLevelWaterSort_1", 0);
+        SetLevel(3);
+        OpenTop(UIID::SmallGamePanel);
+        StepSeconds(0.6f);
+    }
+    static WaterBottle* Named(const std::string& name) {
+        for (WaterBottle* b : engine::GameObject::FindObjectsOfType<WaterBottle>()) {
+            if (b->name() == name) return b;
+        }
+        return nullptr;
+    }
+    // The bottle's glass: its middle, and its height.
+    static engine::Vector3 Glass(WaterBottle* b) { return b->m_WaterBottle->transform()->position(); }
+    static float GlassHeight(WaterBottle* b) { return b->m_WaterBottle->bounds().size.y; }
+    static engine::Color32 PixelAt(const engine::RgbaImage& picture, engine::Vector3 world) {
+        const engine::Vector2 s = WorldParts::ScreenPoint({world.x, world.y});
+        return picture.At(static_cast<int>(s.x), static_cast<int>(1334 - s.y));
+    }
+    static void Tap(WaterBottle* b) {
+        const engine::Vector3 at = Glass(b);
+        const engine::Vector2 s = WorldParts::ScreenPoint({at.x, at.y});
+        engine::Input::SimulateTouchDown(0, s);
+        Step();
+        engine::Input::SimulateTouchUp(0, s);
+        Step();
+    }
+    static bool Reddish(engine::Color32 c) { return c.r > 170 && c.b < 120; }
+    static bool Bluish(engine::Color32 c) { return c.b > 170 && c.r < 120; }
+};
+
+TEST_F(WaterSortPictureTest, EachLayerShowsInItsColourUpToItsLevel) {
+    WaterBottle* layered = Named("Bottle1");  // red, red, blue, blue from the bottom
+    WaterBottle* empty = Named("Bottle3");
+    ASSERT_TRUE(layered && empty);
+    const engine::RgbaImage picture = engine::CanvasRenderer::Render();
+    const engine::Vector3 glass = Glass(layered);
+    const float h = GlassHeight(layered);
+    EXPECT_TRUE(Reddish(PixelAt(picture, glass + engine::Vector3{0, -0.35f * h, 0})));
+    EXPECT_TRUE(Reddish(PixelAt(picture, glass + engine::Vector3{0, -0.1f * h, 0})));
+    EXPECT_TRUE(Bluish(PixelAt(picture, glass + engine::Vector3{0, 0.1f * h, 0})));
+    EXPECT_TRUE(Bluish(PixelAt(picture, glass + engine::Vector3{0, 0.35f * h, 0})));
+    for (float f : {-0.35f, 0.0f, 0.35f}) {
+        const engine::Color32 c = PixelAt(picture, Glass(empty) + engine::Vector3{0, f * h, 0});
+        EXPECT_FALSE(Reddish(c) || Bluish(c)) << "an empty bottle shows only its glass";
+    }
+}
+
+TEST_F(WaterSortPictureTest, APoursStreamFallsFromThePouringMouthIntoTheOtherBottleDownToItsFloor) {
+    WaterBottle* source = Named("Bottle1");
+    WaterBottle* target = Named("Bottle3");
+    ASSERT_TRUE(source && target);
+    Tap(source);
+    StepSeconds(0.3f);
+    Tap(target);
+    StepSeconds(0.5f + 0.2f);  // flown over, pouring its blue top
+    const engine::RgbaImage picture = engine::CanvasRenderer::Render();
+    const engine::Vector3 glass = Glass(target);
+    const float h = GlassHeight(target);
+    const float floor = glass.y - h / 2, mouth = source->transform()->position().y;
+    ASSERT_GT(mouth, glass.y + h / 2) << "the pouring bottle's mouth is over the glass";
+    for (float f : {0.05f, 0.5f, 0.95f}) {
+        SCOPED_TRACE(f);
+        EXPECT_TRUE(Bluish(PixelAt(picture, {glass.x, floor + (mouth - floor) * f, 0})));
+    }
+    EXPECT_FALSE(Bluish(PixelAt(picture, {glass.x, floor - 0.15f, 0}))) << "nothing below the floor";
+    EXPECT_FALSE(Bluish(PixelAt(picture, {glass.x - 0.5f, (floor + mouth) / 2, 0})))
+        << "nor beside the glass";
 }
 
 }  // namespace
