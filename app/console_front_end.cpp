@@ -11,6 +11,7 @@
 #include "app/command_script.h"
 #include "app/tap_probe.h"
 #include "app/wood_board_view.h"
+#include "app/world_view.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -26,6 +27,19 @@ namespace {
 constexpr int kDragSteps = 8;
 // Frames an opened panel gets to appear before the view is printed.
 constexpr float kOpenSettleSeconds = 0.5f;
+
+// The whole view, top first: what a guide waits for, the canvases, then the worlds under them (the
+// small games', then the wooden-block board).
+CanvasSnapshot CaptureView() {
+    CanvasSnapshot view = CaptureCanvas();
+    view.text += WorldText(view.opaque);
+    AddWoodBoard(view);
+    std::string guide;
+    for (const std::string& line : view.guide)
+        guide += line + "\n";
+    view.text.insert(0, guide);
+    return view;
+}
 }  // namespace
 
 ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& out, std::function<void()> frame, bool echo, bool prompt,
@@ -69,9 +83,7 @@ void ConsoleFrontEnd::Say(const std::string& text) {
 
 void ConsoleFrontEnd::Frame() {
     frame_();
-    CanvasSnapshot now = CaptureCanvas();
-    // The board lies under the canvases.
-    now.text += WoodBoardText();
+    CanvasSnapshot now = CaptureView();
     bool changed = now.text != last_.text;
     last_ = std::move(now);
     if (changed) Print();
@@ -85,7 +97,7 @@ void ConsoleFrontEnd::Tap(engine::Vector2 point) {
 }
 
 void ConsoleFrontEnd::TapAt(engine::Vector2 point) {
-    if (!ProbeTap(point).hit)
+    if (!ProbeTap(point).reachesSomething())
         Say("(a tap at " + Velorn::NumberText(point.x) + " " + Velorn::NumberText(point.y) +
             " reaches nothing)\n");
     Tap(point);
