@@ -273,14 +273,16 @@ TEST_F(GameStartProgramTest, TheFirstLevelsArePlayedThroughWithASmallGameALossAn
 
 TEST_F(GameStartProgramTest, TheFirstGuideSpotlightsTheFirstAnswerAdvancesOnItsTapAndStaysDoneAfterARestart) {
     std::string script = dataDir() + "/guide.txt";
-    std::ofstream(script) << "wait 1.5\ntap-at 375 500\ntap-at 375 392\nwait 0.3\nquit\n";
+    std::ofstream(script) << "wait 1.5\ntap-at 375 500\ntap 1\nwait 0.3\nquit\n";
     int status = -1;
     std::string out = Run("--script '" + script + "' --log-level error", status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    const std::string guided = out.substr(0, out.find("> tap-at 375 392"));
-    EXPECT_TRUE(InOrder(guided, {"> wait 1.5", "== GuideHandPanel ==\n[-] Hand",
-                                 "== AnswerItem ==\n[-] Did you look under the flowerpot?",
-                                 "== HighlightMaskPanel ==\n(covers the panels below)", "> tap-at 375 500"}))
+    const std::string guided = out.substr(0, out.find("> tap 1"));
+    // What the guide waits for comes first, numbered; its panels are listed over the chat they cover,
+    // whose partner's message still shows through the mask.
+    EXPECT_TRUE(InOrder(guided, {"> wait 1.5", "(the guide waits for a tap on [1] Did you look under the flowerpot?)\n",
+                                 "== GuideHandPanel ==\n", "== AnswerItem ==\n[1] Did you look under the flowerpot?\n",
+                                 "== MainGamePanel ==\n", "Help! I locked myself out", "> tap-at 375 500"}))
         << out;
     EXPECT_EQ(guided.find("typing..."), std::string::npos) << "a tap beside the answer does nothing";
     const std::string after = out.substr(guided.size());
