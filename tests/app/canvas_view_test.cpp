@@ -59,7 +59,7 @@ TEST_F(CanvasViewTest, ATextWhollyHiddenByAnOpaqueImageAboveIsLeftOut) {
     };
     auto holed = [] {
         auto shader = std::make_shared<Shader>("Holed");
-        shader->pixelProgram = [](const Material&, Vector2, Color painted) { return painted; };
+        shader->pixelProgram = [](const Material&, const engine::PixelPlace&, Color painted) { return painted; };
         return std::make_shared<Material>(shader);
     };
     struct Case {
