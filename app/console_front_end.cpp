@@ -9,6 +9,7 @@
 
 #include "app/boot.h"
 #include "app/command_script.h"
+#include "app/quit_signals.h"
 #include "app/tap_probe.h"
 #include "app/wood_board_view.h"
 #include "engine/core/frame_loop.h"
@@ -33,7 +34,8 @@ ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& out, std::function<void()> frame,
     : out_(out), frame_(std::move(frame)), echo_(echo), prompt_(prompt), shots_(std::move(shots)) {}
 
 bool ConsoleFrontEnd::stopped() const {
-    return quit_ || engine::Application::quitRequested();
+    // A quit signal ends the front end where a `quit` would.
+    return quit_ || engine::Application::quitRequested() || QuitSignals::Received();
 }
 
 void ConsoleFrontEnd::Start() {
