@@ -11,6 +11,7 @@
 #include "app/boot.h"
 #include "app/command_script.h"
 #include "app/countdown_tick.h"
+#include "app/quit_signals.h"
 #include "app/tap_probe.h"
 #include "app/wood_board_view.h"
 #include "app/world_view.h"
@@ -54,7 +55,8 @@ ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& out, std::function<void()> frame,
       shots_(std::move(shots)) {}
 
 bool ConsoleFrontEnd::stopped() const {
-    return quit_ || engine::Application::quitRequested();
+    // A quit signal ends the front end where a `quit` would.
+    return quit_ || engine::Application::quitRequested() || QuitSignals::Received();
 }
 
 void ConsoleFrontEnd::Start() {
