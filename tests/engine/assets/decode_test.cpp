@@ -163,12 +163,12 @@ TEST(AudioDecode, RefusesHeadersWhoseSizesDoNotFitTheFile) {
         Le(out, size, 4);
         return out + body;
     };
-    auto fmt = [&chunk](int channels, int frequency, int blockAlign) {
+    auto fmt = [&chunk](int channels, uint32_t frequency, int blockAlign) {
         std::string body;
         Le(body, 1, 2);
         Le(body, static_cast<uint32_t>(channels), 2);
-        Le(body, static_cast<uint32_t>(frequency), 4);
-        Le(body, static_cast<uint32_t>(frequency * blockAlign), 4);
+        Le(body, frequency, 4);
+        Le(body, frequency * static_cast<uint32_t>(blockAlign), 4);
         Le(body, static_cast<uint32_t>(blockAlign), 2);
         Le(body, 16, 2);
         return chunk("fmt ", 16, body);
@@ -192,6 +192,7 @@ TEST(AudioDecode, RefusesHeadersWhoseSizesDoNotFitTheFile) {
              Case{"a format chunk cut short", chunk("fmt ", 16, std::string(6, '\1'))},
              Case{"samples before the format", data + fmt(1, 8000, 2)},
              Case{"no frames per second", fmt(1, 0, 2) + data},
+             Case{"more frames per second than a whole number holds", fmt(1, 0x80000000u, 2) + data},
              Case{"no bytes per frame", fmt(1, 8000, 0) + data},
              Case{"no channels", fmt(0, 8000, 2) + data},
          }) {
