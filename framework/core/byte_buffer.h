@@ -58,7 +58,7 @@ class ByteBuffer {
     void Clear() { readIndex = writeIndex = 0; }
     // The read position stays within 0 and the write position, and the write position never falls
     // below the read position: a call that would move either past the other is refused with a
-    // warning and changes nothing (a negative index is ignored silently).
+    // warning and changes nothing. SetReaderIndex ignores a negative index without a word.
     void SetReaderIndex(int index);
     void JumpReaderIndex(int index);
     void MarkReaderIndex() { markReadIndex = readIndex; }
