@@ -18,6 +18,7 @@
 #include "framework/sdk/data_analysis_adapters.h"
 #include "game/shell/game_content.h"
 #include "platform/android/java_stand_ins.h"
+#include "platform/core/platform_thread.h"
 
 namespace app {
 
@@ -92,6 +93,9 @@ void Shutdown() {
         engine::Engine::NotifyPause(true);
     }
     engine::Engine::Shutdown();
+    // The services' threads would otherwise go on delivering into the main-thread queue and
+    // everything else the program's end takes down.
+    platform::PlatformThread::StopAll();
     engine::PlayerPrefs::Save();
 }
 

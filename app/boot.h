@@ -29,7 +29,8 @@ void RunFrame(const Options& options);
 // One frame of 1/60 s on the virtual clock, once the other threads' work that later frames take up
 // has ended (so that a run on the virtual clock does the same on a slow machine as on a fast one).
 void StepVirtualFrame();
-// Quit: the application hears it, the preferences are written, every object is destroyed.
+// Quit: the application hears it, every object is destroyed, the services' threads stop, the
+// preferences are written.
 void Shutdown();
 
 }  // namespace app

@@ -17,6 +17,8 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "framework/guide/guide_input_hold.h"
+#include "framework/guide/tap_through_command.h"
 
 namespace app {
 
@@ -49,6 +51,8 @@ struct Item {
     Rect area;
     DrawKey key;
     std::optional<engine::Vector2> tapPoint;
+    // The number a tap command names it by (0: none).
+    size_t number = 0;
 };
 
 struct Section {
@@ -173,8 +177,12 @@ class ViewWalk {
             return;
         Rect area;
         if (!Shows(rt, cam_, &area)) return;
-        float alpha = g->color.a * engine::CanvasGroup::EffectiveAlpha(go);
-        bool opaque = !dynamic_cast<engine::Text*>(g) && alpha >= kOpaqueAlpha;
+        // As the picture paints it: tinted by the material's colour, and a shader of its own may
+        // leave holes anywhere.
+        const engine::Material* material = g->material.get();
+        float alpha = g->color.a * (material ? material->color().a : 1) * engine::CanvasGroup::EffectiveAlpha(go);
+        bool shaded = material && material->shader && material->shader->pixelProgram;
+        bool opaque = !dynamic_cast<engine::Text*>(g) && !shaded && alpha >= kOpaqueAlpha;
         paints.push_back({go, {at.layer, at.order, depth_}, area, opaque});
     }
 
@@ -207,20 +215,6 @@ class ViewWalk {
     int depth_ = 0;
 };
 
-// Points spread over a rectangle: its middle first, then a grid that reaches close to its edges, so
-// that a sliver left in sight or within reach is found.
-std::vector<engine::Vector2> SamplePoints(const Rect& a) {
-    constexpr float kFractions[] = {0.05f, 0.275f, 0.5f, 0.725f, 0.95f};
-    std::vector<engine::Vector2> points{a.center()};
-    for (float fy : kFractions) {
-        for (float fx : kFractions) {
-            if (fx == 0.5f && fy == 0.5f) continue;
-            points.push_back({a.x + a.width * fx, a.y + a.height * fy});
-        }
-    }
-    return points;
-}
-
 // The section an object is drawn in: that of the nearest object above it that opened one.
 Section* SectionOf(const GameObject* go, std::vector<Section>& sections) {
     for (; go; go = go->parent()) {
@@ -231,19 +225,25 @@ Section* SectionOf(const GameObject* go, std::vector<Section>& sections) {
     return nullptr;
 }
 
-// Finds where a tap on the widget reaches it: the middle of its visible part first, then a grid
-// over that part, so that a widget partly covered is still offered. When no point reaches it,
-// answers why (from the middle) and marks the panel that takes the tap instead.
+// Finds where a tap on the widget reaches it (its click, or a guide holding the screen that lets the
+// tap through to it): the middle of its visible part first, then a grid over that part, so that a
+// widget partly covered is still offered. When no point reaches it, answers why (from the middle)
+// and marks the panel that takes the tap instead.
 std::optional<engine::Vector2> FindTapPoint(const Item& item, std::vector<Section>& sections,
                                             const Section& own, std::string& why) {
+    auto reaches = [&item](const TapReach& r) { return r.clicked == item.widget || r.guided == item.widget; };
     std::vector<engine::Vector2> points = SamplePoints(item.area);
-    TapReach first = ProbeTap(points.front());
-    if (first.clicked == item.widget) return points.front();
+    TapReach first = ProbeUiTap(points.front());
+    if (reaches(first)) return points.front();
     for (size_t i = 1; i < points.size(); ++i) {
-        if (ProbeTap(points[i]).clicked == item.widget) return points[i];
+        if (reaches(ProbeUiTap(points[i]))) return points[i];
+    }
+    if (first.guided) {
+        why = "the guide passes a tap there to " + first.guided->name();
+        return std::nullopt;
     }
     if (!first.hit) {
-        why = "a tap there reaches nothing";
+        why = Velorn::GuideInputHold::holders() > 0 ? "the guide holds the screen" : "a tap there reaches nothing";
         return std::nullopt;
     }
     Section* cover = SectionOf(first.hit, sections);
@@ -295,6 +295,55 @@ void FindTapPoints(std::vector<Section>& sections) {
     }
 }
 
+// Numbers what a tap reaches, top panel first, as the listing shows it.
+void Number(std::vector<Section>& sections, CanvasSnapshot& snap) {
+    for (Section& s : sections) {
+        for (Item& item : s.items) {
+            if (!item.tapPoint) continue;
+            snap.targets.push_back({item.line, *item.tapPoint});
+            item.number = snap.targets.size();
+        }
+    }
+}
+
+const Item* ItemOf(const GameObject* widget, const std::vector<Section>& sections) {
+    for (const Section& s : sections) {
+        for (const Item& item : s.items) {
+            if (item.widget == widget) return &item;
+        }
+    }
+    return nullptr;
+}
+
+std::string GuideWaitsFor(size_t number, const std::string& label) {
+    return "(the guide waits for a tap on [" + std::to_string(number) + "] " + label + ")";
+}
+
+// What each guide holding the screen waits for: the numbered widget it lets taps through to, or,
+// when its node is no widget of the listing, the node itself as a target of its own.
+void GuideWaits(const std::vector<Section>& sections, CanvasSnapshot& snap) {
+    for (Velorn::TapThroughCommand* command : Velorn::TapThroughCommand::Watching()) {
+        RectTransform* node = command->watchedNode();
+        if (!node) continue;
+        const Item* item = ItemOf(node->gameObject(), sections);
+        if (item && item->number) {
+            snap.guide.push_back(GuideWaitsFor(item->number, item->line));
+            continue;
+        }
+        engine::Canvas* canvas = engine::Canvas::Of(node->gameObject());
+        engine::UICamera* cam = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
+        std::string label;
+        CollectLabel(node->gameObject(), cam, label);
+        if (label.empty()) label = node->gameObject()->name();
+        for (engine::Vector2 point : SamplePoints(VisibleScreenRect(node, cam))) {
+            if (!command->ReachesNode(point)) continue;
+            snap.targets.push_back({label, point});
+            snap.guide.push_back(GuideWaitsFor(snap.targets.size(), label));
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 CanvasSnapshot CaptureCanvas() {
@@ -309,16 +358,18 @@ CanvasSnapshot CaptureCanvas() {
         return a.sequence > b.sequence;
     });
     CanvasSnapshot snap;
+    for (const Paint& p : walk.paints) {
+        if (p.opaque) snap.opaque.push_back({p.area, p.go->scene()});
+    }
+    Number(sections, snap);
+    GuideWaits(sections, snap);
     std::ostringstream out;
     for (const Section& s : sections) {
         if (s.items.empty() && !s.covers) continue;
         out << "== " << s.name << " ==\n";
         if (s.items.empty()) out << "(covers the panels below)\n";
         for (const Item& item : s.items) {
-            if (item.tapPoint) {
-                snap.targets.push_back({item.line, *item.tapPoint});
-                out << "[" << snap.targets.size() << "] ";
-            }
+            if (item.number) out << "[" << item.number << "] ";
             out << item.line << "\n";
         }
     }

@@ -11,8 +11,10 @@
 #include "app/boot.h"
 #include "app/command_script.h"
 #include "app/countdown_tick.h"
+#include "app/quit_signals.h"
 #include "app/tap_probe.h"
 #include "app/wood_board_view.h"
+#include "app/world_view.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -28,6 +30,19 @@ namespace {
 constexpr int kDragSteps = 8;
 // Frames an opened panel gets to appear before the view is printed.
 constexpr float kOpenSettleSeconds = 0.5f;
+
+// The whole view, top first: what a guide waits for, the canvases, then the worlds under them (the
+// small games', then the wooden-block board).
+CanvasSnapshot CaptureView() {
+    CanvasSnapshot view = CaptureCanvas();
+    view.text += WorldText(view.opaque);
+    AddWoodBoard(view);
+    std::string guide;
+    for (const std::string& line : view.guide)
+        guide += line + "\n";
+    view.text.insert(0, guide);
+    return view;
+}
 }  // namespace
 
 ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& out, std::function<void()> frame, bool echo, bool prompt,
@@ -40,7 +55,8 @@ ConsoleFrontEnd::ConsoleFrontEnd(std::ostream& out, std::function<void()> frame,
       shots_(std::move(shots)) {}
 
 bool ConsoleFrontEnd::stopped() const {
-    return quit_ || engine::Application::quitRequested();
+    // A quit signal ends the front end where a `quit` would.
+    return quit_ || engine::Application::quitRequested() || QuitSignals::Received();
 }
 
 void ConsoleFrontEnd::Start() {
@@ -87,9 +103,7 @@ void ConsoleFrontEnd::Step(bool idle) {
         Say("(opens " + urls[urlsSaid_] + ")\n");
         said = true;
     }
-    CanvasSnapshot now = CaptureCanvas();
-    // The board lies under the canvases.
-    now.text += WoodBoardText();
+    CanvasSnapshot now = CaptureView();
     static const std::string kNothing;
     const bool unseen = now.text != (shown_ ? *shown_ : kNothing);
     // A clock ticking on a screen nobody acts on would bury the prompt; the next command, or any
@@ -111,7 +125,7 @@ void ConsoleFrontEnd::Tap(engine::Vector2 point) {
 }
 
 void ConsoleFrontEnd::TapAt(engine::Vector2 point) {
-    if (!ProbeTap(point).hit)
+    if (!ProbeTap(point).reachesSomething())
         Say("(a tap at " + Velorn::NumberText(point.x) + " " + Velorn::NumberText(point.y) +
             " reaches nothing)\n");
     Tap(point);

@@ -1,9 +1,10 @@
-// The console and script front ends: they print what the screen shows (CaptureCanvas, and under it
-// the wooden-block board while that mode is loaded: WoodBoardText) whenever it changes, say which
-// address the program opens, and turn command lines into touches and keys. A command runs frames,
-// and each frame whose screen differs from the last one printed prints it, so one command may print
-// several screens in turn; a frame between commands does not print a screen on which only
-// countdowns ticked. The script front end runs on the virtual clock, 60 frames a
+// The console and script front ends: they print what the screen shows (what a guide waits for, then
+// CaptureCanvas, and under it the small games' worlds, WorldText, and the wooden-block board while
+// that mode is loaded, AddWoodBoard) whenever it changes, say which address the program opens, and
+// turn command lines into touches and keys. A command runs frames, and each frame whose screen
+// differs from the last one printed prints it, so one command may print several screens in turn; a
+// frame between commands does not print a screen on which only countdowns ticked. The script front
+// end runs on the virtual clock, 60 frames a
 // second, so that a script always prints the same; the console runs the frames it is given (the
 // real clock) while it waits for the next line, or with --fast only the frames its commands take.
 // With numbered screenshots, a picture of the screen follows the start and every command that can

@@ -6,6 +6,7 @@
 
 #include "app/console_front_end.h"
 #include "app/options.h"
+#include "app/quit_signals.h"
 #include "engine/io/application.h"
 #include "engine/io/data_folder_lock.h"
 #include "engine/io/file_io.h"
@@ -53,8 +54,10 @@ int RunProgram(const std::vector<std::string>& args, const StartContent& content
     Boot(*options, content);
     int status = 0;
     if (options->frames) {
-        // Headless: a fixed number of frames, or until the application asks to quit.
-        for (int frame = 0; frame < *options->frames && !engine::Application::quitRequested(); ++frame)
+        // Headless: a fixed number of frames, or until the application or a signal asks to quit.
+        for (int frame = 0;
+             frame < *options->frames && !engine::Application::quitRequested() && !QuitSignals::Received();
+             ++frame)
             RunFrame(*options);
     } else if (script.is_open()) {
         status = RunScript(script, out, err, options->script, shots);

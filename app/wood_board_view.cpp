@@ -4,10 +4,15 @@
 #include <sstream>
 #include <vector>
 
+#include "app/tap_probe.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/io/application.h"
 #include "engine/render/camera.h"
+#include "game/shell/game_data_mgr.h"
+#include "game/shell/player_info_data.h"
 #include "game/woodblock/wood_game_scene.h"
+#include "game/woodblock/wood_main_panel.h"
 #include "game/woodblock/woodblock_drag.h"
 #include "game/woodblock/woodenblock_matrix_ctrl.h"
 
@@ -52,10 +57,24 @@ void Pieces(std::ostringstream& out, const WoodenblockMatrixCtrl::PuzzleSlots& s
     }
 }
 
-}  // namespace
+// The HUD's lesson moves on with a press anywhere: one where no button takes the tap.
+void LessonPress(CanvasSnapshot& view) {
+    auto* hud = engine::GameObject::FindObjectOfType<WoodMainPanel>();
+    Halvane::Game::PlayerInfoData* record = Halvane::Game::GameDataMgr::S()->GetPlayerInfoData();
+    if (!hud || !hud->isCanUpdate || !record || record->guidNum != WoodMainPanel::kHudLessonStep) return;
+    const engine::Rect screen(0, 0, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height()));
+    for (engine::Vector2 point : SamplePoints(screen)) {
+        const TapReach reach = ProbeUiTap(point);
+        if (reach.clicked || reach.guided) continue;
+        view.targets.push_back({"anywhere", point});
+        view.guide.push_back("(the guide waits for a tap anywhere: [" + std::to_string(view.targets.size()) +
+                             "] taps at " + Point({point.x, point.y, 0}) + ")");
+        return;
+    }
+}
 
-std::string WoodBoardText() {
-    if (!engine::SceneManager::GetSceneByName(Halvane::Game::WoodGameSceneName())) return {};
+std::string BoardText() {
     WoodenblockMatrixCtrl* ctrl = WoodenblockMatrixCtrl::Find();
     engine::Camera* camera = engine::Camera::main();
     if (!ctrl || !ctrl->m_MyWoodenblockMatrixData || !camera) return {};
@@ -97,6 +116,14 @@ std::string WoodBoardText() {
         out << " " << y << "=" << std::lround(release(kSize / 2, y).y);
     out << "\n";
     return out.str();
+}
+
+}  // namespace
+
+void AddWoodBoard(CanvasSnapshot& view) {
+    if (!engine::SceneManager::GetSceneByName(Halvane::Game::WoodGameSceneName())) return;
+    view.text += BoardText();
+    LessonPress(view);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include "engine/assets/audio_clip.h"
 #include "engine/assets/sprite_file.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
@@ -16,16 +17,25 @@ AssetPtr MakeSprite(const std::string& name, std::string bytes) {
     return SpriteFile::Make(name, bytes);
 }
 
+AssetPtr MakeSound(const std::string& name, std::string bytes) {
+    return AudioClip::Decode(name, bytes);
+}
+
+struct Kind {
+    Resources::FileKind make;
+    ReadLimit limit;
+};
+
 struct Registry {
     std::map<std::string, std::shared_ptr<PrefabAsset>> templates;
     std::map<std::string, AssetPtr> assets;
     // The engine's own kinds; other subsystems add theirs with RegisterFileKind.
-    std::map<std::string, Resources::FileKind> kinds{
-        {".wav", [](const std::string& name, std::string bytes) { return AudioClip::Decode(name, bytes); }},
+    std::map<std::string, Kind> kinds{
+        {".wav", {MakeSound, FileLimits::kSound}},
         // Images of the package are sprites: what images on the canvas show.
-        {".png", MakeSprite},
-        {".jpg", MakeSprite},
-        {".jpeg", MakeSprite},
+        {".png", {MakeSprite, FileLimits::kImage}},
+        {".jpg", {MakeSprite, FileLimits::kImage}},
+        {".jpeg", {MakeSprite, FileLimits::kImage}},
     };
     std::map<std::string, std::weak_ptr<Asset>> loaded;
 };
@@ -82,19 +92,31 @@ AssetPtr Resources::Load(const std::string& path) {
     }
     std::string file = FindFile(path);
     if (file.empty()) return nullptr;
-    auto bytes = FileIo::ReadAll(file);
-    if (!bytes) return nullptr;
     std::string name = std::filesystem::path(path).filename().string();
     std::string ext = std::filesystem::path(file).extension().string();
-    AssetPtr asset = MakeAsset(name, ext, std::move(*bytes));
+    auto k = r.kinds.find(ext);
+    std::string error;
+    auto bytes = FileIo::ReadAll(file, k != r.kinds.end() ? k->second.limit : FileLimits::kTextResource,
+                                 nullptr, &error);
+    if (!bytes) {
+        Debug::LogError("Cannot read the resource file " + file + ": " + error);
+        return nullptr;
+    }
+    AssetPtr asset = MakeAsset(name, ext, std::move(*bytes), file);
     if (asset) r.loaded[path] = asset;
     return asset;
 }
 
-AssetPtr Resources::MakeAsset(const std::string& name, const std::string& extension, std::string bytes) {
+AssetPtr Resources::MakeAsset(const std::string& name, const std::string& extension, std::string bytes,
+                              const std::string& source) {
     Registry& r = Reg();
-    if (auto k = r.kinds.find(extension); k != r.kinds.end()) return k->second(name, std::move(bytes));
-    return std::make_shared<TextAsset>(name, std::move(bytes));
+    auto k = r.kinds.find(extension);
+    if (k == r.kinds.end()) return std::make_shared<TextAsset>(name, std::move(bytes));
+    AssetPtr asset = k->second.make(name, std::move(bytes));
+    if (!asset)
+        Debug::LogError("Damaged resource file " + (source.empty() ? name + extension : source) +
+                        ": it does not decode as " + std::string(k->second.limit.kind));
+    return asset;
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path) {
@@ -123,8 +145,8 @@ bool Resources::HasTemplate(const std::string& path) {
     return Reg().templates.count(path) > 0;
 }
 
-void Resources::RegisterFileKind(const std::string& extension, FileKind kind) {
-    Reg().kinds[extension] = std::move(kind);
+void Resources::RegisterFileKind(const std::string& extension, FileKind kind, const ReadLimit& limit) {
+    Reg().kinds[extension] = Kind{std::move(kind), limit};
 }
 
 void Resources::UnloadAsset(const Asset* asset) {

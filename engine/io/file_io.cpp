@@ -9,6 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -56,30 +59,108 @@ int CreateTemporary(const std::string& path, std::string& temp) {
     return -1;
 }
 
-}  // namespace
-
-std::optional<std::string> FileIo::ReadAll(const std::string& path) {
-    return ReadAll(path, nullptr);
+std::string KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a file of another kind";
 }
+
+std::string TooLarge(int64_t size, const ReadLimit& limit) {
+    return std::to_string(size) + " bytes, more than the " + std::to_string(limit.maxBytes) + " bytes " +
+           std::string(limit.kind) + " may have";
+}
+
+// The targets whose writes are running in this process, each as often as it is being written.
+struct Writes {
+    std::mutex mutex;
+    std::unordered_multiset<std::string> targets;
+};
+
+Writes& TheWrites() {
+    static Writes* writes = new Writes();
+    return *writes;
+}
+
+std::string TargetKey(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
+// Holds a target in TheWrites() for the length of one write.
+class RunningWrite {
+  public:
+    explicit RunningWrite(const std::string& path) : key_(TargetKey(path)) {
+        std::lock_guard lock(TheWrites().mutex);
+        TheWrites().targets.insert(key_);
+    }
+    ~RunningWrite() {
+        Writes& w = TheWrites();
+        std::lock_guard lock(w.mutex);
+        w.targets.erase(w.targets.find(key_));
+    }
+    RunningWrite(const RunningWrite&) = delete;
+    RunningWrite& operator=(const RunningWrite&) = delete;
+
+  private:
+    std::string key_;
+};
+
+// The process id of a temporary file's name suffix "<pid>.<n>", or nothing for another name.
+std::optional<std::string> TemporaryOwner(std::string_view suffix) {
+    size_t dot = suffix.find('.');
+    auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dot == std::string_view::npos || !digits(suffix.substr(0, dot)) || !digits(suffix.substr(dot + 1)))
+        return std::nullopt;
+    return std::string(suffix.substr(0, dot));
+}
+
+}  // namespace
 
 std::optional<std::string> FileIo::ReadAll(const std::string& path, ReadFailure* failure,
                                            std::string* error) {
-    auto fail = [&](ReadFailure why, int code) -> std::optional<std::string> {
+    return ReadAll(path, FileLimits::kAnyFile, failure, error);
+}
+
+std::optional<std::string> FileIo::ReadAll(const std::string& path, const ReadLimit& limit,
+                                           ReadFailure* failure, std::string* error) {
+    auto fail = [&](ReadFailure why, const std::string& text) -> std::optional<std::string> {
         if (failure) *failure = why;
-        if (error) *error = std::strerror(code);
+        if (error) *error = text;
         return std::nullopt;
     };
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return fail(errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable,
-                    errno);
+    auto failErrno = [&](int code) {
+        return fail(code == ENOENT || code == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable,
+                    std::strerror(code));
+    };
+    // Looked at before it is opened: opening a FIFO waits for a writer, and a device (a link to
+    // /dev/zero) never ends.
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return failErrno(errno);
+    const bool link = S_ISLNK(info.st_mode);
+    if (link && ::stat(path.c_str(), &info) != 0) return failErrno(errno);
+    if (S_ISDIR(info.st_mode)) return fail(ReadFailure::Unreadable, std::strerror(EISDIR));
+    if (!S_ISREG(info.st_mode))
+        return fail(ReadFailure::Refused, std::string("not a regular file but ") +
+                                              (link ? "a link to " : "") + KindOf(info.st_mode));
+    if (static_cast<uint64_t>(info.st_size) > limit.maxBytes)
+        return fail(ReadFailure::Refused, TooLarge(info.st_size, limit));
+    // Non-blocking, so that something swapped in meanwhile is refused below instead of waited on.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return failErrno(errno);
     if (ShouldFail(&Faults::read, path)) {
         ::close(fd);
-        return fail(ReadFailure::Unreadable, EACCES);
+        return fail(ReadFailure::Unreadable, std::strerror(EACCES));
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(ReadFailure::Refused, "not a regular file once opened");
     }
     std::string out;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) out.reserve(static_cast<size_t>(info.st_size));
+    if (info.st_size > 0 && static_cast<uint64_t>(info.st_size) <= limit.maxBytes)
+        out.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
     while (true) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -87,10 +168,15 @@ std::optional<std::string> FileIo::ReadAll(const std::string& path, ReadFailure*
             if (errno == EINTR) continue;
             int code = errno;
             ::close(fd);
-            return fail(ReadFailure::Unreadable, code);
+            return fail(ReadFailure::Unreadable, std::strerror(code));
         }
         if (n == 0) break;
         out.append(buffer, static_cast<size_t>(n));
+        // A file that grows while it is read stops at the limit all the same.
+        if (out.size() > limit.maxBytes) {
+            ::close(fd);
+            return fail(ReadFailure::Refused, TooLarge(static_cast<int64_t>(out.size()), limit));
+        }
     }
     ::close(fd);
     if (failure) *failure = ReadFailure::None;
@@ -107,6 +193,7 @@ bool FileIo::WriteAtomic(const std::string& path, std::string_view bytes, std::s
         std::error_code ec;
         std::filesystem::create_directories(target.parent_path(), ec);
     }
+    RunningWrite running(path);
     std::string temp;
     int fd = CreateTemporary(path, temp);
     if (fd < 0) return fail("cannot create a temporary file for " + path + ": " + std::strerror(errno));
@@ -157,6 +244,31 @@ std::string FileIo::MoveAside(const std::string& path) {
     std::string aside = backup(slot);
     std::filesystem::rename(path, aside, ec);
     return ec ? std::string() : aside;
+}
+
+void FileIo::RemoveStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path target(path);
+    const std::string prefix = target.filename().string() + ".tmp.";
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string self = std::to_string(::getpid());
+    Writes& w = TheWrites();
+    // Held for the whole walk: a write of the target that starts now waits, so a temporary of this
+    // process seen below is never one that is still being written.
+    std::lock_guard lock(w.mutex);
+    const bool writing = w.targets.count(TargetKey(path)) > 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        std::optional<std::string> owner = TemporaryOwner(std::string_view(name).substr(prefix.size()));
+        if (!owner || (writing && *owner == self)) continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        std::error_code removeError;
+        fs::remove(it->path(), removeError);
+    }
 }
 
 bool FileIo::Exists(const std::string& path) {

@@ -1,27 +1,41 @@
-// Whole-file reads and writes. A write never leaves a half-written file where the old one was: it
-// writes a temporary file of its own next to the target, flushes it to disk and renames it over the
-// target, so that writers of one target (threads or processes) never share a temporary file.
+// Whole-file reads and writes. A read takes regular files only (a FIFO, a device or a link to one
+// is refused without being opened for reading or waited on) and at most the bytes its kind of file
+// may have (file_limits.h). A write never leaves a half-written file where the old one was: it
+// writes a temporary file of its own ("<target>.tmp.<pid>.<n>") next to the target, flushes it to
+// disk and renames it over the target, so that writers of one target (threads or processes) never
+// share a temporary file. A temporary that an interrupted write left is removed by
+// RemoveStaleTemporaries when its target is next loaded.
 #pragma once
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/io/file_limits.h"
+
 namespace engine {
 
 class FileIo {
   public:
-    // Why a read answered nothing: no file there, or a file that could not be read (permissions,
-    // a folder in its place, an I/O error), which must not be taken for an absent one.
-    enum class ReadFailure { None, Missing, Unreadable };
+    // Why a read answered nothing: no file there; a file that could not be read (permissions, a
+    // folder in its place, an I/O error), which must not be taken for an absent one; or something
+    // refused unread (not a regular file, or larger than its kind may be), which is no file of ours.
+    enum class ReadFailure { None, Missing, Unreadable, Refused };
 
     // Damaged files moved aside that are kept at most, per file.
     static constexpr int kKeptBackups = 5;
 
-    static std::optional<std::string> ReadAll(const std::string& path);
-    // As above; `failure` (and `error`, when given) say why nothing was read.
-    static std::optional<std::string> ReadAll(const std::string& path, ReadFailure* failure,
+    // The whole file, at most `limit.maxBytes` bytes; `failure` (and `error`, when given) say why
+    // nothing was read.
+    static std::optional<std::string> ReadAll(const std::string& path, const ReadLimit& limit,
+                                              ReadFailure* failure = nullptr, std::string* error = nullptr);
+    // A file of no particular kind (FileLimits::kAnyFile).
+    static std::optional<std::string> ReadAll(const std::string& path, ReadFailure* failure = nullptr,
                                               std::string* error = nullptr);
+    // Removes the temporary files that interrupted writes of `path` left beside it: those of other
+    // processes (one program at a time uses a data folder, the one holding its lock) and those of
+    // this process while no write of `path` runs in it.
+    static void RemoveStaleTemporaries(const std::string& path);
     // False (and the target untouched) when any step fails; `error` then says why.
     static bool WriteAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
     // Renames a damaged file to "<path>.bad", or "<path>.bad.2" ... "<path>.bad.<kKeptBackups>"

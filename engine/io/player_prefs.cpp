@@ -103,11 +103,25 @@ void LoadIfNeeded(Store& s) {
     s.unreadable = false;
     s.values.clear();
     s.path = PlayerPrefs::FilePath();
+    FileIo::RemoveStaleTemporaries(s.path);
     FileIo::ReadFailure failure = FileIo::ReadFailure::None;
     std::string error;
-    auto text = FileIo::ReadAll(s.path, &failure, &error);
+    auto text = FileIo::ReadAll(s.path, FileLimits::kPreferences, &failure, &error);
+    // What stands there is no preferences file of ours: it goes out of the way of the next save.
+    auto keepAside = [&](const std::string& why) {
+        std::string aside = FileIo::MoveAside(s.path);
+        if (aside.empty()) s.unreadable = true;
+        Debug::LogError("The preferences file " + s.path + " " + why + "; " +
+                        (aside.empty() ? "it could not be moved aside and will not be saved over"
+                                       : "moved it to " + aside) +
+                        " and starting with empty preferences");
+    };
     if (!text) {
         if (failure == FileIo::ReadFailure::Missing) return;
+        if (failure == FileIo::ReadFailure::Refused) {
+            keepAside("is refused (" + error + ")");
+            return;
+        }
         // The file holds the player's preferences even if this run cannot see them.
         s.unreadable = true;
         Debug::LogError("The preferences file " + s.path + " cannot be read (" + error +
@@ -119,10 +133,7 @@ void LoadIfNeeded(Store& s) {
         doc = nlohmann::json::parse(*text);
         if (!doc.is_object()) throw std::runtime_error("not a JSON object");
     } catch (const std::exception& e) {
-        std::string aside = FileIo::MoveAside(s.path);
-        Debug::LogError("The preferences file " + s.path + " is damaged (" + e.what() + "); " +
-                        (aside.empty() ? "it could not be moved aside" : "moved it to " + aside) +
-                        " and starting with empty preferences");
+        keepAside(std::string("is damaged (") + e.what() + ")");
         return;
     }
     ReadSection(s, doc, "ints", IntOf);

@@ -1,5 +1,7 @@
 #include "framework/core/timer.h"
 
+#include <cmath>
+
 #include "engine/core/reset_hooks.h"
 #include "engine/core/time.h"
 #include "framework/core/engine_event_id.h"
@@ -87,7 +89,7 @@ void Timer::TimeItem::OnCacheReset() {
 void Timer::OnSingletonInit() {
     ResetMgr();
     StartMgr();
-    m_LastDay4Year = engine::WallClock::Now().DayOfYear();
+    m_LastDate = engine::WallClock::Now().Date();
     Post2Really(Bind(this, &Timer::OnDateCheck), 60.0f, -1);
 }
 
@@ -108,6 +110,12 @@ void Timer::Sample() {
 }
 
 int Timer::Post(Heap& heap, float now, const Run<int>& callback, float delay, int repeat) {
+    // A due time that is not a number never compares as due and would hold back every timer
+    // behind it on its clock; an infinite one never fires or fires every frame.
+    if (!std::isfinite(delay)) {
+        Log::e("Timer refuses the delay {0}: not a finite number of seconds", delay);
+        return -1;
+    }
     std::shared_ptr<TimeItem> item = TimeItem::Allocate(callback, delay, repeat);
     item->sortScore(now + delay);
     int id = item->id();
@@ -178,9 +186,10 @@ void Timer::StepHeap(Heap& heap, float now) {
 }
 
 void Timer::OnDateCheck(int) {
-    int today = engine::WallClock::Now().DayOfYear();
-    if (today == m_LastDay4Year) return;
-    m_LastDay4Year = today;
+    // The whole date: a clock set back or forward by whole years is a new day too.
+    engine::DateTime today = engine::WallClock::Now().Date();
+    if (today == m_LastDate) return;
+    m_LastDate = today;
     EventSystem::S()->Send(EngineEventID::OnDateUpdate);
 }
 

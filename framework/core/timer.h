@@ -2,7 +2,7 @@
 // are posted on one of three clocks (Post2Scale: scaled game time, Post2Really: unscaled time,
 // Post2UnStop: real time since start) and fire from the timer's step once per frame, on the main
 // thread; a repeating timer is re-posted from the frame in which it fired. Once a minute the timer
-// checks the calendar day and sends OnDateUpdate when it changed.
+// checks the local date and sends OnDateUpdate when it changed.
 #pragma once
 #include <memory>
 #include <vector>
@@ -56,6 +56,7 @@ class Timer : public TMonoSingleton<Timer> {
         int m_HeapIndex = 0;
     };
 
+    // A delay that is not finite is refused with an error line and answers -1.
     int Post2Scale(const Run<int>& callback, float delay, int repeat = 1);
     int Post2Really(const Run<int>& callback, float delay, int repeat = 1);
     // Fires once at a local date and time (whole seconds from now; an instant one second or more in
@@ -88,7 +89,8 @@ class Timer : public TMonoSingleton<Timer> {
     float m_CurrentUnScaleTime = -1;
     float m_CurrentScaleTime = -1;
     float m_CurrentUnStopTime = -1;
-    int m_LastDay4Year = 0;
+    // The local date at the last date check.
+    engine::DateTime m_LastDate;
 };
 
 // Collects timer ids so that an owner can cancel them together.

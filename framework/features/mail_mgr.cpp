@@ -121,7 +121,8 @@ void MailMgr::SendFeedbackMail(const std::string& name, const std::string& addr,
             return;
         }
         std::string why;
-        std::optional<std::string> bytes = engine::FileIo::ReadAll(attachmentPath, nullptr, &why);
+        std::optional<std::string> bytes =
+            engine::FileIo::ReadAll(attachmentPath, engine::FileLimits::kMailAttachment, nullptr, &why);
         if (!bytes) {
             Log::e("Mail Error: the attachment {0} cannot be read ({1}); nothing is sent.", attachmentPath,
                    why);

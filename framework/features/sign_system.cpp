@@ -6,6 +6,7 @@
 #include "framework/core/custom_extensions.h"
 #include "framework/core/engine_event_id.h"
 #include "framework/core/event_system.h"
+#include "framework/core/log.h"
 #include "framework/core/string_format.h"
 
 namespace Velorn {
@@ -33,6 +34,12 @@ SignSystem::SignState::SignState(std::string name, int maxIndex)
 
 void SignSystem::SignState::Load() {
     m_LastSignIndex = PlayerPrefs::GetInt(m_LastSignDayIndexKey, -1);
+    // A damaged index must neither overflow into the next day nor leave a day no index can sign.
+    if (m_LastSignIndex < -1 || m_LastSignIndex > m_MaxSignIndex) {
+        Log::w("The stored sign-in index {0} under {1} is outside 0 to {2}: read as none", m_LastSignIndex,
+               m_LastSignDayIndexKey, m_MaxSignIndex);
+        m_LastSignIndex = -1;
+    }
     std::string stored = PlayerPrefs::GetString(m_LastSignDayKey, "");
     if (!stored.empty()) {
         try {

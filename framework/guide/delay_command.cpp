@@ -1,12 +1,22 @@
 #include "framework/guide/delay_command.h"
 
+#include <cmath>
+
+#include "framework/core/log.h"
 #include "framework/core/timer.h"
 #include "framework/guide/guide_param.h"
 
 namespace Velorn {
 
 void DelayCommand::SetParam(const engine::ObjectArray& pv) {
-    if (!pv.empty()) m_Delay = GuideParam::Float(pv, 0);
+    if (pv.empty()) return;
+    float delay = GuideParam::Float(pv, 0);
+    if (!std::isfinite(delay) || delay < 0) {
+        Log::e("DelayCommand refuses the delay '{0}': not a number of seconds from 0 up",
+               GuideParam::Text(pv, 0));
+        return;
+    }
+    m_Delay = delay;
 }
 
 void DelayCommand::OnStart() {

@@ -8,7 +8,7 @@ namespace Velorn {
 class DelayCommand : public AbstractGuideCommand {
   public:
     ~DelayCommand() override { CancelTimer(); }
-    // [seconds]
+    // [seconds]; a delay that is not finite or below 0 is logged and the previous one stays.
     void SetParam(const engine::ObjectArray& pv) override;
     float delay() const { return m_Delay; }
     int timer() const { return m_Timer; }

@@ -1,5 +1,7 @@
 #include "framework/guide/tap_through_command.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_handlers.h"
@@ -27,12 +29,14 @@ void TapThroughCommand::BeginWatch(engine::RectTransform* target) {
     if (m_Subscribed) return;
     AppLoopMgr::S()->onUpdate += Run<>(this, &TapThroughCommand::OnUpdate);
     m_Subscribed = true;
+    s_Watching.push_back(this);
 }
 
 void TapThroughCommand::EndWatch() {
     m_InputHold.Release();
     if (!m_Subscribed) return;
     m_Subscribed = false;
+    std::erase(s_Watching, this);
     if (AppLoopMgr* loop = AppLoopMgr::Existing())
         loop->onUpdate -= Run<>(this, &TapThroughCommand::OnUpdate);
 }
@@ -55,25 +59,39 @@ void TapThroughCommand::OnUpdate() {
     }
 }
 
-bool TapThroughCommand::HitTest() {
+bool TapThroughCommand::RaycastAt(engine::Vector2 screenPoint) const {
     engine::GameObject* target = m_Target ? m_Target->gameObject() : nullptr;
     if (!target) return false;
     engine::PointerEventData data;
-    data.position = PointerPosition();
+    data.position = screenPoint;
     engine::Canvas* canvas = engine::Canvas::Of(target);
     engine::GraphicRaycaster* raycaster = canvas ? canvas->GetComponent<engine::GraphicRaycaster>() : nullptr;
     if (!raycaster) return false;
     raycaster->Raycast(data, m_Result);
-    bool passes = Passes(m_Result, target);
+    return true;
+}
+
+bool TapThroughCommand::HitTest() {
+    if (!RaycastAt(PointerPosition())) return false;
+    bool passes = Passes(m_Result, m_Target->gameObject());
     m_Result.clear();
     return passes;
 }
 
+bool TapThroughCommand::ReachesNode(engine::Vector2 screenPoint) const {
+    if (!RaycastAt(screenPoint)) return false;
+    bool reaches = AnyOnOrUnder(m_Result, m_Target->gameObject());
+    m_Result.clear();
+    return reaches;
+}
+
 bool TapThroughCommand::Passes(const std::vector<engine::RaycastResult>& hits, engine::GameObject* target) {
-    for (const engine::RaycastResult& hit : hits) {
-        if (IsOnOrUnder(hit.gameObject.get(), target)) return true;
-    }
-    return false;
+    return AnyOnOrUnder(hits, target);
+}
+
+bool TapThroughCommand::AnyOnOrUnder(const std::vector<engine::RaycastResult>& hits, engine::GameObject* target) {
+    return std::any_of(hits.begin(), hits.end(),
+                       [target](const engine::RaycastResult& hit) { return IsOnOrUnder(hit.gameObject.get(), target); });
 }
 
 void TapThroughCommand::SendClick(const engine::Ref<engine::RectTransform>& node) {

@@ -6,6 +6,8 @@
 namespace Velorn {
 namespace {
 
+constexpr const char* kRecorderFolder = "/cache/";
+
 // UTF-16 code units of UTF-8 text (malformed bytes count as one unit each).
 std::u16string Utf16(std::string_view text) {
     std::u16string out;
@@ -51,7 +53,7 @@ int32_t DataClassFiles::NameHash(std::string_view name) {
 }
 
 std::string DataClassFiles::RecorderFolder() {
-    return FilePath::GetPersistentPath("/cache/");
+    return FilePath::GetPersistentPath(kRecorderFolder);
 }
 
 std::string DataClassFiles::FilePathOf(const std::string& fullClassName, bool encry, const std::string* key) {
@@ -73,6 +75,22 @@ void DataClassFiles::KeepDamagedFile(const std::string& path) {
         Log::e("Could not move the damaged save file aside: {0}", path);
     else
         Log::w("Damaged save file kept as {0}", aside);
+}
+
+bool DataClassFiles::KeepAside(const std::string& path, const std::string& why) {
+    std::string aside = engine::FileIo::MoveAside(path);
+    if (aside.empty()) {
+        Log::e("The save file {0} {1}; it could not be moved aside, so nothing is saved over it this run",
+               path, why);
+        return false;
+    }
+    Log::e("The save file {0} {1}; kept it as {2}", path, why, aside);
+    return true;
+}
+
+bool DataClassFiles::FolderReady() {
+    std::error_code ec;
+    return std::filesystem::is_directory(FilePath::persistentDataPath() + kRecorderFolder, ec);
 }
 
 }  // namespace Velorn

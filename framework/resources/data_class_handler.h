@@ -2,8 +2,9 @@
 // "<persistent>/cache/<hash of T's full class name>" as encrypted JSON. Load reads it once (a new
 // object when there is none or it cannot be used); Save writes it when it is dirty or forced, and a
 // failed write keeps it dirty so that the next save tries again. A damaged file (it cannot be
-// decrypted or parsed, or its object's load hook fails) is moved aside (FileIo::MoveAside keeps a
-// few such backups) before the new object can overwrite it. A file that exists but cannot be read,
+// decrypted or parsed, it is empty, it is refused unread as no regular file or as larger than a
+// record may be, or its object's load hook fails) is moved aside (FileIo::MoveAside keeps a few
+// such backups) before the new object can overwrite it. A file that exists but cannot be read,
 // or cannot be decrypted because the cipher settings are unusable, is left untouched and the new
 // object stands in for it without ever being saved over it in that run. Auto-save, when on, saves
 // when the application goes to the background, on quit and every 180 s of unscaled time. DeleteFile
@@ -43,6 +44,11 @@ class DataClassFiles {
     static std::string DottedClassName(const std::type_info& type);
     // Moves a file that could not be read out of the way of the next save, with a warning.
     static void KeepDamagedFile(const std::string& path);
+    // Moves a file that is no usable record (empty, or refused unread) out of the way of the next
+    // save, with one error line that says `why`; false (also logged) when it could not be moved.
+    static bool KeepAside(const std::string& path, const std::string& why);
+    // Whether the saved-data folder is there (RecorderFolder makes it, or logs why it cannot).
+    static bool FolderReady();
 };
 
 template <class T>
@@ -56,14 +62,18 @@ class DataClassHandler {
         auto& s = State();
         if (s.m_Data) return;
         const std::string& path = dataFilePath();
-        if (engine::FileIo::Exists(path)) {
-            using Result = SerializeHelper::ReadResult;
-            Result result = Result::Read;
-            s.m_Data = SerializeHelper::DeserializeJson<T>(path, ENCRY, &result);
-            if (result == Result::Failed) DataClassFiles::KeepDamagedFile(path);
-            // The reason has been logged; what the file holds is unknown, so it must survive this run.
-            if (result == Result::Unreadable || result == Result::Unconfigured) s.m_NeverWrite = true;
-        }
+        // The folder could not be made (logged): saves would only fail, one error line each.
+        if (!DataClassFiles::FolderReady()) s.m_NeverWrite = true;
+        using Result = SerializeHelper::ReadResult;
+        Result result = Result::Missing;
+        std::string refusal;
+        s.m_Data = SerializeHelper::DeserializeJson<T>(path, ENCRY, &result, &refusal);
+        if (result == Result::Failed) DataClassFiles::KeepDamagedFile(path);
+        if (result == Result::Empty && !DataClassFiles::KeepAside(path, "is empty")) s.m_NeverWrite = true;
+        if (result == Result::Refused && !DataClassFiles::KeepAside(path, "is refused (" + refusal + ")"))
+            s.m_NeverWrite = true;
+        // The reason has been logged; what the file holds is unknown, so it must survive this run.
+        if (result == Result::Unreadable || result == Result::Unconfigured) s.m_NeverWrite = true;
         bool fromFile = s.m_Data != nullptr;
         if (!s.m_Data) s.m_Data = MakeNew();
         try {

@@ -28,6 +28,31 @@ bool IsFile(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
+// A file that is not ours to move (shipped, or named by the caller), at most `limit` bytes; a
+// refusal or a failed read is one error line.
+std::optional<std::string> ReadInPlace(const std::string& path, const engine::ReadLimit& limit) {
+    std::string error;
+    std::optional<std::string> bytes = engine::FileIo::ReadAll(path, limit, nullptr, &error);
+    if (!bytes) Log::e("Cannot read the file {0}: {1}", path, error);
+    return bytes;
+}
+
+// A downloaded copy, after the temporaries its interrupted downloads left have gone. One that
+// cannot be used is one error line; one refused unread is also moved aside, out of the way of the
+// next download. Nothing then, and the shipped file stands in.
+std::optional<std::string> ReadDownloaded(const std::string& path, const engine::ReadLimit& limit) {
+    engine::FileIo::RemoveStaleTemporaries(path);
+    engine::FileIo::ReadFailure failure = engine::FileIo::ReadFailure::None;
+    std::string error;
+    std::optional<std::string> bytes = engine::FileIo::ReadAll(path, limit, &failure, &error);
+    if (bytes || failure == engine::FileIo::ReadFailure::Missing) return bytes;
+    std::string aside =
+        failure == engine::FileIo::ReadFailure::Refused ? engine::FileIo::MoveAside(path) : "";
+    Log::e("Cannot read the downloaded file {0}: {1}{2}", path, error,
+           aside.empty() ? "" : "; moved it to " + aside);
+    return std::nullopt;
+}
+
 }  // namespace
 
 void FileMgr::OnSingletonInit() {
@@ -87,8 +112,8 @@ bool FileMgr::FileExists(const std::string& fileRelativePath) {
     return PackageEntry(fileRelativePath).has_value();
 }
 
-std::optional<std::string> FileMgr::ReadPackage(const std::string& relativePath,
-                                                const std::string& shownPath) {
+std::optional<std::string> FileMgr::ReadPackage(const std::string& relativePath, const std::string& shownPath,
+                                                const engine::ReadLimit& limit) {
     if (!m_PackageOpen) {
         Log::e("can't open apk");
         return std::nullopt;
@@ -98,29 +123,35 @@ std::optional<std::string> FileMgr::ReadPackage(const std::string& relativePath,
         Log::e("Can't Find File {0}", shownPath);
         return std::nullopt;
     }
-    return engine::FileIo::ReadAll(*entry);
+    return ReadInPlace(*entry, limit);
 }
 
-std::optional<std::string> FileMgr::ReadSync(const std::string& fileRelativePath) {
+std::optional<std::string> FileMgr::ReadSync(const std::string& fileRelativePath,
+                                             const engine::ReadLimit& limit) {
     if (!CheckRelative(fileRelativePath)) return std::nullopt;
-    if (auto downloaded = FindDownloaded(fileRelativePath)) return engine::FileIo::ReadAll(*downloaded);
-    return ReadPackage(fileRelativePath, fileRelativePath);
+    if (auto downloaded = FindDownloaded(fileRelativePath)) {
+        if (auto bytes = ReadDownloaded(*downloaded, limit)) return bytes;
+    }
+    return ReadPackage(fileRelativePath, fileRelativePath, limit);
 }
 
-std::optional<std::string> FileMgr::ReadSyncExtenal(const std::string& fileRelativePath) {
+std::optional<std::string> FileMgr::ReadSyncExtenal(const std::string& fileRelativePath,
+                                                    const engine::ReadLimit& limit) {
     if (!CheckRelative(fileRelativePath)) return std::nullopt;
-    if (auto downloaded = FindDownloaded(fileRelativePath)) return engine::FileIo::ReadAll(*downloaded);
+    if (auto downloaded = FindDownloaded(fileRelativePath)) return ReadDownloaded(*downloaded, limit);
     return std::nullopt;
 }
 
-std::optional<std::string> FileMgr::ReadSyncInternal(const std::string& fileRelativePath) {
+std::optional<std::string> FileMgr::ReadSyncInternal(const std::string& fileRelativePath,
+                                                     const engine::ReadLimit& limit) {
     if (!CheckRelative(fileRelativePath)) return std::nullopt;
-    return ReadPackage(fileRelativePath, fileRelativePath);
+    return ReadPackage(fileRelativePath, fileRelativePath, limit);
 }
 
-std::optional<std::string> FileMgr::ReadSyncByAbsoluteFilePath(const std::string& absoluteFilePath) {
+std::optional<std::string> FileMgr::ReadSyncByAbsoluteFilePath(const std::string& absoluteFilePath,
+                                                               const engine::ReadLimit& limit) {
     if (!IsFile(absoluteFilePath)) return std::nullopt;
-    return engine::FileIo::ReadAll(absoluteFilePath);
+    return ReadInPlace(absoluteFilePath, limit);
 }
 
 std::optional<std::string> FileMgr::FindFilePath(const std::string& file) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/file_limits.h"
 #include "framework/core/singleton.h"
 
 namespace Velorn {
@@ -24,10 +25,16 @@ class FileMgr : public TSingleton<FileMgr> {
     void AddSearchPath(const std::string& dir);
 
     bool FileExists(const std::string& fileRelativePath);
-    std::optional<std::string> ReadSync(const std::string& fileRelativePath);
-    std::optional<std::string> ReadSyncExtenal(const std::string& fileRelativePath);
-    std::optional<std::string> ReadSyncInternal(const std::string& fileRelativePath);
-    std::optional<std::string> ReadSyncByAbsoluteFilePath(const std::string& absoluteFilePath);
+    // Each read takes at most `limit` bytes of a regular file; a downloaded copy that cannot be used
+    // (logged; moved aside when refused unread) lets the shipped file stand in.
+    std::optional<std::string> ReadSync(const std::string& fileRelativePath,
+                                        const engine::ReadLimit& limit = engine::FileLimits::kTable);
+    std::optional<std::string> ReadSyncExtenal(const std::string& fileRelativePath,
+                                               const engine::ReadLimit& limit = engine::FileLimits::kTable);
+    std::optional<std::string> ReadSyncInternal(const std::string& fileRelativePath,
+                                                const engine::ReadLimit& limit = engine::FileLimits::kTable);
+    std::optional<std::string> ReadSyncByAbsoluteFilePath(
+        const std::string& absoluteFilePath, const engine::ReadLimit& limit = engine::FileLimits::kTable);
     std::optional<std::string> FindFilePath(const std::string& file);
     bool FindResInAppInternal(const std::string& fileRelativePath);
     std::unique_ptr<std::istream> OpenReadStream(const std::string& absFilePath);
@@ -44,7 +51,8 @@ class FileMgr : public TSingleton<FileMgr> {
     std::optional<std::string> FindDownloaded(const std::string& relativePath) const;
     // The shipped file of the entry "assets/" + relativePath, when the package holds it.
     std::optional<std::string> PackageEntry(const std::string& relativePath) const;
-    std::optional<std::string> ReadPackage(const std::string& relativePath, const std::string& shownPath);
+    std::optional<std::string> ReadPackage(const std::string& relativePath, const std::string& shownPath,
+                                           const engine::ReadLimit& limit);
 
     mutable std::mutex m_Lock;
     std::vector<std::string> m_SearchDirList;

@@ -5,9 +5,10 @@
 #include <mutex>
 #include <optional>
 
-#include "engine/core/exceptions.h"
 #include "engine/core/reset_hooks.h"
 #include "engine/io/application.h"
+#include "engine/io/file_io.h"
+#include "framework/core/log.h"
 
 namespace Velorn {
 namespace {
@@ -35,11 +36,42 @@ Cache& TheCache() {
     return *cache;
 }
 
+// What stands inside the data folder where `folder` or one of its parents belongs and is no
+// folder (a file, a link to a file, a FIFO ...), if anything does.
+std::optional<fs::path> ObstacleOf(const fs::path& folder) {
+    fs::path root = fs::path(FilePath::persistentDataPath()).lexically_normal();
+    if (!root.has_filename()) root = root.parent_path();
+    fs::path at = folder.lexically_normal();
+    if (!at.has_filename()) at = at.parent_path();
+    for (; at.has_filename() && at != root; at = at.parent_path()) {
+        auto [r, p] = std::mismatch(root.begin(), root.end(), at.begin(), at.end());
+        if (r != root.end()) return std::nullopt;
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(at, ec))) continue;
+        if (fs::is_directory(at, ec)) return std::nullopt;
+        return at;
+    }
+    return std::nullopt;
+}
+
+// Makes the folder when missing. Something that is no folder standing in its way inside the data
+// folder is moved aside first, as damaged files are; a folder that still cannot be made is logged,
+// and what belongs in it then fails to read and save on its own.
 void MakeFolder(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
-    if (ec && !fs::is_directory(path))
-        throw engine::IOException("cannot create folder " + path + ": " + ec.message());
+    if (fs::is_directory(path)) return;
+    if (std::optional<fs::path> obstacle = ObstacleOf(path)) {
+        std::string aside = engine::FileIo::MoveAside(obstacle->string());
+        if (!aside.empty()) {
+            Log::e("A file stood where the folder {0} belongs; moved it to {1}", obstacle->string(), aside);
+            ec.clear();
+            fs::create_directories(path, ec);
+            if (fs::is_directory(path)) return;
+        }
+    }
+    Log::e("The folder {0} cannot be made ({1}); nothing is saved in it this run", path,
+           ec ? ec.message() : std::string("something else stands in its place"));
 }
 
 template <class Make>

@@ -1,6 +1,9 @@
 // FilePath: the fixed paths of the persistent data folder and its sub-folders, and of the shipped
 // files. Each path is computed on first request and kept (a test reset forgets them, since tests
-// move the data folder); the sub-folders are made the first time their path is asked for.
+// move the data folder); the sub-folders are made the first time their path is asked for. Anything
+// else standing where a sub-folder belongs is moved aside ("<name>.bad") with an error line; a
+// folder that still cannot be made is logged, and the files that belong in it then fail to read
+// and to save on their own instead of stopping whoever asked for the path.
 #pragma once
 #include <string>
 #include <vector>

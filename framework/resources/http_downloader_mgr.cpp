@@ -23,6 +23,11 @@ int ClampToInt(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
 
+// Beside the partial copy: what the server told of its file when the copy began.
+std::string ValidatorFile(const std::string& tmpFile) {
+    return tmpFile + ".validator";
+}
+
 }  // namespace
 
 HttpDownloaderMgr::HttpDownloaderMgr() : m_Buffer(BUFFER_SIZE) {}
@@ -54,6 +59,10 @@ bool HttpDownloaderMgr::AddDownloadTask(const std::string& uri, const std::strin
 void HttpDownloaderMgr::Update() {
     HandleEvent();
     if (m_IsDownloading) {
+        if (m_StartOverWanted.exchange(false)) {
+            StartOver();
+            return;
+        }
         int64_t now = currentTimeTick();
         if (m_SignOfLife.exchange(false)) m_LastResponseTime = now;
         if (now - m_LastResponseTime > TIME_OUT) ReportError(TimeOutError);
@@ -97,6 +106,8 @@ void HttpDownloaderMgr::ResetDownload() {
     m_CurrentDownloadByte = 0;
     m_StartPosition = 0;
     m_TmpFile.clear();
+    m_KeptValidator.reset();
+    m_StartOverWanted = false;
     m_FileStream.reset();
     m_WriteResponse.reset();
     m_LastResponseTime = 0;
@@ -123,11 +134,22 @@ void HttpDownloaderMgr::StartDownload() {
     m_Worker = std::thread([this, download] { StartHttpWebRequest(download); });
 }
 
+void HttpDownloaderMgr::StartOver() {
+    // The request goes first: its callbacks may still be writing the copy.
+    ResetDownload();
+    std::string tmpFile = m_SaveFile + ".temp";
+    std::error_code ec;
+    fs::remove(tmpFile, ec);
+    fs::remove(ValidatorFile(tmpFile), ec);
+    StartDownload();
+}
+
 void HttpDownloaderMgr::CheckLocalFile() {
     m_StartPosition = -1;
     try {
         std::error_code ec;
         if (fs::exists(m_TmpFile, ec)) {
+            m_KeptValidator = DownloadValidator::Load(ValidatorFile(m_TmpFile));
             m_FileStream.reset(std::fopen(m_TmpFile.c_str(), "r+b"));
             if (!m_FileStream) throw engine::IOException("Could not open " + m_TmpFile);
             int64_t length = static_cast<int64_t>(fs::file_size(m_TmpFile));
@@ -136,6 +158,7 @@ void HttpDownloaderMgr::CheckLocalFile() {
                 throw engine::IOException("Could not seek in " + m_TmpFile);
             m_StartPosition = start;
         } else {
+            fs::remove(ValidatorFile(m_TmpFile), ec);
             if (size_t slash = m_SaveFile.rfind('/'); slash != std::string::npos && slash > 0) {
                 std::string folder = m_SaveFile.substr(0, slash);
                 if (!fs::exists(folder, ec)) fs::create_directories(folder);
@@ -157,7 +180,12 @@ void HttpDownloaderMgr::StartHttpWebRequest(uint64_t download) {
     if (!m_IsDownloading || !IsCurrent(download)) return;
     try {
         std::shared_ptr<HttpWebRequest> request = HttpWebRequest::Create(m_Uri);
-        if (m_StartPosition >= 1) request->AddRange(m_StartPosition);
+        if (m_StartPosition >= 1) {
+            request->AddRange(m_StartPosition);
+            // The range holds only while the server's file is the one the copy was begun from.
+            if (std::string validator = m_KeptValidator ? m_KeptValidator->IfRange() : ""; !validator.empty())
+                request->AddHeader("If-Range", validator);
+        }
         request->keepAlive = false;
         m_Request = request;
         request->BeginGetResponse([this, download](const std::shared_ptr<HttpWebRequest>& state) {
@@ -173,22 +201,23 @@ void HttpDownloaderMgr::OnResponeCallback(const std::shared_ptr<HttpWebRequest>&
     if (!IsCurrent(download)) return;
     try {
         std::shared_ptr<HttpWebResponse> response = request->EndGetResponse();
+        int start = m_StartPosition;
+        if (start > 0 && response->statusCode() == 416) {
+            Log::w("The kept part of {0} is longer than the file on the server; the download starts over",
+                   m_Uri);
+            m_SignOfLife = true;
+            m_StartOverWanted = true;
+            return;
+        }
         if (response->statusCode() >= 300) {
             Log::e("StatusCode={0}, desc={1}", response->statusName(), response->statusDescription());
             ReportError(response->statusDescription());
             return;
         }
-        int start = m_StartPosition;
-        if (start > 0 && response->statusCode() != 206) {
-            // The server sent the whole file, not the rest: appending it would corrupt the file.
-            Log::w("The server ignored the range request; the download of {0} starts over", m_Uri);
-            if (m_FileStream &&
-                (std::fflush(m_FileStream.get()) != 0 || ::ftruncate(fileno(m_FileStream.get()), 0) != 0 ||
-                 std::fseek(m_FileStream.get(), 0, SEEK_SET) != 0))
-                throw engine::IOException("Could not start " + m_TmpFile + " over");
-            start = 0;
-            m_StartPosition = 0;
-        }
+        if (start > 0 && !CheckResume(*response, start)) return;
+        // A copy begun now keeps what the server tells of the file, for a later resume.
+        if (start == 0)
+            DownloadValidator::Of(*response, response->contentLength()).Save(ValidatorFile(m_TmpFile));
         m_WriteResponse = response;
         m_SignOfLife = true;
         m_FileLength = ClampToInt(start + response->contentLength());
@@ -205,6 +234,35 @@ void HttpDownloaderMgr::OnResponeCallback(const std::shared_ptr<HttpWebRequest>&
         return;
     }
     BeginRead(download);
+}
+
+bool HttpDownloaderMgr::CheckResume(const HttpWebResponse& response, int& start) {
+    if (response.statusCode() != 206) {
+        // The server sent the whole file, not the rest: appending it would corrupt the file.
+        if (m_KeptValidator && !m_KeptValidator->IfRange().empty())
+            Log::w("The file {0} changed on the server since its download began; the download starts over",
+                   m_Uri);
+        else
+            Log::w("The server ignored the range request; the download of {0} starts over", m_Uri);
+        if (m_FileStream &&
+            (std::fflush(m_FileStream.get()) != 0 || ::ftruncate(fileno(m_FileStream.get()), 0) != 0 ||
+             std::fseek(m_FileStream.get(), 0, SEEK_SET) != 0))
+            throw engine::IOException("Could not start " + m_TmpFile + " over");
+        start = 0;
+        m_StartPosition = 0;
+        return true;
+    }
+    std::string header = response.GetResponseHeader("Content-Range");
+    std::optional<ContentRange> range = ContentRange::Parse(header);
+    int64_t keptLength = m_KeptValidator ? m_KeptValidator->length : -1;
+    if (range && range->first == start && (keptLength < 0 || range->total < 0 || range->total == keptLength))
+        return true;
+    // Another part, or the rest of a file of another length: not the rest of the kept copy.
+    Log::w("The server sent {0} of {1}, which does not continue the kept part; the download starts over",
+           header.empty() ? std::string("a part without a range") : header, m_Uri);
+    m_SignOfLife = true;
+    m_StartOverWanted = true;
+    return false;
 }
 
 void HttpDownloaderMgr::BeginRead(uint64_t download) {
@@ -258,6 +316,7 @@ void HttpDownloaderMgr::FinishFile() {
     std::error_code ec;
     if (fs::exists(m_SaveFile, ec)) fs::remove(m_SaveFile);
     fs::rename(m_TmpFile, m_SaveFile);
+    fs::remove(ValidatorFile(m_TmpFile), ec);
     std::lock_guard held(m_EventLock);
     m_Event.clear();
     m_Event.push_back(DownloadEvent::Finish);

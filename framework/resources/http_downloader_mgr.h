@@ -1,12 +1,15 @@
 // HttpDownloaderMgr: downloads one large file at a time over HTTP with resume. Bytes go to
-// "<target>.temp"; a later download of the same target continues from it with a byte-range request
-// (from its last byte, which is fetched again), or starts it over when the server answers with the
-// whole file; the finished file replaces the target. The request is sent from a worker thread and
-// the body read on the HTTP client's thread; results reach the caller on the main thread through a
-// locked event list drained one event per frame. Off Wi-Fi, a download of more than 1 MiB stops and
-// waits for the user's answer (AnswerDownloadOrExit). Accepted tasks run one after another, each
-// with its own address, target and callbacks. A component singleton under "[Tools]/HttpDownloader";
-// nothing in the game adds a task.
+// "<target>.temp", and what the server told of its file beside it ("<target>.temp.validator", see
+// DownloadValidator); a later download of the same target continues from it with a byte-range
+// request (from its last byte, which is fetched again) that only holds while the file is unchanged
+// (If-Range). It starts over when the server answers with the whole file, when the rest it sends
+// is not the rest of the kept file (another start or total), or when the kept copy is longer than
+// the server's file (416); the finished file replaces the target. The request is sent from a
+// worker thread and the body read on the HTTP client's thread; results reach the caller on the
+// main thread through a locked event list drained one event per frame. Off Wi-Fi, a download of
+// more than 1 MiB stops and waits for the user's answer (AnswerDownloadOrExit). Accepted tasks run
+// one after another, each with its own address, target and callbacks. A component singleton under
+// "[Tools]/HttpDownloader"; nothing in the game adds a task.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -14,12 +17,14 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/core/delegate.h"
 #include "framework/core/singleton.h"
+#include "framework/resources/download_validator.h"
 #include "framework/resources/www_downloader.h"
 
 namespace Velorn {
@@ -89,7 +94,12 @@ class HttpDownloaderMgr : public TMonoSingleton<HttpDownloaderMgr> {
     void ResetDownload();
     void StartDownload();
     void CheckLocalFile();
+    // Drops the partial copy and downloads the file again from its start.
+    void StartOver();
     void StartHttpWebRequest(uint64_t download);
+    // Client thread: whether the answer to a resume may be appended to the kept copy; otherwise
+    // the copy is started over (false: the caller stops).
+    bool CheckResume(const HttpWebResponse& response, int& start);
     void OnResponeCallback(const std::shared_ptr<HttpWebRequest>& request, uint64_t download);
     void BeginRead(uint64_t download);
     void OnReadCallback(uint64_t download);
@@ -118,6 +128,10 @@ class HttpDownloaderMgr : public TMonoSingleton<HttpDownloaderMgr> {
     std::atomic<int> m_CurrentDownloadByte{0};
     std::atomic<int> m_StartPosition{0};
     std::string m_TmpFile;
+    // What was kept of the server's file with the partial copy (main thread before the request).
+    std::optional<DownloadValidator> m_KeptValidator;
+    // Set by the client thread when the kept copy cannot be resumed; the next frame starts over.
+    std::atomic<bool> m_StartOverWanted{false};
     std::atomic<bool> m_IsDownloading{false};
     bool m_UseWifi = true;
     int m_TaskCount = 0;

@@ -20,6 +20,7 @@ struct HttpWebResponse::Transfer {
     std::condition_variable changed;
     std::string url;
     int64_t rangeFrom = -1;
+    std::vector<std::pair<std::string, std::string>> headers;
     bool keepAlive = true;
     CURLM* multi = nullptr;
     std::thread::id clientThread;
@@ -35,6 +36,7 @@ struct HttpWebResponse::Transfer {
     int status = 0;
     std::string reason;
     int64_t contentLength = -1;
+    std::unordered_map<std::string, std::string> responseHeaders;
 
     char* buffer = nullptr;
     size_t count = 0;
@@ -69,6 +71,7 @@ struct HttpWebResponse::Transfer {
         response->m_StatusName = HttpWebResponse::StatusName(status);
         response->m_StatusDescription = reason;
         response->m_ContentLength = contentLength;
+        response->m_Headers = responseHeaders;
         response->m_Transfer = self;
     }
     void Respond(std::unique_lock<std::mutex>& held) {
@@ -120,9 +123,12 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         t->status = code == std::string::npos ? 0 : std::atoi(line.c_str() + code + 1);
         t->reason = text == std::string::npos ? std::string() : line.substr(text + 1);
         t->contentLength = -1;
+        t->responseHeaders.clear();
     } else if (size_t colon = line.find(':'); colon != std::string::npos) {
-        if (Lower(line.substr(0, colon)) == "content-length")
-            t->contentLength = std::strtoll(line.c_str() + colon + 1, nullptr, 10);
+        std::string name = Lower(line.substr(0, colon));
+        size_t value = line.find_first_not_of(" \t", colon + 1);
+        t->responseHeaders[name] = value == std::string::npos ? std::string() : line.substr(value);
+        if (name == "content-length") t->contentLength = std::strtoll(line.c_str() + colon + 1, nullptr, 10);
     } else if (line.empty() && t->status >= 200 && !t->responded) {
         t->MakeResponse(*static_cast<std::shared_ptr<Transfer>*>(user));
         t->Respond(held);
@@ -173,8 +179,10 @@ void Perform(std::shared_ptr<Transfer> t) {
     if (!t->keepAlive) {
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
         headers = curl_slist_append(headers, "Connection: close");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     }
+    for (const auto& [name, value] : t->headers)
+        headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     CURLM* multi = t->multi;
     curl_multi_add_handle(multi, easy);
     CURLcode code = CURLE_ABORTED_BY_CALLBACK;
@@ -293,6 +301,11 @@ std::string HttpWebResponse::StatusName(int code) {
     return it != names.end() ? it->second : std::to_string(code);
 }
 
+std::string HttpWebResponse::GetResponseHeader(const std::string& name) const {
+    auto it = m_Headers.find(Lower(name));
+    return it == m_Headers.end() ? std::string() : it->second;
+}
+
 void HttpWebResponse::BeginRead(char* buffer, int count, ReadCallback callback) {
     Transfer& t = *m_Transfer;
     std::lock_guard held(t.lock);
@@ -352,6 +365,7 @@ void HttpWebRequest::BeginGetResponse(AsyncCallback callback) {
         if (m_Thread.joinable()) throw engine::InvalidOperationException("The request was already sent");
         t.url = m_Url;
         t.rangeFrom = m_RangeFrom;
+        t.headers = m_Headers;
         t.keepAlive = keepAlive;
         t.request = weak_from_this();
         t.responseCallback = std::move(callback);

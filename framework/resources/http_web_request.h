@@ -11,6 +11,9 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/exceptions.h"
 
@@ -37,6 +40,9 @@ class HttpWebResponse {
     const std::string& statusDescription() const { return m_StatusDescription; }
     // -1 when the server did not say.
     int64_t contentLength() const { return m_ContentLength; }
+    // The value of a header of the response (the name's letter case does not matter); empty when
+    // the server sent none.
+    std::string GetResponseHeader(const std::string& name) const;
 
     // Reads up to `count` body bytes into `buffer` (which must live until the callback ran); the
     // callback then calls EndRead. One read at a time.
@@ -60,6 +66,8 @@ class HttpWebResponse {
     std::string m_StatusName;
     std::string m_StatusDescription;
     int64_t m_ContentLength = -1;
+    // Names in lower case.
+    std::unordered_map<std::string, std::string> m_Headers;
 };
 
 class HttpWebRequest : public std::enable_shared_from_this<HttpWebRequest> {
@@ -75,6 +83,8 @@ class HttpWebRequest : public std::enable_shared_from_this<HttpWebRequest> {
     const std::string& url() const { return m_Url; }
     // Asks for the bytes from `from` to the end (RFC 7233).
     void AddRange(int64_t from) { m_RangeFrom = from; }
+    // A header the request carries besides those the client sets ("If-Range").
+    void AddHeader(const std::string& name, const std::string& value) { m_Headers.emplace_back(name, value); }
     bool keepAlive = true;
 
     // Sends the request; `callback` runs once on the client thread, with this request.
@@ -88,6 +98,7 @@ class HttpWebRequest : public std::enable_shared_from_this<HttpWebRequest> {
 
     std::string m_Url;
     int64_t m_RangeFrom = -1;
+    std::vector<std::pair<std::string, std::string>> m_Headers;
     std::shared_ptr<HttpWebResponse::Transfer> m_Transfer;
     std::thread m_Thread;
 };

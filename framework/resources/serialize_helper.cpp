@@ -127,22 +127,26 @@ std::optional<std::string> SerializeHelper::DecodeStored(const std::string& byte
 }
 
 std::optional<std::string> SerializeHelper::ReadJsonFile(const std::string& path, bool encry,
-                                                         ReadResult* result) {
+                                                         ReadResult* result, std::string* refusal) {
     if (path.empty()) {
         Log::w("DeserializeJson Without Valid Path.");
         if (result) *result = ReadResult::NoPath;
         return std::nullopt;
     }
-    if (!engine::FileIo::Exists(path)) {
-        if (result) *result = ReadResult::Missing;
-        return std::nullopt;
-    }
+    engine::FileIo::RemoveStaleTemporaries(path);
     engine::FileIo::ReadFailure failure = engine::FileIo::ReadFailure::None;
     std::string error;
-    std::optional<std::string> bytes = engine::FileIo::ReadAll(path, &failure, &error);
+    std::optional<std::string> bytes =
+        engine::FileIo::ReadAll(path, engine::FileLimits::kSavedRecord, &failure, &error);
     if (!bytes) {
         if (failure == engine::FileIo::ReadFailure::Missing) {
             if (result) *result = ReadResult::Missing;
+            return std::nullopt;
+        }
+        if (failure == engine::FileIo::ReadFailure::Refused) {
+            // Whoever asked decides what becomes of it, and says so.
+            if (result) *result = ReadResult::Refused;
+            if (refusal) *refusal = error;
             return std::nullopt;
         }
         Failed(engine::IOException(Format("Cannot read {0}: {1}", path, error)), result);
@@ -214,8 +218,9 @@ std::shared_ptr<nrbf::ObjectGraph> SerializeHelper::DeserializeBinary(const std:
         Log::w("DeserializeBinary File Not Exit.");
         return nullptr;
     }
-    std::optional<std::string> bytes = engine::FileIo::ReadAll(path);
-    std::string error = "the file cannot be read";
+    std::string error;
+    std::optional<std::string> bytes =
+        engine::FileIo::ReadAll(path, engine::FileLimits::kAssetTable, nullptr, &error);
     std::shared_ptr<nrbf::ObjectGraph> graph = bytes ? nrbf::NrbfReader::Read(*bytes, &error) : nullptr;
     if (!graph) Log::w("DeserializeBinary Failed:{0}", error);
     return graph;

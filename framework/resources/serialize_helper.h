@@ -20,10 +20,12 @@ namespace Velorn {
 
 class SerializeHelper {
   public:
-    // How a JSON read ended. Failed: the file is damaged (bad Base64, wrong key, bad JSON);
+    // How a JSON read ended. Failed: the file is damaged (bad Base64, wrong key, bad JSON); Empty:
+    // it holds nothing; Refused: it is no regular file or larger than a saved record may be;
     // Unreadable: it exists but could not be read; Unconfigured: the cipher settings are unusable.
-    // Only a damaged file may be replaced; the other two say nothing about its content.
-    enum class ReadResult { Read, NoPath, Missing, Empty, Failed, Unreadable, Unconfigured };
+    // Only a damaged, empty or refused file may be replaced; the other two say nothing about its
+    // content.
+    enum class ReadResult { Read, NoPath, Missing, Empty, Refused, Failed, Unreadable, Unconfigured };
 
     template <class T>
     static bool SerializeJson(const std::string& path, const T* obj, bool encry) {
@@ -45,10 +47,12 @@ class SerializeHelper {
         return WriteJsonText(path, text, encry);
     }
 
+    // Temporary files that interrupted saves of `path` left are removed first. `refusal` (when
+    // given) receives why a Refused file was not read.
     template <class T>
     static std::shared_ptr<T> DeserializeJson(const std::string& path, bool encry,
-                                              ReadResult* result = nullptr) {
-        std::optional<std::string> text = ReadJsonFile(path, encry, result);
+                                              ReadResult* result = nullptr, std::string* refusal = nullptr) {
+        std::optional<std::string> text = ReadJsonFile(path, encry, result, refusal);
         return text ? Map<T>(*text, result) : nullptr;
     }
     // From an open stream, which it closes.
@@ -81,7 +85,8 @@ class SerializeHelper {
     static std::optional<CipherPhrases> UsablePhrases();
     // The JSON text as stored: encrypted or plain; nullopt when the phrases are unusable.
     static std::optional<std::string> EncodeJsonText(const std::string& text, bool encry);
-    static std::optional<std::string> ReadJsonFile(const std::string& path, bool encry, ReadResult* result);
+    static std::optional<std::string> ReadJsonFile(const std::string& path, bool encry, ReadResult* result,
+                                                   std::string* refusal);
     static std::optional<std::string> ReadJsonStream(std::unique_ptr<std::istream> stream, bool encry);
     static std::optional<std::string> ReadJsonRelative(const std::string& path, bool encry);
     // The JSON text of stored bytes; nullopt (logged) when they cannot be decrypted.

@@ -135,11 +135,20 @@ fs::path MakeFolderInside(const fs::path& root, const fs::path& relative, const 
 
 class Writer {
   public:
-    Writer(const fs::path& folder, const std::string& fileName)
-        : m_Target(folder / fileName), m_Temp(folder / (fileName + ".unzipping")) {
-        ::unlink(m_Temp.c_str());
-        m_Fd = ::open(m_Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (m_Fd < 0) Fail("Cannot create " + m_Temp.string() + ": " + std::strerror(errno));
+    // The temporary file's name is short whatever the entry's name, and a new one of its own
+    // (O_EXCL): it never stands for an entry or a file already in the folder.
+    Writer(const fs::path& folder, const std::string& fileName) : m_Target(folder / fileName) {
+        static std::atomic<unsigned> counter{0};
+        for (int attempt = 0; attempt < 100 && m_Fd < 0; ++attempt) {
+            m_Temp = folder / (".unzip." + std::to_string(::getpid()) + "." +
+                               std::to_string(counter.fetch_add(1, std::memory_order_relaxed)));
+            m_Fd = ::open(m_Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (m_Fd < 0 && errno != EEXIST) break;
+        }
+        if (m_Fd < 0) {
+            int code = errno;
+            Fail("Cannot create a temporary file in " + folder.string() + ": " + std::strerror(code));
+        }
     }
     ~Writer() {
         if (m_Fd >= 0) ::close(m_Fd);

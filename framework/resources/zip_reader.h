@@ -5,8 +5,9 @@
 // absolute or ":" name), when an entry is a link, or when the entries
 // declare more bytes than the limit; while it writes, an entry that inflates to more than it
 // declares stops it too, and a link already in the folder is never written through. Each file is
-// written next to its place and renamed over it, so a failure leaves no half-written file. Failures
-// throw engine::IOException with the reason. Safe from any thread (one archive per call).
+// written next to its place under a temporary name of its own and renamed over it, so a failure
+// leaves no half-written file and touches no other file. Failures throw engine::IOException with
+// the reason. Safe from any thread (one archive per call).
 #pragma once
 #include <atomic>
 #include <cstdint>

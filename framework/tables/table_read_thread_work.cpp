@@ -20,6 +20,16 @@ void LogParseError(const std::string& tableName, const std::exception_ptr& error
     }
 }
 
+bool WithoutRows(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const TableWithoutRowsException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 TableReadThreadWork::~TableReadThreadWork() {
@@ -65,7 +75,10 @@ void TableReadThreadWork::RunJob(Job& job) {
     }
     job.result = job.info.parseRun->ParseFresh(std::move(bytes), job.ticket);
     if (job.result.error) {
-        LogParseError(job.info.fileName, job.result.error);
+        if (WithoutRows(job.result.error))
+            Log::e("The table file {0} holds no rows", job.path);
+        else
+            LogParseError(job.info.fileName, job.result.error);
         return;
     }
     job.ok = true;

@@ -58,6 +58,7 @@ class TDConstTable : public TDTable<TDConstTable, TDConst, std::string> {
     static constexpr std::string_view TableName = "const";
     static constexpr MissLog Miss = MissLog::Error;
     static std::string_view KeyOf(const TDConst& row) { return row.key(); }
+    static constexpr bool RowsRequired = true;
     static RowList dataList() = delete;
     using TDTable::GetData;
 

@@ -64,6 +64,7 @@ void TDLanguageTable::ReadRows(TableBytes bytes, ContentType& content) {
         row->ReadRow(reader, line, columns, CurrentBlock(content).ownTexts);
         OnAddRow(content, std::move(row));
     }
+    RequireRows(content);
     Log::i("Parse Success TDLanguage");
 }
 

@@ -35,6 +35,7 @@ class TDLanguageTable : public TDTable<TDLanguageTable, TDLanguage, std::string>
     static constexpr std::string_view TableName = "language";
     static constexpr MissLog Miss = MissLog::Warning;
     static std::string_view KeyOf(const TDLanguage& row) { return row.id(); }
+    static constexpr bool RowsRequired = true;
     // The language table answers texts, not rows.
     static RowPtr GetData(const std::string&) = delete;
 

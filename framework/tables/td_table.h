@@ -12,7 +12,9 @@
 //   };
 //
 // A table class may replace ReadRows (how the bytes become rows), OnAddRow (how a row joins the
-// contents) and OnInstalled (main thread, after its contents went live) by declaring its own.
+// contents) and OnInstalled (main thread, after its contents went live) by declaring its own. A
+// table the game cannot do without declares `static constexpr bool RowsRequired = true`: a file that
+// gives it no rows then fails its read (TableWithoutRowsException) instead of reading as a success.
 #pragma once
 #include <algorithm>
 #include <atomic>
@@ -110,6 +112,7 @@ class TDTable {
             row->ReadRow(reader, fieldIndex);
             Derived::OnAddRow(content, std::move(row));
         }
+        RequireRows(content);
         Log::i("Parse Success {0}", Row::ClassName);
     }
     // The first row of a key wins; a later one is logged and dropped.
@@ -156,6 +159,11 @@ class TDTable {
         return RowPtr(block, &block->rows.emplace_back());
     }
     static RowBlock<Row>& CurrentBlock(Content& content) { return *content.block; }
+    static void RequireRows(const Content& content) {
+        if constexpr (requires { Derived::RowsRequired; }) {
+            if (Derived::RowsRequired && content.list.empty()) throw TableWithoutRowsException();
+        }
+    }
 
     static void LogMiss(const FormatArg& key) {
         if constexpr (Derived::Miss == MissLog::None) return;

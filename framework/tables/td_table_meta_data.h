@@ -11,10 +11,20 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/exceptions.h"
+
 namespace Velorn {
 
 // The bytes of one table file, or none when the file was found nowhere.
 using TableBytes = std::optional<std::string>;
+
+// The failure of a read of a table the game cannot do without when its file gives no rows: such a
+// file is as broken as a short one and must not pass for a successful read.
+class TableWithoutRowsException : public engine::Exception {
+  public:
+    TableWithoutRowsException() : engine::Exception("the table file holds no rows") {}
+    const char* typeName() const noexcept override { return "TableWithoutRowsException"; }
+};
 
 class ITableStore;
 

@@ -1,6 +1,7 @@
 // CustomTimer: a countdown of a given length in steps of a given tick on the real-time timer, with
-// start, tick and reach callbacks (each optional), pause, resume and stop. The owner calls OnDisable
-// when it is disabled. Main thread only.
+// start, tick and reach callbacks (each optional), pause, resume and stop. It runs at most one
+// framework timer, which a new start or resume replaces and its destruction cancels. The owner calls
+// OnDisable when it is disabled. Main thread only.
 #pragma once
 #include "framework/core/run.h"
 

@@ -61,6 +61,8 @@ void GameDateCountTimer::OnDisable() {
 }
 
 void GameDateCountTimer::StartCountDown() {
+    // One countdown per object: a second start replaces the running one.
+    CancelTimer();
     Velorn::Timer* timer = Velorn::Timer::S();
     m_TimerId =
         timer ? timer->Post2Really(Velorn::Run<int>(this, &GameDateCountTimer::OnCountDownTick), 1.0f, -1)

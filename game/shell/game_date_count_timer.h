@@ -1,6 +1,7 @@
 // GameDateCountTimer: a refilling counter (lives, free tries) that gains one unit per interval up
 // to a maximum, also while the game is closed. The count ("curcount") and the next deadline
-// ("savetime") are kept in the preference store, the same two keys for every instance. The owner
+// ("savetime") are kept in the preference store, the same two keys for every instance. It runs at
+// most one framework timer, which a new countdown replaces and its destruction cancels. The owner
 // calls OnDisable when it is disabled. Main thread only.
 #pragma once
 #include "engine/core/date_time.h"

@@ -56,11 +56,12 @@ void PersistentlyAdEffectHandler::StartAdEffectBySavedData() {
 
 void PersistentlyAdEffectHandler::Handle(const engine::ObjectArray& args) {
     if (m_IsInAdEffect) {
+        // The total is capped, not what is left; one ad longer than the cap keeps its own length,
+        // and an ad never shortens an effect that already runs.
         int cap = std::max(Define::AD_MAX_TIME, m_PerAddTime);
-        int left = std::max(m_AdEffectLeftTime, std::min(m_AdEffectLeftTime + m_PerAddTime, cap));
-        m_AdEffectLeftTime = left;
-        m_AdEffectTime = m_CurTickCount + left;
+        m_AdEffectTime = std::max(m_AdEffectTime, std::min(m_AdEffectTime + m_PerAddTime, cap));
         PlayerPrefs::SetInt(m_AdEffectTotalTimeKey, m_AdEffectTime);
+        SetLeftTime();
         return;
     }
     m_CurTickCount = 0;

@@ -1,6 +1,6 @@
 // PersistentlyAdEffectHandler: an ad effect that lasts a number of seconds on the one-second clock
 // and survives a restart through two preferences (its start time and its total time). Another ad
-// while it runs extends what is left. Made shared (make_shared): it puts itself on the clock.
+// while it runs extends its total. Made shared (make_shared): it puts itself on the clock.
 #pragma once
 #include <memory>
 #include <string>
@@ -22,7 +22,7 @@ class PersistentlyAdEffectHandler : public IAdEffectHandler,
     void ResetKey();
     // Continues a saved effect with the time elapsed since its start; clears one that has run out.
     void StartAdEffectBySavedData();
-    // One ad watched: starts the effect, or adds one ad's seconds to what is left (never less than
+    // One ad watched: starts the effect, or adds one ad's seconds to its total (never less than
     // before; at most the larger of Define::AD_MAX_TIME and one ad's seconds).
     void Handle(const engine::ObjectArray& args) override;
     virtual void StartAdEffect();

@@ -69,6 +69,7 @@ class TDLevelsTable : public Velorn::TDTable<TDLevelsTable, TDLevels, int> {
     static constexpr std::string_view TableName = "levels";
     static constexpr Velorn::MissLog Miss = Velorn::MissLog::Warning;
     static int KeyOf(const TDLevels& row) { return row.paragraphID(); }
+    static constexpr bool RowsRequired = true;
 
     // GameMgr.SetCloudLevelData: the game manager keeps a downloaded level text for this run and
     // for the player record. Filled by the game manager at start.

@@ -31,8 +31,6 @@ using Halvane::Game::PlayerInfoData;
 
 namespace {
 
-// The tutorial step taught by taps on the HUD (the chest and the hourglass).
-constexpr int kHudLessonStep = 4;
 // The step the free hourglass cuts end in.
 constexpr int kCutsDoneStep = 8;
 // The props every player has once the tutorial is over.

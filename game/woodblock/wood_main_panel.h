@@ -26,6 +26,9 @@
 
 class WoodMainPanel : public engine::Component {
   public:
+    // The tutorial step taught by taps on the HUD (the chest and the hourglass): any press moves it on.
+    static constexpr int kHudLessonStep = 4;
+
     // The hourglass fills one step every this many points; a cycle is three steps.
     int m_HourglassSignalNum = 1000;
     int m_HourglassLastNum = 0;

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/main_thread_queue.h"
 #include "engine/core/reset_hooks.h"
 #include "platform/ads/ad_screen.h"
 #include "platform/ads/format_subscribers.h"
@@ -282,7 +283,9 @@ void MediationClientA::ShowInterstitial(const std::string& unitId) {
 void MediationClientA::CreateBanner(const std::string& unitId, MediationAPosition position) {
     Record("CreateBanner", unitId);
     CreateView(MediationAFormat::Banner, unitId, position);
-    LoadView(MediationAFormat::Banner, unitId);
+    // A new banner loads on its own a moment later, as on a device: never before its creator has
+    // subscribed to its notices, which would make whether its fill is heard a race.
+    engine::MainThreadQueue::Post([unitId] { LoadView(MediationAFormat::Banner, unitId); });
 }
 
 void MediationClientA::SetBannerBackgroundColor(const std::string& unitId, float r, float g, float b,

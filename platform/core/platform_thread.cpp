@@ -1,11 +1,54 @@
 #include "platform/core/platform_thread.h"
 
+#include <vector>
+
 #include "engine/core/debug_log.h"
 
 namespace platform {
+namespace {
+
+struct Registry {
+    std::mutex lock;
+    std::vector<PlatformThread*> threads;
+};
+
+Registry& TheRegistry() {
+    // Never destroyed: a service's thread may outlive every other static.
+    static auto* registry = new Registry();
+    return *registry;
+}
+
+}  // namespace
+
+PlatformThread::PlatformThread() {
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.lock);
+    r.threads.push_back(this);
+}
 
 PlatformThread::~PlatformThread() {
     Stop();
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.lock);
+    std::erase(r.threads, this);
+}
+
+void PlatformThread::StopAll() {
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.lock);
+    for (bool again = true; again;) {
+        again = false;
+        for (PlatformThread* thread : r.threads) {
+            if (!thread->running()) continue;
+            thread->Stop();
+            again = true;
+        }
+    }
+}
+
+bool PlatformThread::running() const {
+    std::lock_guard lock(m_Lock);
+    return m_Running;
 }
 
 void PlatformThread::Post(std::function<void()> callback) {
@@ -15,6 +58,7 @@ void PlatformThread::Post(std::function<void()> callback) {
         m_Running = true;
         m_Stopping = false;
         m_Thread = std::thread([this] { Loop(); });
+        m_ThreadId = m_Thread.get_id();
     }
     m_Changed.notify_all();
 }
@@ -40,7 +84,8 @@ void PlatformThread::Stop() {
 
 bool PlatformThread::IsCurrent() const {
     std::lock_guard lock(m_Lock);
-    return m_Running && m_Thread.get_id() == std::this_thread::get_id();
+    // The id outlives the handle, which Stop takes while the last callbacks still run.
+    return m_Running && m_ThreadId == std::this_thread::get_id();
 }
 
 void PlatformThread::Loop() {

@@ -1,7 +1,8 @@
 // PlatformThread: the one thread of a platform service on which it delivers its callbacks, in the
 // order they were posted, as the service's own threads do on a device. Receivers hand what they
 // hear to the main-thread queue. The thread starts with the first post and ends with Stop (or the
-// owner's destruction) after the callbacks already posted have run.
+// owner's destruction) after the callbacks already posted have run. The services keep theirs for
+// the process, so the program's end stops them all (StopAll) before what they post into goes.
 #pragma once
 #include <condition_variable>
 #include <deque>
@@ -13,7 +14,7 @@ namespace platform {
 
 class PlatformThread {
   public:
-    PlatformThread() = default;
+    PlatformThread();
     PlatformThread(const PlatformThread&) = delete;
     PlatformThread& operator=(const PlatformThread&) = delete;
     ~PlatformThread();
@@ -26,9 +27,13 @@ class PlatformThread {
     void Stop();
     // True on this service's thread.
     bool IsCurrent() const;
+    // Stops every platform thread there is, until none runs (a callback may post to another
+    // service). Main thread; no callback may make or destroy a PlatformThread meanwhile.
+    static void StopAll();
 
   private:
     void Loop();
+    bool running() const;
 
     mutable std::mutex m_Lock;
     std::condition_variable m_Changed;
@@ -37,6 +42,7 @@ class PlatformThread {
     bool m_Stopping = false;
     int m_Busy = 0;
     std::thread m_Thread;
+    std::thread::id m_ThreadId;
 };
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 
 #include "app/canvas_view.h"
 #include "engine/input/input.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
@@ -48,16 +50,31 @@ class CanvasViewTest : public testing_support::WorldTest {
 }  // namespace
 
 TEST_F(CanvasViewTest, ATextWhollyHiddenByAnOpaqueImageAboveIsLeftOut) {
+    // A material that draws the image at 60 %, as the guide's mask does; one whose shader may leave
+    // holes anywhere.
+    auto faint = [] {
+        auto m = std::make_shared<Material>("Faint");
+        m->color({0, 0, 0, 0.6f});
+        return m;
+    };
+    auto holed = [] {
+        auto shader = std::make_shared<Shader>("Holed");
+        shader->pixelProgram = [](const Material&, const engine::PixelPlace&, Color painted) { return painted; };
+        return std::make_shared<Material>(shader);
+    };
     struct Case {
         const char* name;
         Vector2 size;
         Color color;
         bool listed;
+        std::shared_ptr<Material> material;
     };
     const Case cases[] = {
-        {"wholly under an opaque image", {400, 120}, Color::white(), false},
-        {"half under an opaque image", {400, 30}, Color::white(), true},
-        {"under a see-through image", {400, 120}, Color{1, 1, 1, 0.5f}, true},
+        {"wholly under an opaque image", {400, 120}, Color::white(), false, nullptr},
+        {"half under an opaque image", {400, 30}, Color::white(), true, nullptr},
+        {"under a see-through image", {400, 120}, Color{1, 1, 1, 0.5f}, true, nullptr},
+        {"under an image its material shows see-through", {400, 120}, Color::black(), true, faint()},
+        {"under an image drawn by a shader of its own", {400, 120}, Color::black(), true, holed()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,9 +84,10 @@ TEST_F(CanvasViewTest, ATextWhollyHiddenByAnOpaqueImageAboveIsLeftOut) {
                           ->AddComponent<Text>();
         title->text = "Welcome";
         // Lower edges aligned: the shorter cover leaves the title's upper half in sight.
-        ui_test::MakeImage("Cover", ui_test::MakeCanvas("Banner", 5)->gameObject(), c.size,
-                           {0, 370 + c.size.y / 2})
-            ->color = c.color;
+        Image* cover = ui_test::MakeImage("Cover", ui_test::MakeCanvas("Banner", 5)->gameObject(), c.size,
+                                          {0, 370 + c.size.y / 2});
+        cover->color = c.color;
+        cover->material = c.material;
         Step();
         EXPECT_EQ(app::CaptureCanvas().text.find("Welcome") != std::string::npos, c.listed);
     }

@@ -42,6 +42,7 @@ class CuttingConsoleTest : public testing_support::WorldTest {
         testing_support::ProgramRun run =
             testing_support::RunProgramScript(testing_support::ChatWinContent(8, kSeed), dataDir(), script);
         EXPECT_EQ(run.status, 0) << run.err << run.out;
+        EXPECT_EQ(run.out.find("reaches nothing"), std::string::npos) << "each tap cuts or throws\n" << run.out;
         return testing_support::ConsoleSteps(run.out);
     }
 

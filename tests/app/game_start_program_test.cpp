@@ -273,14 +273,16 @@ TEST_F(GameStartProgramTest, TheFirstLevelsArePlayedThroughWithASmallGameALossAn
 
 TEST_F(GameStartProgramTest, TheFirstGuideSpotlightsTheFirstAnswerAdvancesOnItsTapAndStaysDoneAfterARestart) {
     std::string script = dataDir() + "/guide.txt";
-    std::ofstream(script) << "wait 1.5\ntap-at 375 500\ntap-at 375 392\nwait 0.3\nquit\n";
+    std::ofstream(script) << "wait 1.5\ntap-at 375 500\ntap 1\nwait 0.3\nquit\n";
     int status = -1;
     std::string out = Run("--script '" + script + "' --log-level error", status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    const std::string guided = out.substr(0, out.find("> tap-at 375 392"));
-    EXPECT_TRUE(InOrder(guided, {"> wait 1.5", "== GuideHandPanel ==\n[-] Hand",
-                                 "== AnswerItem ==\n[-] Did you look under the flowerpot?",
-                                 "== HighlightMaskPanel ==\n(covers the panels below)", "> tap-at 375 500"}))
+    const std::string guided = out.substr(0, out.find("> tap 1"));
+    // What the guide waits for comes first, numbered; its panels are listed over the chat they cover,
+    // whose partner's message still shows through the mask.
+    EXPECT_TRUE(InOrder(guided, {"> wait 1.5", "(the guide waits for a tap on [1] Did you look under the flowerpot?)\n",
+                                 "== GuideHandPanel ==\n", "== AnswerItem ==\n[1] Did you look under the flowerpot?\n",
+                                 "== MainGamePanel ==\n", "Help! I locked myself out", "> tap-at 375 500"}))
         << out;
     EXPECT_EQ(guided.find("typing..."), std::string::npos) << "a tap beside the answer does nothing";
     const std::string after = out.substr(guided.size());
@@ -424,19 +426,26 @@ TEST_F(GameStartProgramTest, ThePlayThroughSendsTheLevelEventsInOrderToTheBackEn
     EXPECT_EQ(Without(RecordedEvents(log, "facebook", "logAppEvent"), IsAdEvent), facebook);
 
     // Both networks were asked for their full-screen ads and filled every format at the start; the
-    // banner was seen in the chats and the MRec on the success panel, each with its revenue.
+    // banner was seen in the chats and the MRec on the success panel, each with its revenue. Each
+    // network answers on a thread of its own, so only its own events keep an order (network B's
+    // carry "_tp").
     std::vector<std::string> adEvents;
-    for (const std::string& e : tracked)
-        if (IsAdEvent(e)) adEvents.push_back(e.substr(0, e.find(' ')));
+    std::vector<std::string> adEventsOfB;
+    for (const std::string& e : tracked) {
+        if (!IsAdEvent(e)) continue;
+        const std::string name = e.substr(0, e.find(' '));
+        (name.ends_with("_tp") ? adEventsOfB : adEvents).push_back(name);
+    }
     const std::vector<std::string> banner = {"s_ads_banner_imp", "w_ad_imp", "appLovin_sdk_ad_revenue"};
     const std::vector<std::string> mrec = {"s_ads_MRec_imp", "w_ad_imp", "appLovin_sdk_ad_revenue"};
-    std::vector<std::string> expectedAds = {
-        "s_ads_inter_request", "s_ads_reward_request", "s_ads_inter_fill",
-        "s_ads_MRec_fill",     "s_ads_reward_fill",    "s_ads_banner_fill_tp",
-        "s_ads_inter_fill_tp", "s_ads_mrec_fill_tp",   "s_ads_reward_fill_tp"};
+    std::vector<std::string> expectedAds = {"s_ads_inter_request", "s_ads_reward_request",
+                                            "s_ads_inter_fill",    "s_ads_MRec_fill",
+                                            "s_ads_reward_fill",   "s_ads_banner_fill"};
     for (const auto* shown : {&banner, &mrec, &banner})
         expectedAds.insert(expectedAds.end(), shown->begin(), shown->end());
     EXPECT_EQ(adEvents, expectedAds);
+    EXPECT_EQ(adEventsOfB, (std::vector<std::string>{"s_ads_banner_fill_tp", "s_ads_inter_fill_tp",
+                                                     "s_ads_mrec_fill_tp", "s_ads_reward_fill_tp"}));
     // Of all these events only the ad impressions are on the attribution service's list.
     auto impression = [](const std::string& type, const std::string& unit) {
         return R"(w_ad_imp {"type":")" + type +

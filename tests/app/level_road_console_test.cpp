@@ -59,8 +59,10 @@ TEST_F(LevelRoadConsoleTest, FromTheMapThroughTheLevelsSmallGameAndTheSuccessPan
     EXPECT_TRUE(InOrder(steps[8].second, {"== SuccessPanel ==\nWell done!\n[1] Continue\n"}))
         << steps[8].second;
     // The next chat level opens; this player has not had the first guide yet, so it spotlights the
-    // level's first answer over the chat.
-    EXPECT_TRUE(InOrder(steps[9].second, {"== AnswerItem ==", "== HighlightMaskPanel =="}))
+    // level's first answer over the chat and waits for a tap on it.
+    EXPECT_TRUE(InOrder(steps[9].second,
+                        {"(the guide waits for a tap on [1] Wear your jacket buttoned up. Nobody will see it.)\n",
+                         "== AnswerItem ==\n[1] Wear your jacket", "== MainGamePanel =="}))
         << steps[9].second;
     EXPECT_EQ(steps[9].second.find("SuccessPanel"), std::string::npos);
     EXPECT_EQ(steps[9].second.find("GameCanvas"), std::string::npos) << "the game's scene is gone";

@@ -23,6 +23,7 @@
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_data.h"
 #include "game/woodblock/wood_game_scene.h"
+#include "game/woodblock/wood_main_panel.h"
 #include "game/woodblock/woodenblock_matrix_data.h"
 #include "support/chat_win_program.h"
 #include "support/console_output.h"
@@ -79,11 +80,24 @@ class WoodStart : public engine::Component {
     void OnApplicationQuit() override { Halvane::Game::GameDataMgr::S()->Save(); }
 };
 
+// The start of the lesson content: a new player's record moved on to the tutorial's lesson on the
+// HUD (the chest, then the hourglass), and the mode's scene loaded on top.
+class LessonStart : public engine::Component {
+  protected:
+    void Start() override {
+        Halvane::Game::GameDataMgr::S()->Init();
+        Halvane::Game::PlayerInfoData* record = Halvane::Game::GameDataMgr::S()->GetPlayerInfoData();
+        if (record->guidNum == 0) record->guidNum = WoodMainPanel::kHudLessonStep;
+        engine::SceneManager::LoadScene(Halvane::Game::WoodGameSceneName(), engine::LoadSceneMode::Additive);
+    }
+};
+
+template <class StartT>
 app::StartContent WoodContent() {
     return {[] {
                 Halvane::Game::RegisterWoodGameScene();
                 engine::SceneManager::RegisterScene("WoodStart", [](engine::Scene&) {
-                    engine::GameObject::Create("WoodStart")->AddComponent<WoodStart>();
+                    engine::GameObject::Create("WoodStart")->AddComponent<StartT>();
                 });
             },
             "WoodStart"};
@@ -92,7 +106,7 @@ app::StartContent WoodContent() {
 class WoodConsoleTest : public testing_support::WorldTest {
   protected:
     std::string Run(const std::string& script, const std::vector<std::string>& extra = {}) {
-        return RunFrom(WoodContent(), script, extra);
+        return RunFrom(WoodContent<WoodStart>(), script, extra);
     }
     std::string RunFrom(const app::StartContent& content, const std::string& script,
                         const std::vector<std::string>& extra = {}) {
@@ -293,6 +307,36 @@ TEST_F(WoodConsoleTest, FromTheMapsButtonARoundUsesThePropsEndsContinuesAndIsThe
     EXPECT_NE(board.find(" 0  . . . . . . . . . .\n"), std::string::npos) << board;
     EXPECT_NE(board.find("press a piece at:  2) "), std::string::npos) << board;
     EXPECT_EQ(board.find("1) "), std::string::npos) << board;
+}
+
+// The number the last guide line of the view asks to tap, or 0.
+int GuideNumber(const std::string& out) {
+    const size_t at = out.rfind("(the guide waits for a tap anywhere: [");
+    if (at == std::string::npos) return 0;
+    return std::atoi(out.c_str() + at + std::string("(the guide waits for a tap anywhere: [").size());
+}
+
+TEST_F(WoodConsoleTest, TheHudLessonWaitsForATapAnywhereAndIsPassedByItsNumber) {
+    // The chest lesson, then the hourglass lesson (their texts by key: this content loads no
+    // tables); each goes on with the number the guide line names.
+    const std::string chest = RunFrom(WoodContent<LessonStart>(), "wait 0.2\n");
+    EXPECT_TRUE(testing_support::InOrder(chest, {"Guid_TreasureChests\n"})) << chest;
+    const int first = GuideNumber(chest);
+    ASSERT_NE(first, 0) << chest;
+    const std::string toHourglass = "wait 0.2\ntap " + std::to_string(first) + "\nwait 0.2\n";
+    const std::string hourglass = RunFrom(WoodContent<LessonStart>(), toHourglass);
+    const std::string lesson = hourglass.substr(hourglass.find("> tap "));
+    EXPECT_TRUE(testing_support::InOrder(lesson, {"(the guide waits for a tap anywhere: [", "Guid_ReduceTime\n"}))
+        << hourglass;
+    const int second = GuideNumber(lesson);
+    ASSERT_NE(second, 0) << hourglass;
+
+    const std::string done =
+        RunFrom(WoodContent<LessonStart>(), toHourglass + "tap " + std::to_string(second) + "\nwait 0.5\n");
+    const std::string after = done.substr(done.rfind("> tap "));
+    EXPECT_NE(after.find("== WoodGameScene: Game =="), std::string::npos) << done;
+    EXPECT_EQ(after.find("the guide waits"), std::string::npos) << "the lesson is over";
+    EXPECT_EQ(Halvane::Game::GameDataMgr::S()->GetPlayerInfoData()->guidNum, WoodMainPanel::kHudLessonStep + 1);
 }
 
 }  // namespace

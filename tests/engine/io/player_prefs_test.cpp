@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 
 #include "engine/io/file_io.h"
+#include "support/planted_files.h"
 #include "support/world_fixture.h"
 
 using engine::PlayerPrefs;
@@ -131,4 +133,42 @@ TEST_F(WorldTest, PrefsSectionThatIsNotAnObjectIsDroppedAlone) {
     { std::ofstream(PlayerPrefs::FilePath()) << R"({"ints": [1, 2], "strings": {"name": "Ann"}})"; }
     EXPECT_EQ(PlayerPrefs::GetString("name"), "Ann");
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "holds no \"ints\" object"));
+}
+
+// What is no preferences file of ours (a FIFO, a file larger than preferences may be) is refused
+// unread with one error line and moved aside, so that the next save writes a real file.
+TEST_F(WorldTest, RefusedPrefsFileIsMovedAsideAndTheNextSaveWritesAFile) {
+    const std::string path = PlayerPrefs::FilePath();
+    for (const char* kind : {"fifo", "large"}) {
+        SCOPED_TRACE(kind);
+        PlayerPrefs::Unload();
+        log().Clear();
+        std::filesystem::remove(path + ".bad");
+        std::optional<testing_support::PlantedFifo> fifo;
+        if (std::string(kind) == "fifo")
+            fifo.emplace(path);
+        else
+            testing_support::PlantSparseFile(path, 64u << 20);
+        EXPECT_EQ(PlayerPrefs::GetInt("a", 5), 5);
+        auto errors = log().Messages(engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("The preferences file " + path + " is refused (", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find("moved it to " + path + ".bad"), std::string::npos) << errors[0];
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+        PlayerPrefs::SetInt("a", 1);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        PlayerPrefs::Unload();
+        EXPECT_EQ(PlayerPrefs::GetInt("a", 5), 1);
+        std::filesystem::remove(path);
+    }
+}
+
+TEST_F(WorldTest, LoadingThePrefsRemovesTemporariesThatInterruptedSavesLeft) {
+    PlayerPrefs::SetInt("a", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Unload();
+    const std::string stale = PlayerPrefs::FilePath() + ".tmp.99999.4";
+    std::ofstream(stale) << "{\"ints\": {\"a\"";
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 3);
+    EXPECT_FALSE(std::filesystem::exists(stale));
 }

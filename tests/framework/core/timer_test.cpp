@@ -1,5 +1,6 @@
 #include "framework/core/timer.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,31 @@ TEST_F(TimerTest, ACancelledTimerNeverFiresAndItsIdStaysKnownUntilItIsDiscarded)
     EXPECT_TRUE(log().Messages().empty()) << "cancelling an unknown id logs nothing";
 }
 
+TEST_F(TimerTest, ADelayThatIsNotFiniteIsRefusedAndHoldsBackNoOtherTimer) {
+    struct Clock {
+        const char* name;
+        int (Timer::*post)(const Velorn::Run<int>&, float, int);
+    };
+    const Clock clocks[] = {{"scaled", &Timer::Post2Scale},
+                            {"unscaled", &Timer::Post2Really},
+                            {"real time", &Timer::Post2UnStop}};
+    const float delays[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    for (const auto& [clock, post] : clocks) {
+        for (float delay : delays) {
+            SCOPED_TRACE(std::string(clock) + " " + std::to_string(delay));
+            fired.clear();
+            log().Clear();
+            EXPECT_EQ((T()->*post)(Record("bad"), delay, -1), -1);
+            EXPECT_TRUE(log().Contains(LogType::Error, "Timer refuses the delay"));
+            (T()->*post)(Record("later"), 0.5f, 1);
+            Step(0.3f);
+            Step(0.3f);
+            EXPECT_EQ(fired, (std::vector<std::string>{"later:1"}));
+        }
+    }
+}
+
 TEST_F(TimerTest, TimerHelperCancelsWhatItCollected) {
     Velorn::TimerHelper helper;
     helper.Add(T()->Post2Scale(Record("a"), 1.0f));
@@ -253,6 +279,19 @@ TEST_F(TimerTest, TheDateCheckSendsOneDateUpdateAtItsFirstFiringAfterMidnight) {
     EXPECT_EQ(updates, 1);
     StepSeconds(180.0f, 0.5f);
     EXPECT_EQ(updates, 1) << "at most one per new day";
+}
+
+TEST_F(TimerTest, TheDateCheckNoticesAClockSetBackByAWholeYear) {
+    engine::WallClock::UseVirtualClock(engine::DateTime(2026, 6, 15, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+    int updates = 0;
+    Velorn::EventSystem::S()->Register(Velorn::EngineEventID::OnDateUpdate,
+                                       Velorn::OnEvent([&](int, const ObjectArray&) { ++updates; }));
+    T();
+    StepSeconds(30.0f, 0.5f);
+    engine::WallClock::UseVirtualClock(
+        engine::DateTime(2025, 6, 15, 12, 0, 30, 0, engine::DateTimeKind::Utc));
+    StepSeconds(31.0f, 0.5f);
+    EXPECT_EQ(updates, 1) << "the same day of another year";
 }
 
 TEST_F(TimerTest, AThrowingDateListenerDoesNotStopTheDateCheck) {

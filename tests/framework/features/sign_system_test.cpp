@@ -1,5 +1,7 @@
 #include "framework/features/sign_system.h"
 
+#include <limits>
+
 #include "engine/core/date_time.h"
 #include "engine/io/player_prefs.h"
 #include "framework/core/engine_event_id.h"
@@ -48,6 +50,10 @@ TEST_F(SignSystemTest, TheStoredRecordDecidesWhatIsSignableToday) {
         {"written by another region", 2, "14.06.2026", 0, -1},
         {"not a date", 2, "yesterday", 0, -1},
         {"the invariant form of earlier versions", 3, "06/14/2026", 4, 3},
+        {"yesterday at the top of int", std::numeric_limits<int>::max(), "2026-06-14", 0, -1},
+        {"yesterday at a negative index", -5, "2026-06-14", 0, -1},
+        {"today at a negative index", -5, "2026-06-15", -1, -1},
+        {"yesterday at an index past the cycle", 9, "2026-06-14", 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,6 +65,9 @@ TEST_F(SignSystemTest, TheStoredRecordDecidesWhatIsSignableToday) {
         EXPECT_EQ(state.isSignAble(), c.signable >= 0);
         EXPECT_EQ(state.lastSignIndex(), c.last);
         EXPECT_EQ(state.maxSignIndex(), 6);
+        const bool damaged = c.index && (*c.index < -1 || *c.index > 6);
+        EXPECT_EQ(log().Contains(engine::LogType::Warning, "The stored sign-in index"), damaged);
+        log().Clear();
     }
 }
 

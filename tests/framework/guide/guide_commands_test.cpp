@@ -11,6 +11,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "framework/core/engine_event_id.h"
 #include "framework/core/event_system.h"
+#include "framework/core/timer.h"
 #include "framework/guide/button_hack_command.h"
 #include "framework/guide/event_pause_command.h"
 #include "framework/guide/guide_enum_registry.h"
@@ -159,6 +160,23 @@ TEST_F(GuideCommandsTest, ADelayWaitsItsFullTimeAgainAfterAForcedStop) {
     StepSeconds(0.15f);
     EXPECT_TRUE(Journaled(kStepFinished));
 }
+
+class RefusedDelay : public GuideCommandsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedDelay, IsLoggedAndLeavesTheDefaultAndEveryLaterTimerRuns) {
+    const std::string text = GetParam();
+    RunOneStep("DelayCommand:" + text);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "DelayCommand refuses the delay '" + text + "'"));
+    bool later = false;
+    Timer::S()->Post2Scale(Velorn::Run<int>([&](int) { later = true; }), 0.5f);
+    StepFrames(2);
+    EXPECT_TRUE(Journaled(kStepFinished)) << "a delay of 0, the default";
+    StepSeconds(0.6f);
+    EXPECT_TRUE(later);
+}
+
+INSTANTIATE_TEST_SUITE_P(NotFiniteOrNegative, RefusedDelay,
+                         testing::Values("NaN", "Infinity", "-Infinity", "-1", "-0.5"));
 
 TEST_F(GuideCommandsTest, AHighlightLiftsItsNodeAboveTheMaskAndRestoresAnOwnCanvas) {
     engine::GameObject* dialog = MenuNode("Dialog");

@@ -4,9 +4,11 @@
 #include <fstream>
 
 #include "engine/io/application.h"
+#include "engine/io/file_io.h"
 #include "framework/resources/file_path.h"
 #include "framework/resources/path_helper.h"
 #include "shipped_folder.h"
+#include "support/planted_files.h"
 
 using Velorn::FileMgr;
 using Velorn::FilePath;
@@ -177,4 +179,50 @@ TEST(PathHelperText, SafeRelativePaths) {
         EXPECT_TRUE(PathHelper::IsSafeRelativePath(ok)) << ok;
     for (std::string bad : {"", "/a", "\\a", "..", "a/..", "a/../b", "a\\..\\b", "http://x", "C:a"})
         EXPECT_FALSE(PathHelper::IsSafeRelativePath(bad)) << bad;
+}
+
+// Files where the persistent sub-folders belong would stop every read and write below them: each is
+// moved aside, as damaged files are, and the folder is made in its place.
+TEST_F(FileMgrTest, FilesStandingWhereThePersistentFoldersBelongAreMovedAside) {
+    for (const char* name : {"Res", "Download", "cache"})
+        WriteFile(dataDir() + "/" + name, name);
+    EXPECT_EQ(FilePath::persistentDataPath4Res(), dataDir() + "/Res/");
+    EXPECT_EQ(FilePath::persistentDownloadCachePath(), dataDir() + "/Download/");
+    EXPECT_EQ(FilePath::GetPersistentPath("/cache/"), dataDir() + "//cache/");
+    for (const std::string name : {"Res", "Download", "cache"}) {
+        SCOPED_TRACE(name);
+        const std::string folder = dataDir() + "/" + name;
+        EXPECT_TRUE(std::filesystem::is_directory(folder));
+        EXPECT_EQ(Text(engine::FileIo::ReadAll(folder + ".bad")), name);
+        EXPECT_EQ(log().Count("A file stood where the folder " + folder + " belongs; moved it to " + folder +
+                              ".bad"),
+                  1u);
+    }
+    Download("config/const.txt", "downloaded");
+    EXPECT_EQ(Text(FileMgr::S()->ReadSync("config/const.txt")), "downloaded");
+}
+
+// A downloaded copy that is refused unread is moved out of the way with one error line, and the
+// shipped file stands in for it.
+TEST_F(FileMgrTest, ARefusedDownloadedCopyIsMovedAsideAndTheShippedFileRead) {
+    Ship("config/levels.txt", "shipped");
+    // As the search forms it: the search folder, "/" and the relative path.
+    const std::string downloaded = dataDir() + "/Res//config/levels.txt";
+    testing_support::PlantSparseFile(downloaded, engine::FileLimits::kTable.maxBytes + 1);
+    EXPECT_EQ(Text(FileMgr::S()->ReadSync("config/levels.txt")), "shipped");
+    auto errors = log().Messages(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Cannot read the downloaded file " + downloaded +
+                             ": 67108865 bytes, more than the " +
+                             "67108864 bytes a table file may have; moved it to " + downloaded + ".bad");
+    EXPECT_FALSE(std::filesystem::exists(downloaded));
+    EXPECT_EQ(Text(FileMgr::S()->ReadSync("config/levels.txt")), "shipped");
+}
+
+TEST_F(FileMgrTest, ReadingADownloadedCopyRemovesTheTemporariesItsDownloadsLeft) {
+    Download("config/const.txt", "downloaded");
+    const std::string stale = dataDir() + "/Res/config/const.txt.tmp.99999.3";
+    WriteFile(stale, "down");
+    EXPECT_EQ(Text(FileMgr::S()->ReadSync("config/const.txt")), "downloaded");
+    EXPECT_FALSE(std::filesystem::exists(stale));
 }

@@ -21,11 +21,12 @@ using testing_support::StepUntil;
 
 namespace {
 
-// nginx serves files from its root; below /slow/ at 1 MiB a second, below /paced/ at 8 MiB a
-// second, below /norange/ always whole (it ignores byte ranges), and /sleep answers after 30
-// seconds.
+// nginx serves files from its root; below /slow/ at 1 MiB a second (below /noetag/ too, without
+// entity tags), below /paced/ at 8 MiB a second, below /norange/ always whole (it ignores byte
+// ranges), and /sleep answers after 30 seconds.
 constexpr const char* kLocations =
     "    location /slow/ { limit_rate 1m; }\n"
+    "    location /noetag/ { limit_rate 1m; etag off; }\n"
     "    location /paced/ { limit_rate 8m; }\n"
     "    location /norange/ { max_ranges 0; }\n"
     "    location /sleep { echo_sleep 30; echo late; }\n";
@@ -208,23 +209,46 @@ TEST_F(HttpDownloaderTest, TheResumeStartsAtTheLastStoredByte) {
     }
 }
 
-// A server that sends the whole file to a range request: the temporary file starts over instead
-// of getting the whole file appended to what it held.
-TEST_F(HttpDownloaderTest, AWholeFileAnswerToARangeRequestStartsTheFileOver) {
-    std::string source = RandomBytes(30000, 4);
-    nginx.Put("norange/whole.bin", source);
-    std::string target = Target("whole.bin");
-    Write(target + ".temp", RandomBytes(5000, 99));
-    Journal journal;
-    ASSERT_TRUE(Add("/norange/whole.bin", target, journal));
-    ASSERT_TRUE(Settle(journal));
-    EXPECT_EQ(journal.error, "");
-    EXPECT_EQ(LastRequest(), "GET /norange/whole.bin HTTP/1.1 \"bytes=4999-\" 200 30000");
-    EXPECT_EQ(journal.finishedLength, 30000);
-    EXPECT_EQ(journal.finishedBytes, 30000);
-    EXPECT_EQ(fs::file_size(target), 30000u);
-    EXPECT_EQ(Sha(target), EncryptUtil::Sha256(source));
-    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "ignored the range request"));
+// A kept copy the server's answer cannot continue starts over instead of getting the answer
+// appended to what it held: a server that sends the whole file to a range request, and a copy
+// longer than the server's file, which no range can ever continue (416).
+TEST_F(HttpDownloaderTest, AKeptCopyTheServerCannotContinueStartsOver) {
+    struct Case {
+        const char* path;
+        size_t size, kept;
+        std::vector<std::string> requests;
+        const char* warning;
+    } cases[] = {
+        {"/norange/whole.bin", 30000, 5000, {"\"bytes=4999-\" 200 30000"}, "ignored the range request"},
+        {"/files/short.bin",
+         20000,
+         30000,
+         {"\"bytes=29999-\" 416 ", "\"-\" 200 20000"},
+         "longer than the file on the server"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string source = RandomBytes(c.size, 4);
+        nginx.Put(std::string(c.path).substr(1), source);
+        std::string target = Target(fs::path(c.path).filename());
+        Write(target + ".temp", RandomBytes(c.kept, 99));
+        size_t before = nginx.AccessLog().size();
+        Journal journal;
+        ASSERT_TRUE(Add(c.path, target, journal));
+        ASSERT_TRUE(Settle(journal));
+        EXPECT_EQ(journal.error, "");
+        auto lines = nginx.AccessLog();
+        ASSERT_EQ(lines.size(), before + c.requests.size());
+        for (size_t i = 0; i < c.requests.size(); ++i)
+            EXPECT_EQ(lines[before + i].rfind("GET " + std::string(c.path) + " HTTP/1.1 " + c.requests[i], 0),
+                      0u)
+                << lines[before + i];
+        EXPECT_EQ(journal.finishedLength, static_cast<int>(c.size));
+        EXPECT_EQ(journal.finishedBytes, static_cast<int>(c.size));
+        EXPECT_EQ(fs::file_size(target), c.size);
+        EXPECT_EQ(Sha(target), EncryptUtil::Sha256(source));
+        EXPECT_TRUE(log().Contains(engine::LogType::Warning, c.warning));
+    }
 }
 
 TEST_F(HttpDownloaderTest, ANotFoundAnswerReportsTheServersDescription) {
@@ -375,4 +399,52 @@ TEST_F(HttpDownloaderTest, TheManagersEndStopsTheDownloadAndKeepsTheTemporaryFil
     EXPECT_EQ(journal.calls.size(), calls);
     EXPECT_TRUE(fs::exists(target + ".temp"));
     EXPECT_FALSE(fs::exists(target));
+}
+
+// The file on the server changed between the cut-off and the resume: the kept part belongs to the
+// old file. With an entity tag the server answers the resume with the whole new file; with only a
+// date that still matches, the rest it sends has another total, which the downloader checks. Either
+// way the result is the new file, never a mix of the two.
+TEST_F(HttpDownloaderTest, AFileThatChangedOnTheServerStartsOverInsteadOfMixingTwoFiles) {
+    struct Case {
+        const char* location;
+        size_t newSize;
+        bool sameDate;
+    } cases[] = {{"/slow/", 2 << 20, false}, {"/noetag/", (2 << 20) + 1000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        ASSERT_TRUE(nginx.Start(kLocations)) << nginx.ErrorLog();
+        const std::string name = std::string(c.location).substr(1) + "changing.bin";
+        const std::string served = nginx.root() + "/" + name;
+        nginx.Put(name, RandomBytes(2 << 20, 11));
+        const std::string target = Target(std::string(c.location).substr(1, 4) + "-changing.bin");
+        Journal first;
+        ASSERT_TRUE(Add("/" + name, target, first));
+        ASSERT_TRUE(StepUntil([&] {
+            std::error_code ec;
+            return fs::file_size(target + ".temp", ec) >= (512u << 10) && !ec;
+        }));
+        nginx.Stop();
+        ASSERT_TRUE(Settle(first));
+        ASSERT_FALSE(first.error.empty());
+
+        const fs::file_time_type oldDate = fs::last_write_time(served);
+        const std::string changed = RandomBytes(c.newSize, 12);
+        nginx.Put(name, changed);
+        fs::last_write_time(served, c.sameDate ? oldDate : oldDate + std::chrono::hours(1));
+        ASSERT_TRUE(nginx.Start(kLocations)) << nginx.ErrorLog();
+        Journal second;
+        ASSERT_TRUE(Add("/" + name, target, second));
+        ASSERT_TRUE(Settle(second, 30));
+        EXPECT_EQ(second.error, "");
+        EXPECT_EQ(second.finishedLength, static_cast<int>(c.newSize));
+        EXPECT_EQ(Sha(target), EncryptUtil::Sha256(changed));
+        EXPECT_FALSE(fs::exists(target + ".temp"));
+        EXPECT_FALSE(fs::exists(target + ".temp.validator"));
+        auto lines = nginx.AccessLog();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(lines.back().ends_with(" 200 " + std::to_string(c.newSize))) << lines.back();
+        EXPECT_TRUE(log().Contains(engine::LogType::Warning, "the download starts over"));
+        log().Clear();
+    }
 }

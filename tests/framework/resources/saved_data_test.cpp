@@ -10,6 +10,7 @@
 #include "framework/resources/data_class_handler.h"
 #include "framework/resources/encrypt_util.h"
 #include "framework/resources/serialize_helper.h"
+#include "support/planted_files.h"
 #include "support/required_tools.h"
 #include "support/shell.h"
 #include "support/world_fixture.h"
@@ -293,13 +294,75 @@ TEST_F(SavedDataTest, DamagedFilesOfEveryKindAreKeptAsSeparateBackups) {
     EXPECT_EQ(FileText(path + ".bad.3"), damaged[2]);
 }
 
-TEST_F(SavedDataTest, EmptyFileGivesANewObjectWithoutAnError) {
-    Write(Handler::dataFilePath(), "");
+// A saved file that holds nothing, or that is refused unread (no regular file, or larger than a
+// record may be), is no record: one error line names it, it is kept aside, and the new record the
+// game goes on with is saved in its place.
+TEST_F(SavedDataTest, EmptyOrRefusedFileIsReportedKeptAsideAndReplacedByANewObject) {
+    const std::string path = Handler::dataFilePath();
+    struct Case {
+        const char* what;
+        const char* said;
+    } cases[] = {
+        {"empty", "is empty"},
+        {"byte-order mark only", "is empty"},
+        {"fifo", "is refused (not a regular file but a FIFO)"},
+        {"large", "is refused (67108864 bytes, more than the 33554432 bytes a saved record may have)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NextRun();
+        log().Clear();
+        std::filesystem::remove(path + ".bad");
+        std::optional<testing_support::PlantedFifo> fifo;
+        const std::string what = c.what;
+        if (what == "fifo")
+            fifo.emplace(path);
+        else if (what == "large")
+            testing_support::PlantSparseFile(path, 64u << 20);
+        else
+            Write(path, what == "empty" ? "" : "\xEF\xBB\xBF");
+        Handler::Load();
+        EXPECT_EQ(Handler::data()->level, 1);
+        EXPECT_TRUE(Handler::data()->GetIsDataDirty());
+        EXPECT_EQ(log().Messages(engine::LogType::Error),
+                  std::vector<std::string>{"The save file " + path + " " + c.said + "; kept it as " + path +
+                                           ".bad"});
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".bad")));
+        Handler::Save(false);
+        NextRun();
+        Handler::Load();
+        EXPECT_FALSE(Handler::data()->GetIsDataDirty()) << "the new record was saved and read back";
+        std::filesystem::remove(path);
+    }
+}
+
+TEST_F(SavedDataTest, LoadingRemovesTheTemporariesThatInterruptedSavesLeft) {
+    std::string saved = SavedRecord(4);
+    const std::string path = Handler::dataFilePath();
+    Write(path + ".tmp.99999.0", saved.substr(0, saved.size() / 2));
+    Write(path + ".tmp.1.17", "");
     Handler::Load();
-    EXPECT_EQ(Handler::data()->level, 1);
-    EXPECT_TRUE(log().Messages(engine::LogType::Exception).empty());
-    EXPECT_TRUE(log().Messages(engine::LogType::Error).empty());
-    EXPECT_FALSE(engine::FileIo::Exists(Handler::dataFilePath() + ".bad"));
+    EXPECT_EQ(Handler::data()->level, 4);
+    std::vector<std::string> left;
+    for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+        left.push_back(e.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{std::filesystem::path(path).filename()});
+}
+
+// A file where the saved-data folder belongs is moved aside as a damaged file is; the record is
+// then saved in the folder made in its place.
+TEST_F(SavedDataTest, AFileInPlaceOfTheSavedDataFolderIsMovedAsideAndTheRecordSaved) {
+    const std::string folder = dataDir() + "/cache";
+    Write(folder, "not a folder");
+    Handler::Load();
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "A file stood where the folder " + folder +
+                                                           " belongs; moved it to " + folder + ".bad"));
+    EXPECT_EQ(FileText(folder + ".bad"), "not a folder");
+    Handler::data()->level = 3;
+    Handler::Save(false);
+    NextRun();
+    Handler::Load();
+    EXPECT_EQ(Handler::data()->level, 3);
 }
 
 TEST_F(SavedDataTest, FailingHookOnTheReadObjectGivesANewObject) {

@@ -330,3 +330,23 @@ TEST_F(ZipMgrTest, CleanStopsRunningExtractionsWithoutTheirCallbacks) {
     EXPECT_TRUE(journal.errors.empty());
     EXPECT_TRUE(journal.progress.empty());
 }
+
+// Every entry is written under a temporary name of its own: none is taken for another entry or a
+// file already in the folder, and the longest names a folder allows extract as well.
+TEST_F(ZipMgrTest, EntriesExtractBesideLookAlikeNamesAndAtTheLongestNameAllowed) {
+    const std::string longName(250, 'n');
+    Put("x.unzipping", "entry x.unzipping");
+    Put("x", "entry x");
+    Put("y", "entry y");
+    Put(longName, "long");
+    std::string data = Read(Zip("names.zip", "x.unzipping x y " + longName));
+    fs::create_directories(out);
+    std::ofstream(out + "/y.unzipping") << "the user's own";
+    EXPECT_TRUE(ZipMgr::UnZipData(data, out));
+    EXPECT_FALSE(log().Contains(engine::LogType::Error, "Unzip Data error"));
+    EXPECT_EQ(Files(out), (std::vector<std::string>{longName, "x", "x.unzipping", "y", "y.unzipping"}));
+    EXPECT_EQ(Read(out + "/x.unzipping"), "entry x.unzipping");
+    EXPECT_EQ(Read(out + "/x"), "entry x");
+    EXPECT_EQ(Read(out + "/y.unzipping"), "the user's own");
+    EXPECT_EQ(Read(out + "/" + longName), "long");
+}

@@ -10,6 +10,15 @@ namespace {
 
 class MalformedTableTest : public TableTest {};
 
+// A table the game cannot do without, of the demo table's rows.
+class TDNeededTable : public Velorn::TDTable<TDNeededTable, TDDemo, int> {
+  public:
+    static constexpr std::string_view TableName = "needed";
+    static constexpr Velorn::MissLog Miss = Velorn::MissLog::Warning;
+    static constexpr bool RowsRequired = true;
+    static int KeyOf(const TDDemo& row) { return row.id(); }
+};
+
 // A broken table file read through the loader: the error lines it gives, and what stays in the table.
 TEST_F(MalformedTableTest, BrokenFilesGiveTheirErrorLinesAndAnEmptyOrPartialTable) {
     const std::string h = kDemoHeader;
@@ -93,3 +102,38 @@ TEST_F(MalformedTableTest, InvalidBytesAreReplacedNotPassedOn) {
 }
 
 }  // namespace
+
+// A file that gives a table the game needs no rows is damage: one error line names the file, and
+// the read does not pass for a success. A table that may be empty reads such a file as before.
+TEST_F(MalformedTableTest, AFileWithoutRowsFailsTheReadOfATableTheGameNeeds) {
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"empty file", ""},
+        {"only a byte-order mark", "\xEF\xBB\xBF"},
+        {"header lines only", kDemoHeader},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log().Clear();
+        WriteTable("needed", c.text);
+        WriteTable("demo", c.text);
+        std::vector<TDTableMetaData> list{TDNeededTable::metaData(), TDDemoTable::metaData()};
+        auto work = TableMgr::CreateTableReadJobs(&list, nullptr);
+        work->Start();
+        work->Wait();
+        EXPECT_FALSE(work->InstallTables());
+        EXPECT_EQ(log().Messages(engine::LogType::Error),
+                  std::vector<std::string>{"The table file config/needed.txt holds no rows"});
+        EXPECT_EQ(log().Count("Parse Success"), 1u) << "the demo table's alone";
+        EXPECT_EQ(TDNeededTable::count(), 0);
+    }
+    WriteTable("needed", std::string(kDemoHeader) + "1\ta\t1\t1\n");
+    std::vector<TDTableMetaData> list{TDNeededTable::metaData()};
+    auto work = TableMgr::CreateTableReadJobs(&list, nullptr);
+    work->Start();
+    work->Wait();
+    EXPECT_TRUE(work->InstallTables());
+    EXPECT_EQ(TDNeededTable::count(), 1);
+}

@@ -192,7 +192,7 @@ std::vector<LevelRow> AnswersOfStory(const std::vector<LevelRow>& table, int sto
         for (const LevelRow& answer : ChatScript::SplitAnswerID(message->jumpto(), script)) {
             if (visited.insert(answer->paragraphID()).second) answers.push_back(answer);
             if (ChatScript::JudgeIsContinue(answer->jumpto()))
-                messages.push_back(ChatScript::NextMessage(answer->jumpto(), script));
+                messages.push_back(ChatScript::NextMessage(*answer, script));
         }
     }
     return answers;

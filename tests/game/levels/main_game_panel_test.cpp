@@ -376,9 +376,12 @@ TEST_F(MainGamePanelTest, ALevelWithoutAScriptShowsNothingAndStillOpensAndReplay
     struct Case {
         const char* what;
         Rows rows;
+        bool titled;
     };
-    const Case cases[] = {{"no rows", {}},
-                          {"only its title row", {{"100", "1", "head_player", "", "Alone", "", "", ""}}}};
+    // The levels table holds rows, but none (or only the title) of the level played.
+    const Case cases[] = {
+        {"no rows of its own", Story(2), false},
+        {"only its title row", {{"100", "1", "head_player", "", "Alone", "", "", ""}}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         events.clear();
@@ -387,7 +390,7 @@ TEST_F(MainGamePanelTest, ALevelWithoutAScriptShowsNothingAndStillOpensAndReplay
         ASSERT_NE(chat, nullptr);
         EXPECT_THAT(Bubbles(), IsEmpty());
         EXPECT_THAT(Answers(), IsEmpty());
-        EXPECT_EQ(Sent("gt_start_play").size(), c.rows.empty() ? 0u : 1u);
+        EXPECT_EQ(Sent("gt_start_play").size(), c.titled ? 1u : 0u);
         EXPECT_EQ(Sent("game_start").size(), 1u);
         EXPECT_FLOAT_EQ(ChatHeight(), 30);
         chat->m_AgainBtn->Press();

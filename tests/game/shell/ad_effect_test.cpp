@@ -74,22 +74,55 @@ TEST_F(AdEffectTest, ExtendingAddsToWhatIsLeft) {
     EXPECT_FALSE(effect->GetIsShowAd());
 }
 
-TEST_F(AdEffectTest, ExtendingNeverLeavesMoreThanTheLimitNorEverShortens) {
-    auto effect = std::make_shared<TenSecondEffect>();
-    for (int i = 0; i < 20; ++i)
-        effect->Handle({});
-    EXPECT_EQ(effect->leftTime(), 120);
+// A lasting effect of a chosen length an ad.
+class EffectOf : public PersistentlyAdEffectHandler {
+  public:
+    explicit EffectOf(int perAd) : PersistentlyAdEffectHandler(AdType::SummonPowerUp) {
+        m_PerAddTime = perAd;
+    }
+};
 
-    // Half an hour an ad, more than the limit: another ad refills it, never cuts it.
+TEST_F(AdEffectTest, AnotherAdExtendsTheTotalUpToTheLimitAndNeverShortensIt) {
+    struct Case {
+        const char* name;
+        int perAd;
+        int adsAtStart;
+        int secondsRun;  // before one more ad
+        int total;
+        int left;
+    };
+    const Case cases[] = {
+        {"a second ad doubles a short effect", 10, 1, 0, 20, 20},
+        {"an ad adds to a total that has partly run", 10, 3, 25, 40, 15},
+        {"the total stops at the limit", 10, 12, 0, 120, 120},
+        {"seconds that have run count against the limit", 10, 12, 100, 120, 20},
+        {"an ad shorter than the limit grows the total only to it", 100, 1, 0, 120, 120},
+        {"an ad longer than the limit keeps its own length", 1800, 1, 0, 1800, 1800},
+        {"which another ad never cuts", 1800, 1, 500, 1800, 1300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto effect = std::make_shared<EffectOf>(c.perAd);
+        for (int i = 0; i < c.adsAtStart; ++i)
+            effect->Handle({});
+        Tick(c.secondsRun);
+        effect->Handle({});
+        EXPECT_EQ(effect->adEffectTime(), c.total);
+        EXPECT_EQ(effect->leftTime(), c.left);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(effect->totalTimeKey()), c.total);
+        Tick(c.left - 1);
+        EXPECT_TRUE(effect->GetIsShowAd());
+        Tick(1);
+        EXPECT_FALSE(effect->GetIsShowAd()) << "it ends when its total has run";
+    }
+}
+
+TEST_F(AdEffectTest, DoubleIncomeIsOnWhileItsEffectRuns) {
     auto income = std::make_shared<DoubleIncomeAdHandler>();
     income->Handle({});
     EXPECT_TRUE(AdEffectParams::isInDoubleIncomeAdEnhance);
     EXPECT_EQ(income->leftTime(), 1800);
-    Tick(100);
-    income->Handle({});
-    EXPECT_EQ(income->leftTime(), 1800);
-    EXPECT_EQ(income->adEffectTime(), 1900);
-    Tick(1900);
+    Tick(1800);
     EXPECT_FALSE(AdEffectParams::isInDoubleIncomeAdEnhance);
 }
 

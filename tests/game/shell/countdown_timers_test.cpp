@@ -65,6 +65,54 @@ TEST_F(CountdownTimersTest, ATimerThatGoesAwayWhileRunningIsNeverCalledAgain) {
     EXPECT_EQ(ticks, 1);
 }
 
+TEST_F(CountdownTimersTest, ACustomTimerStartedOrResumedWhileRunningKeepsOneCountdown) {
+    struct Case {
+        const char* name;
+        void (CustomTimer::*again)();
+    };
+    for (const Case& c :
+         {Case{"start", &CustomTimer::StartTimer}, Case{"resume", &CustomTimer::ResumeTimer}}) {
+        SCOPED_TRACE(c.name);
+        int ticks = 0;
+        {
+            CustomTimer timer(100, 1);
+            timer.timerTickAction = [&](float) { ++ticks; };
+            timer.StartTimer();
+            StepSeconds(0.5f);
+            (timer.*c.again)();
+            StepSeconds(3.2f);
+            EXPECT_EQ(ticks, 3) << "one step a second";
+            timer.PauseTimer();
+            StepSeconds(3);
+            EXPECT_EQ(ticks, 3) << "the pause stops the countdown";
+            timer.ResumeTimer();
+            timer.ResumeTimer();
+        }
+        // Gone while running: nothing may call into it any more.
+        StepSeconds(3);
+        EXPECT_EQ(ticks, 3);
+    }
+}
+
+TEST_F(CountdownTimersTest, TheRefillingCounterStartedTwiceCountsDownOnceASecond) {
+    int ticks = 0;
+    {
+        GameDateCountTimer timer(3, 600);
+        timer.ticktockAction = [&](int) { ++ticks; };
+        timer.StartTimer();
+        timer.StartTimer();
+        StepSeconds(3.2f);
+        EXPECT_EQ(ticks, 3);
+        timer.OnDisable();
+        StepSeconds(3);
+        EXPECT_EQ(ticks, 3) << "disabling stops the countdown";
+        timer.StartTimer();
+        timer.StartTimer();
+    }
+    StepSeconds(3);
+    EXPECT_EQ(ticks, 3);
+}
+
 TEST_F(CountdownTimersTest, TheRefillingCounterCreditsTheIntervalsThatPassedWhileClosed) {
     engine::PlayerPrefs::SetInt("curcount", 1);
     engine::PlayerPrefs::SetString("savetime", StoredDateText(engine::WallClock::Now().AddSeconds(-1500)));

@@ -82,6 +82,10 @@ TEST_F(RecordKillTest, EveryFileLeftByAKilledWriterLoadsAsAWholeRecord) {
         PlayerInfoData* record = GameDataMgr::S()->GetPlayerInfoData();
         ASSERT_NE(record, nullptr);
         EXPECT_FALSE(log().Contains("Damaged save file"));
+        // The temporary file of the write the kill cut short went with the load.
+        for (const auto& entry : std::filesystem::directory_iterator(
+                 std::filesystem::path(GameDataHandler::s_path()).parent_path()))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
         int n = record->tipCount;
         EXPECT_GE(n, lastGeneration);
         if (n > 5) {

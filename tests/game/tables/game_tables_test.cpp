@@ -142,6 +142,20 @@ TEST_F(GameTablesTest, ALevelTextThatDoesNotReadChangesNeitherTheRowsNorTheKeptT
     EXPECT_EQ(TDLevelsTable::GetData(100)->keyword(), "Kept");
 }
 
+// A text of the header lines alone would leave the game without a single level.
+TEST_F(GameTablesTest, ALevelTextWithoutRowsChangesNeitherTheRowsNorTheKeptText) {
+    std::string kept = Levels({{"100", "1", "", "", "Kept", "", "", ""}});
+    TDLevelsTable::Parse(Levels({{"100", "1", "", "", "Local", "", "", ""}}));
+    std::optional<std::string> saved = kept;
+    TDLevelsTable::ApplyKeptLevelText(saved, Levels({}));
+    EXPECT_EQ(saved, kept);
+    EXPECT_EQ(TDLevelsTable::GetData(100)->keyword(), "Kept");
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "Levels text does not read, the levels stay as they were: "
+                               "the table file holds no rows"));
+    EXPECT_THROW(TDLevelsTable::Parse(Levels({})), Velorn::TableWithoutRowsException);
+}
+
 TEST_F(GameTablesTest, ConstTypeNamesTheNineteenKeys) {
     EXPECT_EQ(EnumMembers(ConstType{}).size(), 19u);
     EXPECT_EQ(EnumName(ConstType::SOUND_BUTTONCLICK), "SOUND_BUTTONCLICK");

@@ -40,6 +40,8 @@ class ChatStoryCheckTest : public TableTest {
         (*row)[column] = value;
     }
     static std::vector<LevelRow> Read(const Rows& rows) {
+        // The levels table refuses a file without rows; no rows read as none.
+        if (rows.empty()) return {};
         Rows lines{{"ID", "L", "I", "N", "K", "T", "P", "J"},
                    {"int", "int", "string", "string", "string", "string", "string", "string"},
                    {"ParagraphID", "LevelID", "Icon", "Name", "Keyword", "Talk", "Picturename", "Jumpto"}};
