@@ -1,10 +1,11 @@
 // A list view scrolled through at a fling's speed, at 1,000 and at 100,000 items, against two other
-// scroll views of the same content size and scroll in the same world and run: the floor, which
-// holds only the cells of the visible window as fixed children (never rendered again), and the
-// list drawn without cell reuse, every item a cell of its own, which is what reuse saves. Each
-// iteration plays a stretch of frames of each (the idle ones deactivated, outside the timing), so
-// that the machine's drift falls on all alike. The counters give each one's cost per frame and how
-// many items the list rendered per frame.
+// scroll views of the same content size and scroll in the same run: the floor, which holds only
+// the cells of the visible window as fixed children (never rendered again), and the list drawn
+// without cell reuse, every item a cell of its own, which is what reuse saves. The list and the
+// floor share a world and take turns, a stretch of frames each (the idle one deactivated, outside
+// the timing), so that the machine's drift falls on both alike; the list without reuse has a world
+// of its own, whose many objects would weigh on the others' frames. The counters give each one's
+// cost per frame and how many items the list rendered per frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -106,11 +107,12 @@ void AddFixedCell(Side& side, Vector2 position, int index) {
     SetLabel(cell.root(), index);
 }
 
-// The three scroll views of one item count, in the one world all counts share.
+// The scroll views of one item count: the list and the floor, or the list drawn without reuse.
+// Each is a world of its own, so that the objects of one do not weigh on the frames of the other.
 struct Scene {
     Side list, everyItem, fixed;
 
-    Scene(GameObject* canvas, int items) {
+    Scene(GameObject* canvas, int items, bool withEveryItem) {
         const float contentHeight = static_cast<float>(items) * kItemSize.y;
         list.view = MakeScrollView("List", canvas);
         list.view->SetActive(true);
@@ -124,35 +126,39 @@ struct Scene {
         list.content = view->content.get();
         list.contentHeight = contentHeight;
 
-        // The floor: the cells the list shows at the top, placed once.
-        fixed = FixedCells("Fixed", canvas, contentHeight);
-        for (const Velorn::CellHandler& cell : view->cellHandlers())
-            AddFixedCell(fixed, cell.root()->anchoredPosition(), cell.dataIndex());
-        // Without reuse: every item a cell, placed once where the list would show it.
-        everyItem = FixedCells("EveryItem", canvas, contentHeight);
-        for (int i = 0; i < items; ++i)
-            AddFixedCell(everyItem, view->GetItemAnchorPos(i), i);
+        if (withEveryItem) {
+            // Without reuse: every item a cell, placed once where the list would show it.
+            everyItem = FixedCells("EveryItem", canvas, contentHeight);
+            for (int i = 0; i < items; ++i)
+                AddFixedCell(everyItem, view->GetItemAnchorPos(i), i);
+        } else {
+            // The floor: the cells the list shows at the top, placed once.
+            fixed = FixedCells("Fixed", canvas, contentHeight);
+            for (const Velorn::CellHandler& cell : view->cellHandlers())
+                AddFixedCell(fixed, cell.root()->anchoredPosition(), cell.dataIndex());
+        }
         list.view->SetActive(false);
         Engine::StepFrames(3, kFrame);
     }
 };
 
-// One world for every item count, made on first use and torn down by the main.
-Scene& SceneOf(int items) {
-    static std::map<int, std::unique_ptr<Scene>> scenes;
-    static GameObject* canvas = nullptr;
-    if (!canvas) {
+// The world of one item count and kind, made afresh when the benchmark asks for another one.
+Scene& SceneOf(int items, bool withEveryItem) {
+    static std::unique_ptr<Scene> scene;
+    static std::pair<int, bool> made{0, false};
+    if (!scene || made != std::pair{items, withEveryItem}) {
+        scene.reset();
         Engine::ResetWorld();
         FrameModules::Reset();
         FrameModules::Install();
         ResetHooks::ResetAll();
         Debug::SetConsoleLevel(Debug::ConsoleLevel::None);
-        canvas = GameObject::CreateWith<RectTransform>("Canvas");
+        GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<GraphicRaycaster>();
+        scene = std::make_unique<Scene>(canvas, items, withEveryItem);
+        made = {items, withEveryItem};
     }
-    std::unique_ptr<Scene>& scene = scenes[items];
-    if (!scene) scene = std::make_unique<Scene>(canvas, items);
     return *scene;
 }
 
@@ -171,36 +177,44 @@ Clock::duration PlayStretch(Side& side) {
     return took;
 }
 
+double PerFrame(Clock::duration d, const benchmark::State& state) {
+    return std::chrono::duration<double, std::nano>(d).count() /
+           (static_cast<double>(state.iterations()) * kFramesPerStretch);
+}
+
 void BM_ListView(benchmark::State& state) {
-    Scene& scene = SceneOf(static_cast<int>(state.range(0)));
-    Clock::duration listTime{}, everyItemTime{}, fixedTime{};
-    long long rendersBefore = g_renders;
+    Scene& scene = SceneOf(static_cast<int>(state.range(0)), false);
+    Clock::duration listTime{}, fixedTime{};
     long long listRenders = 0;
     for (auto _ : state) {
-        rendersBefore = g_renders;
+        const long long rendersBefore = g_renders;
         listTime += PlayStretch(scene.list);
         listRenders += g_renders - rendersBefore;
-        everyItemTime += PlayStretch(scene.everyItem);
         fixedTime += PlayStretch(scene.fixed);
     }
-    double frames = static_cast<double>(state.iterations()) * kFramesPerStretch;
-    auto perFrame = [frames](Clock::duration d) {
-        return std::chrono::duration<double, std::nano>(d).count() / frames;
-    };
-    state.counters["list_frame_ns"] = perFrame(listTime);
-    state.counters["every_item_frame_ns"] = perFrame(everyItemTime);
-    state.counters["fixed_frame_ns"] = perFrame(fixedTime);
-    state.counters["renders_per_frame"] = static_cast<double>(listRenders) / frames;
+    state.counters["list_frame_ns"] = PerFrame(listTime, state);
+    state.counters["fixed_frame_ns"] = PerFrame(fixedTime, state);
+    state.counters["renders_per_frame"] =
+        static_cast<double>(listRenders) / (static_cast<double>(state.iterations()) * kFramesPerStretch);
+}
+
+void BM_ListViewEveryItem(benchmark::State& state) {
+    Scene& scene = SceneOf(static_cast<int>(state.range(0)), true);
+    Clock::duration everyItemTime{};
+    for (auto _ : state)
+        everyItemTime += PlayStretch(scene.everyItem);
+    state.counters["every_item_frame_ns"] = PerFrame(everyItemTime, state);
 }
 
 }  // namespace
 
 BENCHMARK(BM_ListView)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListViewEveryItem)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Scrolling a list costs little over its visible cells standing still, and far less than drawing
 // every item, the more so the longer the list.
 const bench_support::Aim kListViewAims[] = {
     {"BM_ListView/100000:list_frame_ns", "BM_ListView/100000:fixed_frame_ns", 2},
-    {"BM_ListView/1000:list_frame_ns", "BM_ListView/1000:every_item_frame_ns", 0.5},
-    {"BM_ListView/100000:list_frame_ns", "BM_ListView/100000:every_item_frame_ns", 0.05},
+    {"BM_ListView/1000:list_frame_ns", "BM_ListViewEveryItem/1000:every_item_frame_ns", 0.1},
+    {"BM_ListView/100000:list_frame_ns", "BM_ListViewEveryItem/100000:every_item_frame_ns", 0.001},
 };
