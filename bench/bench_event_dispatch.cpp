@@ -1,11 +1,11 @@
-// EventSystem::Send to N listeners against a loop of direct std::function calls over the same N;
-// the ratios of each pair are printed at the end.
+// EventSystem::Send to N listeners (each a member function of its own object) against a loop of
+// direct std::function calls over the same N.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <vector>
 
-#include "bench/best_times.h"
+#include "bench/ratio_report.h"
 #include "engine/core/delegate.h"
 #include "framework/core/event_system.h"
 
@@ -59,10 +59,9 @@ void BM_DirectFunctionCalls(benchmark::State& state) {
 
 BENCHMARK(BM_EventSystemSend)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_DirectFunctionCalls)->Arg(1)->Arg(10)->Arg(100);
-
-int main(int argc, char** argv) {
-    return bench_support::RunAndPrintRatios(argc, argv,
-                                            {{"BM_EventSystemSend/1", "BM_DirectFunctionCalls/1"},
-                                             {"BM_EventSystemSend/10", "BM_DirectFunctionCalls/10"},
-                                             {"BM_EventSystemSend/100", "BM_DirectFunctionCalls/100"}});
-}
+// A send costs at most twice the direct calls, whatever the number of listeners.
+const bench_support::Aim kSendAims[] = {
+    {"BM_EventSystemSend/1", "BM_DirectFunctionCalls/1", 2},
+    {"BM_EventSystemSend/10", "BM_DirectFunctionCalls/10", 2},
+    {"BM_EventSystemSend/100", "BM_DirectFunctionCalls/100", 2},
+};

@@ -1,14 +1,19 @@
-// A list view of 100,000 items scrolled through at a fling's speed, against the same scroll view
-// holding only the visible cells as fixed children (same content size, same scroll, cells never
-// rendered again), in one world and one run. Each iteration plays a stretch of frames of one and
-// then of the other (the idle one is deactivated, outside the timing), so that the machine's drift
-// falls on both alike. The counters give each frame's cost, the ratio list / fixed and how many
-// items the list rendered per frame.
+// A list view scrolled through at a fling's speed, at 1,000 and at 100,000 items, against two other
+// scroll views of the same content size and scroll in the same run: the floor, which holds only
+// the cells of the visible window as fixed children (never rendered again), and the list drawn
+// without cell reuse, every item a cell of its own, which is what reuse saves. The list and the
+// floor share a world and take turns, a stretch of frames each (the idle one deactivated, outside
+// the timing), so that the machine's drift falls on both alike; the list without reuse has a world
+// of its own, whose many objects would weigh on the others' frames. The counters give each one's
+// cost per frame and how many items the list rendered per frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
+#include <memory>
 #include <string>
 
+#include "bench/ratio_report.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
@@ -28,14 +33,12 @@ namespace {
 
 using namespace engine;
 
-constexpr int kItems = 100000;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr Vector2 kViewSize{600, 1000};
 constexpr Vector2 kItemSize{600, 120};
-constexpr float kContentHeight = kItems * kItemSize.y;
 // About 5,400 units a second: a brisk fling, one item entering most frames.
 constexpr float kScrollPerFrame = 90;
-constexpr int kFramesPerStretch = 120;
+constexpr int kFramesPerStretch = 60;
 
 // A cell: a background and a label.
 void BuildCell(GameObject* root) {
@@ -60,16 +63,19 @@ GameObject* MakeScrollView(const char* name, GameObject* canvas) {
     go->AddComponent<Image>();
     auto* scroll = go->AddComponent<ScrollRect>();
     scroll->horizontal = false;
+    go->SetActive(false);
     return go;
 }
 
-// Moves the content down the list by kScrollPerFrame and back up at either end.
-struct Scroller {
+// A scroll view and its content, moved down the list by kScrollPerFrame and back up at either end.
+struct Side {
+    GameObject* view = nullptr;
     RectTransform* content = nullptr;
+    float contentHeight = 0;
     float direction = 1;
     void Advance() {
         float y = content->anchoredPosition().y + direction * kScrollPerFrame;
-        float end = kContentHeight - kViewSize.y;
+        float end = contentHeight - kViewSize.y;
         if (y > end || y < 0) {
             direction = -direction;
             y = y > end ? end : 0;
@@ -78,13 +84,70 @@ struct Scroller {
     }
 };
 
-struct Scene {
-    GameObject* listObject = nullptr;
-    GameObject* fixedObject = nullptr;
-    Scroller list;
-    Scroller fixed;
+// A scroll view whose content holds cells placed once, where the list places its items.
+Side FixedCells(const char* name, GameObject* canvas, float contentHeight) {
+    Side side;
+    side.view = MakeScrollView(name, canvas);
+    GameObject* content = GameObject::CreateWith<RectTransform>("content", side.view);
+    auto* rect = AsRectTransform(content);
+    rect->pivot({0, 1});
+    rect->anchorMin({0, 1});
+    rect->anchorMax({0, 1});
+    rect->sizeDelta({kViewSize.x, contentHeight});
+    side.view->GetComponent<ScrollRect>()->content = rect;
+    side.content = rect;
+    side.contentHeight = contentHeight;
+    return side;
+}
 
-    Scene() {
+void AddFixedCell(Side& side, Vector2 position, int index) {
+    GameObject* copy = GameObject::Instantiate("Cell", BuildCell, side.content->gameObject());
+    Velorn::CellHandler cell(copy);
+    cell.UpdatePosition(position);
+    SetLabel(cell.root(), index);
+}
+
+// The scroll views of one item count: the list and the floor, or the list drawn without reuse.
+// Each is a world of its own, so that the objects of one do not weigh on the frames of the other.
+struct Scene {
+    Side list, everyItem, fixed;
+
+    Scene(GameObject* canvas, int items, bool withEveryItem) {
+        const float contentHeight = static_cast<float>(items) * kItemSize.y;
+        list.view = MakeScrollView("List", canvas);
+        list.view->SetActive(true);
+        auto* view = list.view->AddComponent<Velorn::USimpleListView>();
+        view->itemPrefab = GameObject::Instantiate("Cell", BuildCell, list.view, false);
+        view->SetCellRenderer([](RectTransform* root, int index) {
+            ++g_renders;
+            SetLabel(root, index);
+        });
+        view->SetDataCount(items);
+        list.content = view->content.get();
+        list.contentHeight = contentHeight;
+
+        if (withEveryItem) {
+            // Without reuse: every item a cell, placed once where the list would show it.
+            everyItem = FixedCells("EveryItem", canvas, contentHeight);
+            for (int i = 0; i < items; ++i)
+                AddFixedCell(everyItem, view->GetItemAnchorPos(i), i);
+        } else {
+            // The floor: the cells the list shows at the top, placed once.
+            fixed = FixedCells("Fixed", canvas, contentHeight);
+            for (const Velorn::CellHandler& cell : view->cellHandlers())
+                AddFixedCell(fixed, cell.root()->anchoredPosition(), cell.dataIndex());
+        }
+        list.view->SetActive(false);
+        Engine::StepFrames(3, kFrame);
+    }
+};
+
+// The world of one item count and kind, made afresh when the benchmark asks for another one.
+Scene& SceneOf(int items, bool withEveryItem) {
+    static std::unique_ptr<Scene> scene;
+    static std::pair<int, bool> made{0, false};
+    if (!scene || made != std::pair{items, withEveryItem}) {
+        scene.reset();
         Engine::ResetWorld();
         FrameModules::Reset();
         FrameModules::Install();
@@ -93,72 +156,65 @@ struct Scene {
         GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<GraphicRaycaster>();
-
-        listObject = MakeScrollView("List", canvas);
-        auto* view = listObject->AddComponent<Velorn::USimpleListView>();
-        view->itemPrefab = GameObject::Instantiate("Cell", BuildCell, listObject, false);
-        view->SetCellRenderer([](RectTransform* root, int index) {
-            ++g_renders;
-            SetLabel(root, index);
-        });
-        view->SetDataCount(kItems);
-        list.content = view->content.get();
-
-        // The same scroll view, content and cells, placed once where the list put them at the top.
-        fixedObject = MakeScrollView("Fixed", canvas);
-        GameObject* content = GameObject::CreateWith<RectTransform>("content", fixedObject);
-        auto* rect = AsRectTransform(content);
-        rect->pivot({0, 1});
-        rect->anchorMin({0, 1});
-        rect->anchorMax({0, 1});
-        rect->sizeDelta({kViewSize.x, kContentHeight});
-        fixedObject->GetComponent<ScrollRect>()->content = rect;
-        for (const Velorn::CellHandler& cell : view->cellHandlers()) {
-            GameObject* copy = GameObject::Instantiate("Cell", BuildCell, content);
-            Velorn::CellHandler fixedCell(copy);
-            fixedCell.UpdatePosition(cell.root()->anchoredPosition());
-            SetLabel(fixedCell.root(), cell.dataIndex());
-        }
-        fixed.content = rect;
-        Engine::StepFrames(3, kFrame);
+        scene = std::make_unique<Scene>(canvas, items, withEveryItem);
+        made = {items, withEveryItem};
     }
-    ~Scene() { Engine::ResetWorld(); }
-};
+    return *scene;
+}
 
 using Clock = std::chrono::steady_clock;
 
-Clock::duration PlayStretch(Scroller& scroller, GameObject* active, GameObject* idle) {
-    idle->SetActive(false);
-    active->SetActive(true);
+Clock::duration PlayStretch(Side& side) {
+    side.view->SetActive(true);
     Engine::Step(kFrame);
     Clock::time_point t0 = Clock::now();
     for (int i = 0; i < kFramesPerStretch; ++i) {
-        scroller.Advance();
+        side.Advance();
         Engine::Step(kFrame);
     }
-    return Clock::now() - t0;
+    Clock::duration took = Clock::now() - t0;
+    side.view->SetActive(false);
+    return took;
 }
 
-void BM_ListViewAgainstFixedCells(benchmark::State& state) {
-    Scene scene;
+double PerFrame(Clock::duration d, const benchmark::State& state) {
+    return std::chrono::duration<double, std::nano>(d).count() /
+           (static_cast<double>(state.iterations()) * kFramesPerStretch);
+}
+
+void BM_ListView(benchmark::State& state) {
+    Scene& scene = SceneOf(static_cast<int>(state.range(0)), false);
     Clock::duration listTime{}, fixedTime{};
-    g_renders = 0;
+    long long listRenders = 0;
     for (auto _ : state) {
-        listTime += PlayStretch(scene.list, scene.listObject, scene.fixedObject);
-        fixedTime += PlayStretch(scene.fixed, scene.fixedObject, scene.listObject);
+        const long long rendersBefore = g_renders;
+        listTime += PlayStretch(scene.list);
+        listRenders += g_renders - rendersBefore;
+        fixedTime += PlayStretch(scene.fixed);
     }
-    double frames = static_cast<double>(state.iterations()) * kFramesPerStretch;
-    double listNs = std::chrono::duration<double, std::nano>(listTime).count() / frames;
-    double fixedNs = std::chrono::duration<double, std::nano>(fixedTime).count() / frames;
-    state.counters["list_frame_ns"] = listNs;
-    state.counters["fixed_frame_ns"] = fixedNs;
-    state.counters["ratio"] = fixedNs > 0 ? listNs / fixedNs : 0;
-    state.counters["renders_per_frame"] = static_cast<double>(g_renders) / frames;
+    state.counters["list_frame_ns"] = PerFrame(listTime, state);
+    state.counters["fixed_frame_ns"] = PerFrame(fixedTime, state);
+    state.counters["renders_per_frame"] =
+        static_cast<double>(listRenders) / (static_cast<double>(state.iterations()) * kFramesPerStretch);
+}
+
+void BM_ListViewEveryItem(benchmark::State& state) {
+    Scene& scene = SceneOf(static_cast<int>(state.range(0)), true);
+    Clock::duration everyItemTime{};
+    for (auto _ : state)
+        everyItemTime += PlayStretch(scene.everyItem);
+    state.counters["every_item_frame_ns"] = PerFrame(everyItemTime, state);
 }
 
 }  // namespace
 
-BENCHMARK(BM_ListViewAgainstFixedCells)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ListView)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListViewEveryItem)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Scrolling a list costs little over its visible cells standing still, and far less than drawing
+// every item, the more so the longer the list.
+const bench_support::Aim kListViewAims[] = {
+    {"BM_ListView/100000:list_frame_ns", "BM_ListView/100000:fixed_frame_ns", 2},
+    {"BM_ListView/1000:list_frame_ns", "BM_ListViewEveryItem/1000:every_item_frame_ns", 0.1},
+    {"BM_ListView/100000:list_frame_ns", "BM_ListViewEveryItem/100000:every_item_frame_ns", 0.001},
+};

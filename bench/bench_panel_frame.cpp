@@ -1,20 +1,23 @@
-// The panel manager's share of a frame: with 20 open panels (each a canvas with a few graphics),
-// what a frame in which a re-sort was requested (sorting, numbering, the visibility pass, the open
-// steps, the update hooks) costs over a frame in which nothing changed, and the same for a frame in
-// which the bottom panel is raised to the top (every canvas renumbered, its open hook run again);
-// against the engine's empty frame in the same run. The summary gives each extra cost as a
-// multiple of the empty frame.
+// The panel manager's re-sort when it has work to do: with 20 open panels (each a canvas with a
+// few graphics), the bottom one raised to the top (every canvas renumbered, its open hook run
+// again), one hidden (parked on the hidden layer) and a cached one opened (its open step run).
+// Against the same work done plainly in the same world: a stable sort of the same records by
+// their sort indexes, each node put at its sibling place and its canvases' orders assigned in a
+// loop, and the hidden panel's objects moved to the hidden layer and parked. Only the re-sort
+// itself is timed; the changes that ask for it, and undoing them, are not.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <map>
 #include <string>
+#include <vector>
 
+#include "bench/ratio_report.h"
 #include "engine/assets/resources.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/reset_hooks.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/frame_modules.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -28,6 +31,8 @@
 namespace {
 
 constexpr int kPanels = 20;
+// Closed and cached between the iterations; each iteration opens it again.
+constexpr int kCachedPanel = kPanels + 1;
 constexpr float kFrame = 1.0f / 60.0f;
 
 class BenchPanel : public Velorn::AbstractPanel {};
@@ -52,99 +57,127 @@ void FreshWorld() {
     engine::Debug::SetConsoleLevel(engine::Debug::ConsoleLevel::None);
 }
 
-// A world with kPanels panels open, opened and settled.
-void OpenPanels() {
+// A world with kPanels panels open and the cached one closed, settled.
+Velorn::UIMgr* OpenPanels() {
     FreshWorld();
     Velorn::RegisterFrameworkUITemplates();
     Velorn::PanelData::PREFIX_PATH = "Resources/UI/Panels/{0}";
-    for (int id = 1; id <= kPanels; ++id) {
+    for (int id = 1; id <= kCachedPanel; ++id) {
         std::string path = "Bench/Panel" + std::to_string(id);
         engine::Resources::RegisterTemplate("UI/Panels/" + path, BuildPanel);
-        Velorn::UIDataTable::AddPanelData(id, nullptr, path, true, 0);
-        Velorn::UIMgr::S()->OpenPanel(id);
+        Velorn::UIDataTable::AddPanelData(id, nullptr, path, true, id == kCachedPanel ? 1 : 0);
     }
-    engine::Engine::StepFrames(3, kFrame);
-}
-
-void BM_EmptyFrame(benchmark::State& state) {
-    FreshWorld();
-    engine::Engine::StepFrames(3, kFrame);
-    for (auto _ : state)
-        engine::Engine::Step(kFrame);
-}
-
-// Frames with 20 panels, in turns: an idle frame, then a frame of the kind measured. Taking turns
-// cancels the drift of the machine, which is larger than the manager's share of a frame.
-enum class Kind { ReSort, RaiseOne };
-
-void BM_PanelFrames(benchmark::State& state, Kind kind) {
-    OpenPanels();
     Velorn::UIMgr* mgr = Velorn::UIMgr::S();
-    using Clock = std::chrono::steady_clock;
-    Clock::duration idle{}, measured{};
+    for (int id = 1; id <= kCachedPanel; ++id)
+        mgr->OpenPanel(id);
+    engine::Engine::StepFrames(3, kFrame);
+    mgr->ClosePanelAsUIID(kCachedPanel);
+    engine::Engine::StepFrames(3, kFrame);
+    return mgr;
+}
+
+// The manager's per-frame update, which re-sorts when asked to, called on its own.
+struct ReSortAccess : Velorn::UIMgr {
+    static void ReSort(Velorn::UIMgr* mgr) { (mgr->*&ReSortAccess::Update)(); }
+};
+
+// The panel in the middle of the list, hidden in each round.
+int MiddlePanel(Velorn::UIMgr* mgr) {
+    return mgr->activePanelInfoList()[kPanels / 2]->m_UIID;
+}
+
+using Clock = std::chrono::steady_clock;
+
+void BM_PanelReSort(benchmark::State& state) {
+    Velorn::UIMgr* mgr = OpenPanels();
+    size_t open = 0, shown = 0;
+    for (auto _ : state) {
+        const int hidden = MiddlePanel(mgr);
+        mgr->OpenPanel(mgr->activePanelInfoList().front()->m_UIID);
+        mgr->SetPanelVisible(hidden, false);
+        mgr->OpenPanel(kCachedPanel);
+        Clock::time_point t0 = Clock::now();
+        ReSortAccess::ReSort(mgr);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        open = mgr->activePanelInfoList().size();
+        shown = 0;
+        for (const auto& info : mgr->activePanelInfoList())
+            shown += info->panel() && info->panel()->gameObject()->layer == 5;
+        mgr->SetPanelVisible(hidden, true);
+        mgr->ClosePanelAsUIID(kCachedPanel);
+        engine::Engine::Step(kFrame);
+    }
+    // Shows that the round did what it says: all 21 open, 20 of them on the shown layer.
+    state.counters["open"] = static_cast<double>(open);
+    state.counters["shown"] = static_cast<double>(shown);
+}
+BENCHMARK(BM_PanelReSort)->UseManualTime();
+
+// One open record as plain code keeps it.
+struct PlainRecord {
+    int sortIndex;
+    engine::GameObject* root;
+    std::vector<engine::Canvas*> canvases;
+};
+
+void HideInPlainCode(engine::GameObject* go, engine::Vector3 parking) {
+    go->transform()->localPosition(parking);
+    std::vector<engine::GameObject*> stack{go};
+    while (!stack.empty()) {
+        engine::GameObject* at = stack.back();
+        stack.pop_back();
+        at->layer = 10;
+        for (size_t i = 0; i < at->childCount(); ++i)
+            stack.push_back(at->GetChild(i));
+    }
+}
+
+void BM_PlainReSort(benchmark::State& state) {
+    Velorn::UIMgr* mgr = OpenPanels();
+    mgr->OpenPanel(kCachedPanel);
+    engine::Engine::StepFrames(2, kFrame);
+    // The records in the order a raise leaves them: the first one now has the highest index.
+    std::vector<PlainRecord> records;
+    int index = 20;
+    for (const auto& info : mgr->activePanelInfoList()) {
+        engine::GameObject* root = info->panel()->gameObject();
+        records.push_back({index, root, root->GetComponentsInChildren<engine::Canvas>(true)});
+        index += 10;
+    }
+    records.front().sortIndex = index;
+    engine::GameObject* hidden = records[kPanels / 2].root;
+    const engine::Vector3 home = hidden->transform()->localPosition();
+    std::vector<PlainRecord> sorted;
     for (auto _ : state) {
         Clock::time_point t0 = Clock::now();
-        engine::Engine::Step(kFrame);
-        Clock::time_point t1 = Clock::now();
-        if (kind == Kind::ReSort) {
-            mgr->SetPanelSortingOrderDirty();
-        } else {
-            // The bottom panel goes to the top: every canvas is renumbered and its open hook runs.
-            mgr->OpenPanel(mgr->activePanelInfoList().front()->m_UIID);
+        sorted = records;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const PlainRecord& a, const PlainRecord& b) { return a.sortIndex < b.sortIndex; });
+        int order = 0;
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            sorted[i].root->SetSiblingIndex(static_cast<int>(i));
+            for (engine::Canvas* canvas : sorted[i].canvases) {
+                canvas->overrideSorting = true;
+                canvas->sortingOrder(order);
+                order += Velorn::UIMgr::CANVAS_OFFSET;
+            }
         }
-        engine::Engine::Step(kFrame);
-        Clock::time_point t2 = Clock::now();
-        idle += t1 - t0;
-        measured += t2 - t1;
+        HideInPlainCode(hidden, {5000, 6000, 0});
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        hidden->transform()->localPosition(home);
     }
-    auto ns = [&state](Clock::duration d) {
-        return std::chrono::duration<double, std::nano>(d).count() / static_cast<double>(state.iterations());
-    };
-    state.counters["idle_ns"] = ns(idle);
-    state.counters["extra_ns"] = ns(measured) - ns(idle);
 }
+BENCHMARK(BM_PlainReSort)->UseManualTime();
 
-// Prints, after the usual table, the manager's extra work per frame against the empty frame
-// (medians of the repetitions).
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
-            const std::string& name = run.run_name.function_name;
-            if (name == "BM_EmptyFrame") empty_ = run.GetAdjustedRealTime();
-            if (auto it = run.counters.find("extra_ns"); it != run.counters.end()) extra_[name] = it->second;
-            if (auto it = run.counters.find("idle_ns"); it != run.counters.end()) idle_ = it->second;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (empty_ <= 0) return;
-        std::printf("empty frame %.0f ns; frame with %d idle panels %.0f ns\n", empty_, kPanels, idle_);
-        for (auto& [name, extra] : extra_)
-            std::printf("  %-28s adds %7.0f ns = %6.2f x the empty frame\n", name.c_str(), extra,
-                        extra / empty_);
-    }
-
-  private:
-    double empty_ = 0;
-    double idle_ = 0;
-    std::map<std::string, double> extra_;
-};
+// The manager's bookkeeping (records, hide masks, hooks through the guarded runner) stays within a
+// few times the plain work.
+const bench_support::Aim kReSortAim("BM_PanelReSort", "BM_PlainReSort", 5);
 
 }  // namespace
 
-BENCHMARK(BM_EmptyFrame)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_PanelFrames, ReSort, Kind::ReSort)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_PanelFrames, RaiseOne, Kind::RaiseOne)->Repetitions(7)->ReportAggregatesOnly(true);
-
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    int status = bench_support::RunAndReport(argc, argv);
     // The last world goes while the engine and the pools still exist.
     FreshWorld();
-    return 0;
+    return status;
 }

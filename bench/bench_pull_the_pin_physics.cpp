@@ -2,7 +2,7 @@
 // physics (moved transforms carried to the bodies, Box2D's step, poses written back, contact
 // messages to the balls, which dye their neighbours) against Box2D's own b2World::Step on a copy
 // of the same bodies, made in the same run. Sleeping is off in both worlds, so that the resting
-// pile costs each of them the full solve of every step. The ratio is printed at the end.
+// pile costs each of them the full solve of every step.
 #include <benchmark/benchmark.h>
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "bench/best_times.h"
+#include "bench/ratio_report.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_2d.h"
@@ -98,8 +98,8 @@ void BM_Box2DStep(benchmark::State& state) {
 }
 BENCHMARK(BM_Box2DStep);
 
-}  // namespace
+// The engine's share of a step (transforms in, poses out, contact messages) stays small beside
+// Box2D's solve.
+const bench_support::Aim kStepAim("BM_EngineStepWithMessages", "BM_Box2DStep", 1.5);
 
-int main(int argc, char** argv) {
-    return bench_support::RunAndPrintRatios(argc, argv, {{"BM_EngineStepWithMessages", "BM_Box2DStep"}});
-}
+}  // namespace

@@ -1,12 +1,12 @@
 // Raycast-all over a canvas of 2,000 graphics against a plain loop over the same rectangles, in
 // one binary, so that the ratio shows what the canvas walk costs over the bare hit test: on a tree
 // that stands still between raycasts, and on one that changed since the last raycast (one image
-// moved), which the raycaster has to read afresh. The ratios are printed at the end.
+// moved), which the raycaster has to read afresh.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
-#include "bench/best_times.h"
+#include "bench/ratio_report.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
@@ -104,10 +104,9 @@ void BM_PlainRectLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainRectLoop);
 
-}  // namespace
+// The canvas walk costs little over the bare hit test on a still tree, and an animated graphic
+// costs its own boxes, not the whole tree's.
+const bench_support::Aim kStillTree("BM_RaycastAll", "BM_PlainRectLoop", 2);
+const bench_support::Aim kAfterAChange("BM_RaycastAllAfterAChange", "BM_PlainRectLoop", 4);
 
-int main(int argc, char** argv) {
-    return bench_support::RunAndPrintRatios(
-        argc, argv,
-        {{"BM_RaycastAll", "BM_PlainRectLoop"}, {"BM_RaycastAllAfterAChange", "BM_PlainRectLoop"}});
-}
+}  // namespace

@@ -1,6 +1,7 @@
 // Table loading against the floor of the work: splitting the same bytes into lines and cells with
 // memchr and nothing else. Measured in one run: the fifteen tables of the start-up preload, and a
-// generated level table of about 10 MB. The ratios of each pair are printed at the end.
+// generated level table of about 10 MB. The start-up preload as the game runs it, on a reader
+// thread, is timed by the wall clock against the same parses on the calling thread.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/best_times.h"
+#include "bench/ratio_report.h"
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
 #include "framework/core/log.h"
@@ -141,6 +142,8 @@ void BM_Preload_Parse(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Preload_Parse)->Unit(benchmark::kMicrosecond);
+// Reading the fifteen tables costs a few times the floor of splitting their bytes.
+const bench_support::Aim kPreloadAim("BM_Preload_Parse", "BM_Preload_SplitBaseline", 8);
 
 void BM_Large_SplitBaseline(benchmark::State& state) {
     for (auto _ : state)
@@ -161,6 +164,7 @@ void BM_Large_Parse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * LargeTable().size()));
 }
 BENCHMARK(BM_Large_Parse)->Unit(benchmark::kMillisecond);
+const bench_support::Aim kLargeAim("BM_Large_Parse", "BM_Large_SplitBaseline", 8);
 
 // The start-up preload as the game runs it: files read on a reader thread, parsed and swapped in.
 void BM_Preload_ReaderThreadBatch(benchmark::State& state) {
@@ -174,7 +178,10 @@ void BM_Preload_ReaderThreadBatch(benchmark::State& state) {
         work->InstallTables();
     }
 }
-BENCHMARK(BM_Preload_ReaderThreadBatch)->Unit(benchmark::kMicrosecond);
+// The work runs on the reader thread: the wall clock tells what the start-up waits for.
+BENCHMARK(BM_Preload_ReaderThreadBatch)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The thread, the file reads and the swap add little to the parses themselves.
+const bench_support::Aim kBatchAim("BM_Preload_ReaderThreadBatch", "BM_Preload_Parse", 2);
 
 }  // namespace
 
@@ -195,12 +202,9 @@ int main(int argc, char** argv) {
     }
     LoadInputs();
 
-    bench_support::BestTimes best = bench_support::RunBest(argc, argv);
     std::cout << "large table: " << LargeTable().size() / (1024.0 * 1024.0) << " MB"
               << (cold && std::string(cold) == "1" ? ", fresh pages each round"
                                                    : ", memory kept between rounds")
-              << "\n";
-    bench_support::PrintRatio(best, "BM_Preload_Parse", "BM_Preload_SplitBaseline");
-    bench_support::PrintRatio(best, "BM_Large_Parse", "BM_Large_SplitBaseline");
-    return 0;
+              << std::endl;
+    return bench_support::RunAndReport(argc, argv);
 }

@@ -1,7 +1,8 @@
 // The wooden-block game-over check: the placing test of every shipped piece at every board cell,
 // through the board model (cells as shared objects, read into bits once per piece) against a plain
-// bitmask board with the same rule, in one binary, on the same boards. Two shapes of the check:
-// listing every fitting spot (the hint) and the dead-piece test on a crowded board.
+// bitmask board with the same rule and the same padded layout, read once, in one binary, on the same
+// boards. Two shapes of the check: listing every fitting spot (the hint) and the dead-piece test on
+// a crowded board.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -9,42 +10,46 @@
 #include <random>
 #include <vector>
 
+#include "bench/ratio_report.h"
 #include "engine/core/frame_loop.h"
 #include "game/woodblock/woodenblock_matrix_data.h"
 #include "game/woodblock/woodenblock_puzzle_data.h"
 
 namespace {
 
-// The same rule on a board that is bits: row y is a word with bit x set for a cell a piece may not
-// cover.
+// The same rule on a board that is bits, laid out as the model lays its bits out: row y is word
+// y + kPad with bit x + kPad set for a cell a piece may not cover, and everything around the board
+// is set, so that no spot needs a bounds check.
 class PlainBoard {
   public:
+    static constexpr int kAnchor = WoodenBlockPuzzleData::Anchor;
+    static constexpr int kPad = 2 * kAnchor;
+    static constexpr int kRows = 10 + 2 * kPad;
+
     struct Piece {
-        std::array<uint16_t, 5> rows{};  // bit i of row j: mask cell [i, j]
-        int minI = 5, maxI = -1, minJ = 5, maxJ = -1;
+        std::array<uint32_t, 5> rows{};  // bit i of row j: mask cell [i, j]
     };
 
     static Piece Make(const WoodenBlockPuzzleData& data) {
         Piece p;
         for (int i = 0; i < 5; ++i) {
             for (int j = 0; j < 5; ++j) {
-                if (!data.PuzzleData()[i][j]) continue;
-                p.rows[j] |= static_cast<uint16_t>(1u << i);
-                p.minI = std::min(p.minI, i), p.maxI = std::max(p.maxI, i);
-                p.minJ = std::min(p.minJ, j), p.maxJ = std::max(p.maxJ, j);
+                if (data.PuzzleData()[i][j]) p.rows[j] |= 1u << i;
             }
         }
         return p;
     }
 
-    std::array<uint16_t, 10> rows{};
+    PlainBoard() {
+        rows.fill(~0u);
+        for (int y = 0; y < 10; ++y)
+            rows[y + kPad] = ~(((1u << 10) - 1u) << kPad);
+    }
+    void Block(int x, int y) { rows[y + kPad] |= 1u << (x + kPad); }
 
     bool Fits(const Piece& p, int x_c, int y_c) const {
-        if (p.maxI < 0) return true;
-        if (x_c + p.minI - 2 < 0 || x_c + p.maxI - 2 > 9 || y_c + p.minJ - 2 < 0 || y_c + p.maxJ - 2 > 9)
-            return false;
-        for (int j = p.minJ; j <= p.maxJ; ++j) {
-            if (rows[y_c + j - 2] & ((p.rows[j] << x_c) >> 2)) return false;
+        for (int j = 0; j < 5; ++j) {
+            if (rows[y_c + j + kAnchor] & (p.rows[j] << (x_c + kAnchor))) return false;
         }
         return true;
     }
@@ -65,6 +70,9 @@ class PlainBoard {
         }
         return true;
     }
+
+  private:
+    std::array<uint32_t, kRows> rows;
 };
 
 struct Fixture {
@@ -114,7 +122,7 @@ PlainBoard PlainWith(const std::vector<std::string>& rows) {
     PlainBoard board;
     for (int r = 0; r < 10; ++r) {
         for (int c = 0; c < 10; ++c) {
-            if (rows[r][c] == '#') board.rows[9 - r] |= static_cast<uint16_t>(1u << c);
+            if (rows[r][c] == '#') board.Block(c, 9 - r);
         }
     }
     return board;
@@ -179,6 +187,8 @@ void BM_PlainDeadCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainDeadCheck);
 
-}  // namespace
+// The model pays for reading its cells into bits once per piece, and little else.
+const bench_support::Aim kSpotsAim("BM_ModelAllSpots", "BM_PlainAllSpots", 3);
+const bench_support::Aim kDeadAim("BM_ModelDeadCheck", "BM_PlainDeadCheck", 3);
 
-BENCHMARK_MAIN();
+}  // namespace

@@ -2,6 +2,12 @@
 // the same member function, or the same free function; a delegate made from a lambda is equal only
 // to its own copies, so the copy that an add returned is the handle that removes it. A delegate
 // bound to a member of an engine object checks that the object still lives before it calls.
+//
+// A delegate is a call stub, the bound object (or the lambda's shared holder), the member or free
+// function, and the object's weak handle: a member costs no allocation, and calling one is an
+// indirect call to a stub that calls the member. A lambda lives in one holder that the delegate's
+// copies share. A call reads all it needs from the delegate before the callee runs, so a list of
+// delegates may grow (moving them) or drop the one being called while that call runs.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -21,8 +27,26 @@ template <class Signature>
 class Delegate;
 
 namespace detail {
-uint64_t NextLambdaIdentity();
-}
+// The shared holder of a lambda: its copies count themselves in `refs`.
+struct LambdaHolderBase {
+    std::atomic<uint32_t> refs{1};
+    void (*destroy)(LambdaHolderBase*) = nullptr;
+};
+template <class F>
+struct LambdaHolder : LambdaHolderBase {
+    explicit LambdaHolder(F&& f) : callable(std::move(f)) {
+        destroy = [](LambdaHolderBase* self) { delete static_cast<LambdaHolder*>(self); };
+    }
+    explicit LambdaHolder(const F& f) : callable(f) {
+        destroy = [](LambdaHolderBase* self) { delete static_cast<LambdaHolder*>(self); };
+    }
+    F callable;
+};
+template <class T>
+inline constexpr bool kIsStdFunction = false;
+template <class S>
+inline constexpr bool kIsStdFunction<std::function<S>> = true;
+}  // namespace detail
 
 template <class R, class... A>
 class Delegate<R(A...)> {
@@ -38,13 +62,19 @@ class Delegate<R(A...)> {
         invoke_ = &CallFree;
     }
 
-    // A lambda or other callable: identity is this delegate and its copies.
+    // A lambda or other callable: identity is this delegate and its copies. An empty
+    // std::function makes an empty delegate.
     template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Delegate> &&
                                                 !std::is_pointer_v<std::decay_t<F>> &&
                                                 std::is_invocable_r_v<R, F&, A...>>>
-    Delegate(F&& callable)
-        : kind_(Kind::Lambda), lambdaId_(detail::NextLambdaIdentity()), fn_(std::forward<F>(callable)) {
-        if (fn_) invoke_ = &CallFunction;
+    Delegate(F&& callable) {
+        using Stored = std::decay_t<F>;
+        if constexpr (detail::kIsStdFunction<Stored>) {
+            if (!callable) return;
+        }
+        kind_ = Kind::Lambda;
+        target_ = new detail::LambdaHolder<Stored>(std::forward<F>(callable));
+        invoke_ = &CallLambda<Stored>;
     }
 
     // A member function of an object.
@@ -55,7 +85,7 @@ class Delegate<R(A...)> {
         if (!target) throw ArgumentNullException("Delegate to a member of a null object");
         invoke_ = &CallMember<T, M>;
         kind_ = Kind::Member;
-        target_ = target;
+        target_ = const_cast<void*>(static_cast<const void*>(target));
         std::memcpy(method_, &method, sizeof(M));
         if constexpr (std::is_base_of_v<Object, T>) guard_ = WeakHandle(target);
     }
@@ -67,6 +97,37 @@ class Delegate<R(A...)> {
         d.guard_ = WeakHandle(owner);
         return d;
     }
+
+    Delegate(const Delegate& other)
+        : invoke_(other.invoke_), target_(other.target_), guard_(other.guard_), kind_(other.kind_) {
+        std::memcpy(method_, other.method_, sizeof(method_));
+        if (kind_ == Kind::Lambda) Holder()->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    Delegate(Delegate&& other) noexcept
+        : invoke_(other.invoke_), target_(other.target_), guard_(other.guard_), kind_(other.kind_) {
+        std::memcpy(method_, other.method_, sizeof(method_));
+        other.invoke_ = nullptr;
+        other.target_ = nullptr;
+        other.kind_ = Kind::Empty;
+    }
+    Delegate& operator=(const Delegate& other) {
+        if (this != &other) *this = Delegate(other);
+        return *this;
+    }
+    Delegate& operator=(Delegate&& other) noexcept {
+        if (this == &other) return *this;
+        Release();
+        invoke_ = other.invoke_;
+        target_ = other.target_;
+        guard_ = other.guard_;
+        kind_ = other.kind_;
+        std::memcpy(method_, other.method_, sizeof(method_));
+        other.invoke_ = nullptr;
+        other.target_ = nullptr;
+        other.kind_ = Kind::Empty;
+        return *this;
+    }
+    ~Delegate() { Release(); }
 
     explicit operator bool() const { return invoke_ != nullptr; }
 
@@ -85,7 +146,8 @@ class Delegate<R(A...)> {
 
     // True when the bound object (if any) still lives.
     bool TargetAlive() const { return guard_.Empty() || guard_.Alive(); }
-    const void* target() const { return target_; }
+    // The bound object; nullptr for free functions and lambdas.
+    const void* target() const { return kind_ == Kind::Member ? target_ : nullptr; }
 
     bool operator==(const Delegate& other) const {
         if (kind_ != other.kind_) return false;
@@ -93,7 +155,7 @@ class Delegate<R(A...)> {
             case Kind::Empty:
                 return true;
             case Kind::Lambda:
-                return lambdaId_ == other.lambdaId_;
+                return target_ == other.target_;
             case Kind::Free:
                 return std::memcmp(method_, other.method_, sizeof(method_)) == 0;
             case Kind::Member:
@@ -103,8 +165,7 @@ class Delegate<R(A...)> {
     }
 
   private:
-    // Members and free functions are called through a plain function pointer, without a
-    // std::function in between: dispatch loops call them many times a frame.
+    // The stubs read the delegate's fields before the callee starts, and never after.
     using Invoker = R (*)(const Delegate&, A...);
     static R CallFree(const Delegate& d, A... args) {
         R (*function)(A...);
@@ -115,20 +176,32 @@ class Delegate<R(A...)> {
     static R CallMember(const Delegate& d, A... args) {
         M method;
         std::memcpy(&method, d.method_, sizeof(M));
-        return (static_cast<T*>(const_cast<void*>(d.target_))->*method)(std::forward<A>(args)...);
+        return (static_cast<T*>(d.target_)->*method)(std::forward<A>(args)...);
     }
-    static R CallFunction(const Delegate& d, A... args) { return d.fn_(std::forward<A>(args)...); }
+    template <class F>
+    static R CallLambda(const Delegate& d, A... args) {
+        // The holder outlives the call even if this delegate goes: the caller holds a copy, or the
+        // list that held this one keeps it until its walk ends.
+        return static_cast<detail::LambdaHolder<F>*>(d.target_)->callable(std::forward<A>(args)...);
+    }
+
+    detail::LambdaHolderBase* Holder() const { return static_cast<detail::LambdaHolderBase*>(target_); }
+    void Release() {
+        if (kind_ != Kind::Lambda) return;
+        detail::LambdaHolderBase* holder = Holder();
+        kind_ = Kind::Empty;
+        invoke_ = nullptr;
+        target_ = nullptr;
+        if (holder->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) holder->destroy(holder);
+    }
 
     enum class Kind : uint8_t { Empty, Free, Member, Lambda };
-    // What a call reads comes first, so that it lies in one cache line: a dispatch loop calls
-    // delegates that live apart from each other.
+    // What a call reads comes first, so that it lies in one cache line.
     Invoker invoke_ = nullptr;
-    WeakHandle guard_;
-    const void* target_ = nullptr;
+    void* target_ = nullptr;
     alignas(8) unsigned char method_[16] = {};
+    WeakHandle guard_;
     Kind kind_ = Kind::Empty;
-    uint64_t lambdaId_ = 0;
-    std::function<R(A...)> fn_;
 };
 
 // Shorthand for a delegate to a member: Bind(this, &Panel::OnClick).

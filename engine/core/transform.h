@@ -16,13 +16,13 @@ class Transform : public Component {
 
     Vector3 localPosition() const { return localPosition_; }
     void localPosition(Vector3 v) {
-        if (!(localPosition_ == v)) SceneRevision::Advance();
+        if (!(localPosition_ == v)) NoteMoved();
         localPosition_ = v;
         OnTransformChanged();
     }
     Quaternion localRotation() const { return localRotation_; }
     void localRotation(Quaternion q) {
-        if (!(localRotation_ == q)) SceneRevision::Advance();
+        if (!(localRotation_ == q)) NoteMoved();
         localRotation_ = q;
         OnTransformChanged();
     }
@@ -30,7 +30,7 @@ class Transform : public Component {
     void localEulerAngles(Vector3 e) { localRotation(Quaternion::Euler(e)); }
     Vector3 localScale() const { return localScale_; }
     void localScale(Vector3 v) {
-        if (!(localScale_ == v)) SceneRevision::Advance();
+        if (!(localScale_ == v)) NoteMoved();
         localScale_ = v;
         OnTransformChanged();
     }
@@ -79,9 +79,15 @@ class Transform : public Component {
     // True for a rect transform, so that telling one apart costs no runtime type lookup.
     bool isRect() const { return isRect_; }
 
+    // Engine-internal: this transform's place among the nodes of the raycaster's list of its
+    // canvas tree (CanvasHitList), so that a move finds what it changed there without a search.
+    uint32_t hitListNode = 0;
+
   protected:
     explicit Transform(bool isRect) : isRect_(isRect) {}
     virtual void OnTransformChanged() {}
+    // The transform moved, turned, scaled or changed size: the shape of the scene stands.
+    void NoteMoved() { SceneRevision::Moved(this, movedMark_); }
 
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -89,6 +95,7 @@ class Transform : public Component {
 
   private:
     bool isRect_ = false;
+    uint64_t movedMark_ = 0;
 };
 
 }  // namespace engine

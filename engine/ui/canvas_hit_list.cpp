@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_hit_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -60,11 +61,15 @@ struct CanvasHitList::Placement {
 namespace {
 
 struct Lists {
+    uint64_t shape = 0;
     uint64_t revision = 0;
     std::vector<std::pair<const Canvas*, std::shared_ptr<CanvasHitList>>> byRoot;
     // Lists let go of at the last change that no raycast holds any more: made again in place, they
     // keep their room, so that a tree that changes every frame costs no allocations.
     std::vector<std::shared_ptr<CanvasHitList>> spare;
+    // Kept between rounds for their room too.
+    std::vector<Transform*> moved;
+    std::vector<int> movedNodes;
 };
 
 Lists& Kept() {
@@ -76,11 +81,27 @@ Lists& Kept() {
 
 std::shared_ptr<const CanvasHitList> CanvasHitList::Of(const Canvas* root) {
     Lists& kept = Kept();
-    if (kept.revision != SceneRevision::Current()) {
+    if (kept.shape != SceneRevision::Shape()) {
         for (auto& [canvas, list] : kept.byRoot) {
             if (list.use_count() == 1) kept.spare.push_back(std::move(list));
         }
         kept.byRoot.clear();
+        kept.shape = SceneRevision::Shape();
+        kept.revision = SceneRevision::Current();
+        // The lists made from now on see those moves.
+        SceneRevision::TakeMoved(kept.moved);
+    } else if (kept.revision != SceneRevision::Current()) {
+        SceneRevision::TakeMoved(kept.moved);
+        for (auto& [canvas, list] : kept.byRoot) {
+            kept.movedNodes.clear();
+            for (const Transform* t : kept.moved) {
+                if (int node = list->NodeOf(t); node >= 0) kept.movedNodes.push_back(node);
+            }
+            if (kept.movedNodes.empty()) continue;
+            // A raycast still walks this list (one asked from inside a filter): it keeps it as it was.
+            if (list.use_count() > 1) list = std::make_shared<CanvasHitList>(*list);
+            list->Refresh(kept.movedNodes);
+        }
         kept.revision = SceneRevision::Current();
     }
     for (const auto& [canvas, list] : kept.byRoot) {
@@ -95,20 +116,26 @@ std::shared_ptr<const CanvasHitList> CanvasHitList::Of(const Canvas* root) {
         list->boxes_.clear();
         list->entries_.clear();
         list->canvases_.clear();
+        list->nodes_.clear();
     }
     // Making a list only reads the tree, so the revision it was made at still stands.
-    list->Add(root->gameObject(), Placement{}, -1);
+    list->Add(root->gameObject(), Placement{}, -1, -1);
     kept.byRoot.emplace_back(root, list);
     return list;
 }
 
-void CanvasHitList::Add(const GameObject* go, const Placement& at, int canvas) {
-    if (RectTransform* rt = AsRectTransform(go->transform())) {
+void CanvasHitList::Add(const GameObject* go, const Placement& at, int canvas, int parent) {
+    const int node = static_cast<int>(nodes_.size());
+    Transform* transform = go->transform();
+    transform->hitListNode = static_cast<uint32_t>(node);
+    nodes_.push_back({transform, parent, 0, -1});
+    if (RectTransform* rt = AsRectTransform(transform)) {
         if (Canvas* c = rt->canvasRole()) {
             canvas = static_cast<int>(canvases_.size());
             canvases_.push_back(c);
         }
         if (Graphic* g = rt->graphicRole()) {
+            nodes_.back().entry = static_cast<int>(entries_.size());
             entries_.push_back({rt, g, static_cast<int>(entries_.size()) + 1, canvas});
             boxes_.push_back(at.BoxOf(rt->rect()));
         }
@@ -116,7 +143,48 @@ void CanvasHitList::Add(const GameObject* go, const Placement& at, int canvas) {
     for (size_t i = 0; i < go->childCount(); ++i) {
         const GameObject* child = go->GetChild(i);
         if (child->IsDestroyed() || !child->activeSelf()) continue;
-        Add(child, at.Then(child->transform()), canvas);
+        Add(child, at.Then(child->transform()), canvas, node);
+    }
+    nodes_[static_cast<size_t>(node)].end = static_cast<uint32_t>(nodes_.size());
+}
+
+int CanvasHitList::NodeOf(const Transform* transform) const {
+    const uint32_t node = transform->hitListNode;
+    return node < nodes_.size() && nodes_[node].transform == transform ? static_cast<int>(node) : -1;
+}
+
+CanvasHitList::Placement CanvasHitList::PlacementOf(int node) const {
+    // The root's own space is the list's space; each node below it takes its transform in turn.
+    if (node <= 0) return Placement{};
+    return PlacementOf(nodes_[static_cast<size_t>(node)].parent).Then(nodes_[static_cast<size_t>(node)].transform);
+}
+
+void CanvasHitList::Refresh(std::vector<int>& movedNodes) {
+    // In drawing order, so that a node under one already worked out is passed over.
+    std::sort(movedNodes.begin(), movedNodes.end());
+    // Kept for its room: a tree that animates asks for this every frame.
+    static std::vector<Placement> placements;
+    uint32_t covered = 0;
+    for (int moved : movedNodes) {
+        const auto first = static_cast<uint32_t>(moved);
+        if (first < covered) continue;
+        const Node& top = nodes_[first];
+        // The root's placement is no transform's; what lies under it keeps its own.
+        const uint32_t end = first == 0 ? 1 : top.end;
+        placements.resize(end - first);
+        placements[0] = PlacementOf(moved);
+        for (uint32_t n = first; n < end; ++n) {
+            const Node& node = nodes_[n];
+            if (n > first) {
+                placements[n - first] =
+                    placements[static_cast<uint32_t>(node.parent) - first].Then(node.transform);
+            }
+            if (node.entry >= 0) {
+                const Entry& e = entries_[static_cast<size_t>(node.entry)];
+                boxes_[static_cast<size_t>(node.entry)] = placements[n - first].BoxOf(e.rect->rect());
+            }
+        }
+        covered = std::max(covered, end);
     }
 }
 

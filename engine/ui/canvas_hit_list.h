@@ -5,8 +5,11 @@
 // working each point out through every transform. A box is exact up to a small margin where every
 // transform from the root down is unturned with a scale of its own; under a turned or flat
 // transform it is the whole plane. Made from the tree as it stands; the lists of every root canvas
-// are kept together until the scene revision moves on.
+// are kept together until the shape of the scene changes. When only transforms moved, the boxes
+// of what lies under each moved transform are worked out again in place, so that a tree that
+// animates a few graphics costs those graphics, not the whole tree.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,6 +21,7 @@ class Canvas;
 class GameObject;
 class Graphic;
 class RectTransform;
+class Transform;
 
 class CanvasHitList {
   public:
@@ -34,7 +38,7 @@ class CanvasHitList {
         int canvas;
     };
 
-    // The list of the root canvas's tree now; holding it keeps it valid while the scene changes.
+    // The list of the root canvas's tree now; holding it keeps it as it was while the scene changes.
     static std::shared_ptr<const CanvasHitList> Of(const Canvas* root);
 
     // Calls visit(entry) for each graphic whose box holds the root-space point, in drawing order.
@@ -50,11 +54,27 @@ class CanvasHitList {
 
   private:
     struct Placement;
-    void Add(const GameObject* go, const Placement& at, int canvas);
+    // Every object of the tree the list holds, in drawing order, with where its subtree ends.
+    struct Node {
+        Transform* transform;
+        // The parent's node; -1 for the root.
+        int parent;
+        // One past the last node under it.
+        uint32_t end;
+        // Its graphic's entry; -1 without one.
+        int entry;
+    };
+    void Add(const GameObject* go, const Placement& at, int canvas, int parent);
+    // The node of `transform` in this list, or -1.
+    int NodeOf(const Transform* transform) const;
+    // Works the boxes under the nodes out again, as the transforms stand now.
+    void Refresh(std::vector<int>& movedNodes);
+    Placement PlacementOf(int node) const;
 
     std::vector<Box> boxes_;
     std::vector<Entry> entries_;
     std::vector<Canvas*> canvases_;
+    std::vector<Node> nodes_;
 };
 
 }  // namespace engine

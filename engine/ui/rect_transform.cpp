@@ -32,12 +32,12 @@ void RectTransform::Apply() {
     localPosition_.x = ref.x + anchoredPosition_.x;
     localPosition_.y = ref.y + anchoredPosition_.y;
     // The layout runs every frame; only a rectangle that really moved or changed size counts.
-    if (!(localPosition_ == oldPosition) && size_ == oldSize) SceneRevision::Advance();
+    if (!(localPosition_ == oldPosition) && size_ == oldSize) NoteMoved();
     if (!(size_ == oldSize)) OnSizeChanged();
 }
 
 void RectTransform::OnSizeChanged() {
-    SceneRevision::Advance();
+    NoteMoved();
     RelayoutChildren();
     if (graphic_) graphic_->SetVerticesDirty();
 }
@@ -70,7 +70,7 @@ void RectTransform::anchorMax(Vector2 v) {
 void RectTransform::pivot(Vector2 v) {
     if (pivot_ == v) return;
     pivot_ = v;
-    SceneRevision::Advance();
+    NoteMoved();
     Apply();
     // The rectangle moved relative to the pivot even when its size did not.
     RelayoutChildren();
@@ -86,7 +86,7 @@ void RectTransform::anchoredPosition(Vector2 v) {
     Apply();
 }
 void RectTransform::anchoredPosition3D(Vector3 v) {
-    if (localPosition_.z != v.z) SceneRevision::Advance();
+    if (localPosition_.z != v.z) NoteMoved();
     localPosition_.z = v.z;
     anchoredPosition_ = {v.x, v.y};
     Apply();

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/exceptions.h"
+#include "framework/core/limb_arithmetic.h"
+#include "framework/core/radix_conversion.h"
 
 namespace Velorn {
 
@@ -52,17 +54,6 @@ int CompareMagnitudes(const Digits& a, const Digits& b) {
     return 0;
 }
 
-// mag = mag · factor + addend.
-void MultiplyAdd(Digits& mag, Digit factor, Digit addend) {
-    uint64_t carry = addend;
-    for (Digit& d : mag) {
-        carry += static_cast<uint64_t>(d) * factor;
-        d = static_cast<Digit>(carry);
-        carry >>= kBits;
-    }
-    if (carry) mag.push_back(static_cast<Digit>(carry));
-}
-
 // mag = mag / divisor; answers the remainder.
 Digit DivideInPlace(Digits& mag, Digit divisor) {
     uint64_t remainder = 0;
@@ -76,25 +67,26 @@ Digit DivideInPlace(Digits& mag, Digit divisor) {
     return static_cast<Digit>(remainder);
 }
 
-Digits MultiplyMagnitudes(const Digits& a, const Digits& b) {
-    if (a.empty() || b.empty()) return {};
-    Digits product(a.size() + b.size(), 0);
-    const size_t nb = b.size();
-    for (size_t i = 0; i < a.size(); ++i) {
-        const uint64_t ai = a[i];
-        if (ai == 0) continue;
-        Digit* row = product.data() + i;
-        uint64_t carry = 0;
-        for (size_t j = 0; j < nb; ++j) {
-            carry += ai * b[j] + row[j];
-            row[j] = static_cast<Digit>(carry);
-            carry >>= kBits;
-        }
-        row[nb] = static_cast<Digit>(carry);
+// The absolute value's digits two to a 64-bit limb, least significant first, written to `out`
+// (room for (DataUsed() + 1) / 2 limbs); answers the count without leading zeros.
+size_t PackMagnitude(const DigitsArray& value, uint64_t* out) {
+    const int used = value.DataUsed();
+    const size_t n = static_cast<size_t>(used + 1) / 2;
+    for (size_t i = 0; i < n; ++i) {
+        const int low = static_cast<int>(2 * i);
+        out[i] = value[low] | static_cast<uint64_t>(value[low + 1]) << kBits;
     }
-    while (!product.empty() && product.back() == 0)
-        product.pop_back();
-    return product;
+    if (value.IsNegative()) {
+        uint64_t carry = 1;
+        for (size_t i = 0; i < n; ++i) {
+            out[i] = ~out[i] + carry;
+            carry = carry && out[i] == 0;
+        }
+    }
+    size_t count = n;
+    while (count > 0 && out[count - 1] == 0)
+        --count;
+    return count;
 }
 
 // A store holding `mag` with `extra` zero digits above it (and the sign element).
@@ -223,17 +215,6 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// The largest power of `radix` (from 2) that fits one digit, and its exponent.
-std::pair<Digit, int> DigitChunk(Digit radix) {
-    Digit power = radix;
-    int count = 1;
-    while (static_cast<uint64_t>(power) * radix <= DigitsArray::AllBits && count < kBits) {
-        power *= radix;
-        ++count;
-    }
-    return {power, count};
-}
-
 template <class Int>
 Int ParseDecimal(const BigInteger& value, const char* typeName) {
     const std::string text = value.ToString();
@@ -306,31 +287,16 @@ void BigInteger::Construct(std::string_view digits, int radix) {
     const bool negative = digits.front() == '-';
     if (negative) digits.remove_prefix(1);
 
-    std::vector<int> values(digits.size());
+    std::vector<uint8_t> values(digits.size());
     for (size_t i = 0; i < digits.size(); ++i) {
         const char upper =
             digits[i] >= 'a' && digits[i] <= 'z' ? static_cast<char>(digits[i] - 'a' + 'A') : digits[i];
         const int value = DigitValue(upper);
         if (value < 0 || value >= radix)
             throw OutOfRange("digits", "A character is not a digit of the radix.");
-        values[i] = value;
+        values[i] = static_cast<uint8_t>(value);
     }
-    // Several digits at a time: mag = mag · radix^count + (the next count digits).
-    Digits mag;
-    const int chunkCount = DigitChunk(static_cast<Digit>(std::max(radix, 2))).second;
-    for (size_t i = 0; i < values.size();) {
-        const size_t count = std::min(values.size() - i, static_cast<size_t>(chunkCount));
-        Digit power = 1;
-        Digit chunk = 0;
-        for (size_t k = 0; k < count; ++k, ++i) {
-            power *= static_cast<Digit>(radix);
-            chunk = chunk * static_cast<Digit>(radix) + static_cast<Digit>(values[i]);
-        }
-        MultiplyAdd(mag, power, chunk);
-    }
-    while (!mag.empty() && mag.back() == 0)
-        mag.pop_back();
-    m_digits = FromMagnitude(std::move(mag), negative);
+    m_digits = FromMagnitude(RadixConversion::FromDigits(values, radix), negative);
 }
 
 BigInteger BigInteger::Add(const BigInteger& leftSide, const BigInteger& rightSide) {
@@ -342,8 +308,26 @@ BigInteger BigInteger::Subtract(const BigInteger& leftSide, const BigInteger& ri
 }
 
 BigInteger BigInteger::Multiply(const BigInteger& leftSide, const BigInteger& rightSide) {
-    Digits product = MultiplyMagnitudes(Magnitude(leftSide.m_digits), Magnitude(rightSide.m_digits));
-    return BigInteger(FromMagnitude(std::move(product), leftSide.IsNegative() != rightSide.IsNegative()));
+    // One buffer for both operands, the product and the product's scratch room.
+    const auto room = [](const DigitsArray& d) { return static_cast<size_t>(d.DataUsed() + 1) / 2; };
+    const size_t roomA = room(leftSide.m_digits), roomB = room(rightSide.m_digits);
+    std::vector<uint64_t> work(2 * (roomA + roomB) + MultiplyScratch(roomA, roomB));
+    uint64_t* a = work.data();
+    uint64_t* b = a + roomA;
+    uint64_t* product = b + roomB;
+    const size_t na = PackMagnitude(leftSide.m_digits, a);
+    const size_t nb = PackMagnitude(rightSide.m_digits, b);
+    if (na == 0 || nb == 0) return BigInteger();
+    MultiplyLimbs(BinaryLimbs(), a, na, b, nb, product, product + na + nb);
+    Digits mag;
+    mag.reserve(2 * (na + nb) + 1);  // and the sign element
+    for (size_t i = 0; i < na + nb; ++i) {
+        mag.push_back(static_cast<Digit>(product[i]));
+        mag.push_back(static_cast<Digit>(product[i] >> kBits));
+    }
+    while (!mag.empty() && mag.back() == 0)
+        mag.pop_back();
+    return BigInteger(FromMagnitude(std::move(mag), leftSide.IsNegative() != rightSide.IsNegative()));
 }
 
 BigInteger BigInteger::Divide(const BigInteger& leftSide, const BigInteger& rightSide) {
@@ -441,20 +425,8 @@ int BigInteger::GetHashCode() const {
 std::string BigInteger::ToString(int radix) const {
     if (radix < 2 || radix > 36) throw OutOfRange("radix", "The radix must be from 2 to 36.");
     if (IsZero()) return "0";
-    static constexpr char kCharacters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    Digits mag = Magnitude(m_digits);
-    const auto [chunkPower, chunkCount] = DigitChunk(static_cast<Digit>(radix));
-    std::string reversed;
-    while (!mag.empty()) {
-        Digit chunk = DivideInPlace(mag, chunkPower);
-        // Every chunk but the most significant one keeps its leading zeros.
-        for (int k = 0; k < chunkCount && (chunk != 0 || !mag.empty()); ++k) {
-            reversed.push_back(kCharacters[chunk % static_cast<Digit>(radix)]);
-            chunk /= static_cast<Digit>(radix);
-        }
-    }
-    if (IsNegative()) reversed.push_back('-');
-    return {reversed.rbegin(), reversed.rend()};
+    std::string text = RadixConversion::ToText(Magnitude(m_digits), radix);
+    return IsNegative() ? "-" + text : text;
 }
 
 std::string BigInteger::ToHexString() const {

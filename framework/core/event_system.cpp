@@ -18,18 +18,18 @@ bool EventSystem::RegisterNamed(int key, const OnEvent& listener, const std::str
     std::unique_ptr<ListenerWrap>& slot = m_AllListenerMap[key];
     if (!slot) slot = std::make_unique<ListenerWrap>();
     ListenerWrap& w = *slot;
-    for (const std::unique_ptr<OnEvent>& l : w.listeners) {
-        if (l && *l == listener) {
+    for (const OnEvent& l : w.listeners) {
+        if (l == listener) {
             Log::w("Already Register Same Event:{0}", keyText);
             return false;
         }
     }
-    w.listeners.push_back(std::make_unique<OnEvent>(listener));
+    w.listeners.push_back(listener);
     return true;
 }
 
 void EventSystem::Remove(ListenerWrap& w, size_t position) {
-    std::unique_ptr<OnEvent>& l = w.listeners[position];
+    OnEvent& l = w.listeners[position];
     if (w.sending > 0) {
         // A walk counts on the positions staying put.
         w.releaseAfterSend.push_back(std::move(l));
@@ -44,7 +44,7 @@ void EventSystem::UnRegister(int key, const OnEvent& listener) {
     if (!found) return;
     ListenerWrap& w = **found;
     for (size_t i = 0; i < w.listeners.size(); ++i) {
-        if (w.listeners[i] && *w.listeners[i] == listener) {
+        if (w.listeners[i] && w.listeners[i] == listener) {
             Remove(w, i);
             return;
         }
@@ -68,15 +68,16 @@ bool EventSystem::Send(int key, const engine::ObjectArray& param) {
     // reaches it has left an empty place. The list may grow during a call: it is read afresh each
     // step.
     for (size_t i = 0; i < w.listeners.size(); ++i) {
-        if (const OnEvent* l = w.listeners[i].get()) (*l)(key, param);
+        const OnEvent& l = w.listeners[i];
+        if (l) l(key, param);
     }
     return true;
 }
 
 void EventSystem::SettleAfterSend(ListenerWrap& w) {
     // Freed last, after the bookkeeping: a delegate's captures may reach this bus as they go.
-    std::vector<std::unique_ptr<OnEvent>> released = std::move(w.releaseAfterSend);
-    std::erase(w.listeners, nullptr);
+    std::vector<OnEvent> released = std::move(w.releaseAfterSend);
+    std::erase_if(w.listeners, [](const OnEvent& l) { return !l; });
     w.needsSettling = false;
     auto retired = std::find_if(m_RetiredWraps.begin(), m_RetiredWraps.end(),
                                 [&w](const std::unique_ptr<ListenerWrap>& r) { return r.get() == &w; });

@@ -56,14 +56,15 @@ class EventSystem : public TSingleton<EventSystem>, public PooledRecord<EventSys
   private:
     static inline const engine::ObjectArray s_Empty{};
 
-    // One key's listeners in registration order, walked by position, so that a send costs one load
-    // per listener. Each delegate has its own allocation: a listener registered during a send may
-    // grow the list, and the delegate being called must not move. A listener removed while the key
-    // is being sent leaves an empty place (its delegate lives on until the send ends, since it may
-    // be the one running); the places close up when the outermost send of the key ends.
+    // One key's listeners in registration order, held in place and walked by position. A listener
+    // registered during a send may grow the list and move the delegates, the one being called
+    // among them: a delegate's call has read all it needs before the listener runs. A listener
+    // removed while the key is being sent leaves an empty place, and its delegate (whose lambda
+    // may be the one running) lives on until the send ends; the places close up when the
+    // outermost send of the key ends.
     struct ListenerWrap {
-        std::vector<std::unique_ptr<OnEvent>> listeners;
-        std::vector<std::unique_ptr<OnEvent>> releaseAfterSend;
+        std::vector<OnEvent> listeners;
+        std::vector<OnEvent> releaseAfterSend;
         int sending = 0;
         // Set by a removal during a send, and when the key is forgotten during one: the end of the
         // last send then has work to do.

@@ -72,3 +72,44 @@ TEST(Event, RemovesLastAddedEqualSubscriberAndInvokesASnapshot) {
     f(0);
     EXPECT_EQ(late, 1);
 }
+
+namespace {
+struct Shape {
+    virtual ~Shape() = default;
+    virtual int Sides() { return 0; }
+    virtual int Corners() { return 0; }
+};
+struct Square : Shape {
+    int Sides() override { return 4; }
+    int Corners() override { return 4 * 10; }
+};
+}  // namespace
+
+TEST(Delegate, TwoMembersOfOneObjectAreTwoDelegatesAndVirtualsDispatchAtTheCall) {
+    Square square;
+    Shape* shape = &square;
+    Delegate<int()> sides(shape, &Shape::Sides), corners(shape, &Shape::Corners);
+    EXPECT_FALSE(sides == corners);
+    EXPECT_EQ(sides, Delegate<int()>(shape, &Shape::Sides));
+    EXPECT_EQ(sides(), 4) << "bound through the base, the override answers";
+    EXPECT_EQ(corners(), 40);
+}
+
+TEST(Delegate, ALambdasCapturesLiveAsLongAsItsLastCopy) {
+    auto alive = std::make_shared<int>(5);
+    std::weak_ptr<int> watch = alive;
+    int seen = 0;
+    Delegate<void()> first([alive = std::move(alive), &seen] { seen += *alive; });
+    {
+        Delegate<void()> copy = first;
+        Delegate<void()> moved = std::move(copy);
+        EXPECT_EQ(moved, first) << "copies and moves keep the identity";
+        moved();
+        first = nullptr;
+        EXPECT_FALSE(watch.expired()) << "a copy still holds the captures";
+        moved();
+    }
+    EXPECT_TRUE(watch.expired()) << "the last copy took the captures with it";
+    EXPECT_EQ(seen, 10);
+    EXPECT_FALSE(Delegate<void()>(std::function<void()>())) << "an empty function makes an empty delegate";
+}

@@ -298,3 +298,72 @@ TEST_F(RaycastTest, AGraphicUnderATurnedParentIsHitWhereItShows) {
     EXPECT_TRUE(HitNames(ui_test::Screen({150, 0})).empty()) << "where it stood before the turn";
     EXPECT_TRUE(HitNames(ui_test::Screen({100, 160})).empty()) << "past its upper end";
 }
+
+TEST_F(RaycastTest, EachChangeAmongManyStillGraphicsIsSeenByTheNextRaycast) {
+    // 200 still images in two panels around the moving one, changed step by step, each step's
+    // raycast made right after its change: moves take the quick way, the rest rebuild the list.
+    Canvas* canvas = MakeCanvas();
+    Canvas* other = MakeCanvas("Other", 5);
+    RectTransform* left = ui_test::MakeRect("Left", canvas->gameObject(), {300, 1000}, {-200, 0});
+    RectTransform* right = ui_test::MakeRect("Right", canvas->gameObject(), {300, 1000}, {200, 0});
+    for (int i = 0; i < 100; ++i) {
+        const Vector2 at{static_cast<float>(i % 5) * 60 - 120, static_cast<float>(i / 5) * 50 - 475};
+        MakeImage("L" + std::to_string(i), left->gameObject(), {20, 20}, at);
+        MakeImage("R" + std::to_string(i), right->gameObject(), {20, 20}, at);
+    }
+    Image* target = MakeImage("Target", left->gameObject(), {40, 40}, {0, 600});
+    MakeImage("Cover", right->gameObject(), {40, 40}, {0, 600});
+    Image* far = MakeImage("Far", other->gameObject(), {40, 40}, {0, -600});
+    using Names = std::vector<std::string>;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Vector2 at;  // from the screen's centre
+        Names hits;
+    };
+    const Step steps[] = {
+        {"as made", [] {}, {-200, 600}, {"Target"}},
+        {"moved away", [&] { target->rectTransform()->anchoredPosition({0, 800}); }, {-200, 600}, {}},
+        {"moved back", [&] { target->rectTransform()->anchoredPosition({0, 600}); }, {-200, 600}, {"Target"}},
+        {"moved away and back between two raycasts",
+         [&] {
+             target->rectTransform()->anchoredPosition({0, 800});
+             target->rectTransform()->anchoredPosition({0, 600});
+         },
+         {-200, 600},
+         {"Target"}},
+        {"its panel moved with the hundred others", [&] { left->anchoredPosition({-200, 40}); }, {-200, 640},
+         {"Target"}},
+        {"where it stood before its panel moved", [] {}, {-200, 600}, {}},
+        {"resized onto the point", [&] { target->rectTransform()->sizeDelta({40, 200}); }, {-200, 600},
+         {"Target"}},
+        {"a graphic of another canvas moved", [&] { far->rectTransform()->anchoredPosition({-200, 600}); },
+         {-200, 600}, {"Far", "Target"}},
+        {"hidden", [&] { target->gameObject()->SetActive(false); }, {-200, 600}, {"Far"}},
+        {"shown and moved in one frame",
+         [&] {
+             target->gameObject()->SetActive(true);
+             target->rectTransform()->anchoredPosition({0, 520});
+         },
+         {-200, 560},
+         {"Target"}},
+        {"moved under the other panel, beneath its cover",
+         [&] {
+             target->gameObject()->SetParent(right->gameObject(), false);
+             target->rectTransform()->SetAsFirstSibling();
+             target->rectTransform()->anchoredPosition({0, 560});
+         },
+         {200, 600},
+         {"Cover", "Target"}},
+        {"raised above its cover", [&] { target->rectTransform()->SetAsLastSibling(); }, {200, 600},
+         {"Target", "Cover"}},
+        {"moved off its cover", [&] { target->rectTransform()->anchoredPosition({0, 400}); }, {200, 600},
+         {"Cover"}},
+        {"destroyed", [&] { Object::Destroy(target->gameObject()); }, {200, 400}, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(HitNames(ui_test::Screen(step.at)), step.hits);
+    }
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -155,6 +156,99 @@ TEST(BigInteger, PrintsTheSignInEveryRadix) {
     EXPECT_EQ(BigInteger("1000000000").ToString(), "1000000000");
     for (int radix : {1, 0, 37, -10})
         EXPECT_THROW(BigInteger(5).ToString(radix), engine::ArgumentOutOfRangeException) << radix;
+}
+
+namespace {
+
+// A random text of `length` digits of the radix, in lower case, without a leading zero.
+std::string RandomDigits(std::mt19937& rng, size_t length, int radix) {
+    static constexpr char kCharacters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::uniform_int_distribution<int> digit(0, radix - 1), leading(1, radix - 1);
+    std::string text;
+    for (size_t i = 0; i < length; ++i)
+        text.push_back(kCharacters[i == 0 ? leading(rng) : digit(rng)]);
+    return text;
+}
+
+// 2^exponent in decimal, by doubling a digit string: it shares no code with the number's own texts.
+std::string DecimalPowerOfTwo(int exponent) {
+    std::vector<int> digits{1};  // least significant first
+    for (int i = 0; i < exponent; ++i) {
+        int carry = 0;
+        for (int& d : digits) {
+            d = d * 2 + carry;
+            carry = d / 10;
+            d %= 10;
+        }
+        if (carry) digits.push_back(carry);
+    }
+    std::string text;
+    for (size_t i = digits.size(); i-- > 0;)
+        text.push_back(static_cast<char>('0' + digits[i]));
+    return text;
+}
+
+}  // namespace
+
+TEST(BigInteger, LongTextsReadAndWriteBackUnchanged) {
+    std::mt19937 rng(29);
+    for (int radix : {2, 7, 10, 16, 36}) {
+        for (size_t length : {1, 9, 10, 19, 433, 480, 1000, 4099, 20000}) {
+            const std::string text = RandomDigits(rng, length, radix);
+            SCOPED_TRACE(std::to_string(length) + " digits in radix " + std::to_string(radix));
+            ASSERT_EQ(BigInteger(text, radix).ToString(radix), text);
+            ASSERT_EQ(BigInteger("-" + text, radix).ToString(radix), "-" + text);
+            // Leading zeros are no digits of the value.
+            ASSERT_EQ(BigInteger("000" + text, radix).ToString(radix), text);
+        }
+    }
+}
+
+TEST(BigInteger, PowersOfTwoReadAndPrintAsTheirDecimalDigits) {
+    for (int exponent : {0, 31, 32, 63, 64, 1000, 1537, 3100, 6000}) {
+        SCOPED_TRACE("2^" + std::to_string(exponent));
+        const BigInteger power = BigInteger(1) << exponent;
+        const std::string decimal = DecimalPowerOfTwo(exponent);
+        EXPECT_EQ(power.ToString(), decimal);
+        EXPECT_EQ(BigInteger(decimal), power);
+        // A power of ten as its digits: 10^k = 2^k · 5^k reads back through the same path.
+        const std::string tenPower = "1" + std::string(static_cast<size_t>(exponent), '0');
+        EXPECT_EQ(BigInteger(tenPower).ToString(), tenPower);
+    }
+}
+
+TEST(BigInteger, HexadecimalTextsAreTheirNibbles) {
+    std::mt19937 rng(7);
+    for (size_t length : {8, 97, 1200, 5000}) {
+        SCOPED_TRACE(std::to_string(length) + " hexadecimal digits");
+        const std::string text = RandomDigits(rng, length, 16);
+        BigInteger value;
+        for (char c : text)
+            value = (value << 4) | BigInteger(c <= '9' ? c - '0' : c - 'a' + 10);
+        EXPECT_EQ(BigInteger(text, 16), value);
+        EXPECT_EQ(value.ToString(16), text);
+    }
+}
+
+TEST(BigInteger, LongProductsDivideBackIntoTheirFactors) {
+    std::mt19937 rng(11);
+    // Decimal lengths on both sides of where products switch to halving, and far apart.
+    const std::vector<std::pair<size_t, size_t>> lengths{
+        {400, 400}, {460, 470}, {500, 20}, {1000, 1000}, {2500, 700}, {9000, 9000}, {9000, 480}};
+    for (auto [la, lb] : lengths) {
+        for (bool negative : {false, true}) {
+            SCOPED_TRACE(std::to_string(la) + " by " + std::to_string(lb) + " digits" +
+                         (negative ? ", one factor negative" : ""));
+            const BigInteger a(RandomDigits(rng, la, 10));
+            const BigInteger b((negative ? "-" : "") + RandomDigits(rng, lb, 10));
+            const BigInteger product = a * b;
+            EXPECT_EQ(product / b, a);
+            EXPECT_TRUE((product % b).IsZero());
+            EXPECT_EQ(product, b * a);
+            EXPECT_EQ((a + BigInteger(1)) * b, product + b);
+            EXPECT_EQ(product.IsNegative(), negative);
+        }
+    }
 }
 
 TEST(BigInteger, DividesTowardZeroWithTheRemainderOfTheDividendsSign) {

@@ -1,8 +1,10 @@
 #include "framework/core/event_system.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "framework/core/engine_event_id.h"
 #include "framework/core/sdk_event_id.h"
@@ -282,4 +284,61 @@ TEST_F(EventSystemTest, ClearingABusDuringASendForgetsTheKeyBeingSent) {
     bus.Register(kKey, Named("C"));
     EXPECT_TRUE(bus.Send(kKey));
     EXPECT_EQ(calls, (std::vector<std::string>{"C"}));
+}
+
+TEST_F(EventSystemTest, AListenerGoneAndANewOneAtItsAddressDuringASendAreToldApart) {
+    std::optional<Plain> slot(std::in_place);
+    Plain* address = &*slot;
+    bus.Register(kKey, Named("A", [&] {
+                     bus.UnRegister(kKey, engine::Bind(&*slot, &Plain::On));
+                     slot.reset();
+                     slot.emplace();
+                     ASSERT_EQ(&*slot, address) << "the new listener lives where the old one did";
+                     EXPECT_TRUE(bus.Register(kKey, engine::Bind(&*slot, &Plain::On)))
+                         << "the removed one is no longer registered";
+                 }));
+    bus.Register(kKey, engine::Bind(&*slot, &Plain::On));
+    bus.Register(kKey, Named("C"));
+    bus.Send(kKey);
+    EXPECT_EQ(slot->calls, 1) << "the new listener is called once, at the end of the same send";
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "C"}));
+}
+
+TEST_F(EventSystemTest, ALambdaKeepsItsCapturesWhileTheListGrowsOrGoesUnderIt) {
+    // Each listener reads its captures after its own list moved or was emptied beneath it.
+    std::string grown = "grown", cleared = "cleared";
+    bus.Register(kKey, OnEvent([this, grown](int, const ObjectArray&) {
+                     for (int i = 0; i < 64; ++i)
+                         bus.Register(kKey, Named("extra" + std::to_string(i)));
+                     calls.push_back(grown);
+                 }));
+    bus.Register(kKey + 1, OnEvent([this, cleared](int, const ObjectArray&) {
+                     bus.OnCacheReset();
+                     calls.push_back(cleared);
+                 }));
+    bus.Send(kKey);
+    ASSERT_EQ(calls.size(), 65u);
+    EXPECT_EQ(calls.front(), "grown");
+    EXPECT_EQ(calls.back(), "extra63");
+    calls.clear();
+    bus.Send(kKey + 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"cleared"}));
+}
+
+TEST_F(EventSystemTest, ADestroyedComponentThatStaysRegisteredIsSkipped) {
+    // This one never undoes its registration: its delegate's check of the object is what holds.
+    class Forgetful : public engine::Component {
+      public:
+        int calls = 0;
+        void On(int, const ObjectArray&) { ++calls; }
+    };
+    auto* forgetful = engine::GameObject::Create("forgetful")->AddComponent<Forgetful>();
+    bus.Register(kKey, engine::Bind(forgetful, &Forgetful::On));
+    bus.Send(kKey);
+    EXPECT_EQ(forgetful->calls, 1);
+    engine::Object::Destroy(forgetful->gameObject());
+    bus.Send(kKey);
+    EXPECT_EQ(forgetful->calls, 1) << "destroyed, not yet freed";
+    engine::Engine::Step(1.0f / 60);
+    bus.Send(kKey);  // freed: the call must not reach it
 }
