@@ -35,6 +35,11 @@ inline const std::string& SetUp() {
     return folder;
 }
 
+// A property the target states about what it read: broken, the run stops with the input kept.
+inline void Check(bool holds) {
+    if (!holds) std::abort();
+}
+
 inline std::string_view Bytes(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }

@@ -1,6 +1,7 @@
 #include "engine/assets/audio_clip.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -29,7 +30,10 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string assetName, std::string_
             frequency = Le(bytes, body + 4, 4);
             blockAlign = Le(bytes, body + 12, 2);
         } else if (id == "data") {
-            if (!pcm || channels == 0 || frequency == 0 || blockAlign == 0) return nullptr;
+            // A rate past what the clip's whole number holds is no sound a player could play.
+            if (!pcm || channels == 0 || frequency == 0 || frequency > std::numeric_limits<int>::max() ||
+                blockAlign == 0)
+                return nullptr;
             uint64_t available = bytes.size() - body;
             uint64_t frames = (size < available ? size : available) / blockAlign;
             return std::make_shared<AudioClip>(std::move(assetName),

@@ -3,11 +3,15 @@
 #include <cstring>
 
 #include "engine/assets/image_decoder.h"
+#include "engine/assets/png_chunks.h"
 
 namespace engine {
 
 // libpng's simplified reader keeps its error handling (and its jumps) inside the library.
 std::optional<ImageDecoder::Image> ImageDecoder::DecodePng(std::string_view encoded) {
+    // libpng makes a chunk's buffer as its header states before it reads the data, so a few bytes
+    // that claim a chunk of gigabytes would make it ask for that much.
+    if (!PngChunks::Walk(encoded, [](const PngChunks::Chunk&) { return true; })) return std::nullopt;
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;

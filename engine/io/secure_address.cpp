@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string>
 
 namespace engine {
@@ -52,7 +53,7 @@ bool SecureAddress::IsAllowed(std::string_view url) {
         std::string host(Host(rest));
         std::transform(host.begin(), host.end(), host.begin(),
                        [](unsigned char c) { return std::tolower(c); });
-        return (host == "127.0.0.1" || host == "localhost" || host == "[::1]") && PortIsValid(rest);
+        return std::ranges::find(kLoopbackHosts, host) != std::end(kLoopbackHosts) && PortIsValid(rest);
     }
     return false;
 }

@@ -8,6 +8,9 @@ namespace engine {
 
 class SecureAddress {
   public:
+    // The hosts plain HTTP may ask, as an address writes them.
+    static constexpr std::string_view kLoopbackHosts[] = {"127.0.0.1", "localhost", "[::1]"};
+
     static bool IsAllowed(std::string_view url);
 };
 

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -83,6 +86,24 @@ int OnBeforeRequest(void* user, char*, char*, int, int) {
     return CURL_PREREQFUNC_ABORT;
 }
 
+// Plain HTTP may only ask this machine's loopback, and a proxy (http_proxy, all_proxy) would carry
+// the request off the machine in the clear, where it can be read and changed: the loopback hosts
+// are never proxied. The hosts the environment's no_proxy names stay unproxied too, since the list
+// set here replaces it; a proxy for HTTPS carries an end-to-end checked connection and stays.
+std::string NoProxyHosts() {
+    const char* given = std::getenv("no_proxy");
+    if (!given) given = std::getenv("NO_PROXY");
+    // curl reads "*" (no proxy at all) only as the whole list.
+    if (given && std::string_view(given) == "*") return given;
+    std::string hosts;
+    for (std::string_view host : SecureAddress::kLoopbackHosts) {
+        if (host.starts_with('[')) host = host.substr(1, host.size() - 2);
+        hosts.append(hosts.empty() ? "" : ",").append(host);
+    }
+    if (given && *given) hosts.append(",").append(given);
+    return hosts;
+}
+
 class Worker {
   public:
     ~Worker() { Stop(); }
@@ -142,6 +163,7 @@ class Worker {
             curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
             curl_easy_setopt(easy, CURLOPT_XFERINFODATA, raw);
         }
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, NoProxyHosts().c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);

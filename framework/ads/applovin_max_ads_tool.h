@@ -4,13 +4,14 @@
 #include <string>
 
 #include "framework/core/singleton.h"
+#include "platform/android/app_java_classes.h"
 
 namespace Velorn {
 
 class ApplovinMaxAdsTool : public TSingleton<ApplovinMaxAdsTool> {
   public:
     // The application's activity class is its identifier followed by this.
-    static constexpr const char* PlayerActivitySuffix = ".PlayerActivity";
+    static constexpr const char* PlayerActivitySuffix = platform::AppJavaClasses::PlayerActivitySuffix;
 
     bool m_ShowLog = true;
 

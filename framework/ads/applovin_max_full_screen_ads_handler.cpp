@@ -44,6 +44,16 @@ void ApplovinMaxFullScreenAdsHandler::Load() {
     DataAnalysisMgr::CustomEvent(Event("_request"), std::any());
 }
 
+void ApplovinMaxFullScreenAdsHandler::BeginShow(const std::string& tag) {
+    m_Tag = tag;
+    ShowStarted();
+}
+
+void ApplovinMaxFullScreenAdsHandler::EndShow() {
+    ShowEnded();
+    if (!IsRetired()) Load();
+}
+
 void ApplovinMaxFullScreenAdsHandler::CancelRetry() {
     if (m_TimerId == -1) return;
     if (Timer* timer = Timer::S()) timer->Cancel(m_TimerId);
@@ -113,7 +123,7 @@ void ApplovinMaxFullScreenAdsHandler::OnAdDisplayFailed(const std::string& unitI
     ApplovinMaxAdEvents::LogError(m_LogHead + " [FailedToDisplay]    adUnitId:",
                                   info.adUnitIdentifier + "    NetworkName:" + info.networkName, error);
     if (m_ShowFailedCb) m_ShowFailedCb();
-    Load();
+    EndShow();
     DataAnalysisMgr::CustomEventDic(Event("_displayed_failed"),
                                     ApplovinMaxAdEvents::DisplayFailureParams(m_Type, info, error));
 }

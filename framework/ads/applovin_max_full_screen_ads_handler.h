@@ -44,6 +44,10 @@ class ApplovinMaxFullScreenAdsHandler : public PlatformAdsHandler,
     void Initialize(const TDAdConfig& row);
     void Load();
     virtual void ClientLoad() = 0;
+    // A show with the caller's tag starts; it ends (and the unit loads again, unless the handler
+    // was retired) at its hidden or display-failure notice.
+    void BeginShow(const std::string& tag);
+    void EndShow();
     bool IsMine(const std::string& unitId) const { return unitId == m_AdUnitId; }
     void LogInfo(const std::string& stage, const std::string& unitId,
                  const platform::MediationAAdInfo& info) const;

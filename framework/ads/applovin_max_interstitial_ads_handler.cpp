@@ -1,5 +1,6 @@
 #include "framework/ads/applovin_max_interstitial_ads_handler.h"
 
+#include "framework/ads/ad_revenue_data.h"
 #include "framework/core/event_system.h"
 #include "framework/core/sdk_event_id.h"
 #include "framework/sdk/data_analysis_mgr.h"
@@ -12,7 +13,7 @@ ApplovinMaxInterstitialAdsHandler::ApplovinMaxInterstitialAdsHandler()
 
 void ApplovinMaxInterstitialAdsHandler::SetCb(const std::string& tag, const Run<bool>& showSuccessCb,
                                               const Run<>& showFailedCb) {
-    m_Tag = tag;
+    BeginShow(tag);
     m_ShowSuccessCb = showSuccessCb;
     m_ShowFailedCb = showFailedCb;
 }
@@ -25,9 +26,10 @@ void ApplovinMaxInterstitialAdsHandler::OnAdHidden(const std::string& unitId,
                                                    const platform::MediationAAdInfo& info) {
     if (!IsMine(unitId)) return;
     LogInfo("Hidden", unitId, info);
-    EventSystem::S()->Send(SDKEventID::OnInterAdECPM, engine::ObjectArray{info.revenue * 1000});
+    EventSystem::S()->Send(SDKEventID::OnInterAdECPM,
+                           engine::ObjectArray{AdRevenueData::Reported(info.revenue) * 1000});
     if (m_ShowSuccessCb) m_ShowSuccessCb(m_IsClick);
-    Load();
+    EndShow();
     DataAnalysisMgr::CustomEvent(Event("_hidden"), std::any());
 }
 

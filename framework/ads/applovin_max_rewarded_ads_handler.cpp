@@ -13,7 +13,7 @@ ApplovinMaxRewardedAdsHandler::ApplovinMaxRewardedAdsHandler()
 
 void ApplovinMaxRewardedAdsHandler::SetCb(const std::string& tag, const Run<>& showFailedCb,
                                           const Run<bool>& rewardedCb) {
-    m_Tag = tag;
+    BeginShow(tag);
     m_ShowFailedCb = showFailedCb;
     m_RewardedCb = rewardedCb;
 }
@@ -37,7 +37,7 @@ void ApplovinMaxRewardedAdsHandler::OnAdHidden(const std::string& unitId,
     if (!IsMine(unitId)) return;
     LogInfo("Hidden", unitId, info);
     DataAnalysisMgr::CustomEvent(Event("_hidden"), std::any());
-    Load();
+    EndShow();
 }
 
 }  // namespace Velorn

@@ -38,9 +38,21 @@ void IPlatformAdsAdapter::CreateHandlers(const HandlerFactory& make) {
         if (it != m_DicHander.end() && it->second->adUnitId() == row->unitIDAndroid()) continue;
         std::shared_ptr<PlatformAdsHandler> handler = make(*row);
         if (!handler) continue;
-        // The handler of the old unit goes with its notices and pending reload.
+        // The handler of the old unit goes with its notices and pending reload, once its show
+        // (with the reward the player is watching for) has ended.
+        if (it != m_DicHander.end() && it->second->IsShowing()) Retire(std::move(it->second));
         m_DicHander[key] = std::move(handler);
     }
+}
+
+void IPlatformAdsAdapter::Retire(std::shared_ptr<PlatformAdsHandler> handler) {
+    PlatformAdsHandler* retired = handler.get();
+    m_Retired->push_back(handler);
+    std::weak_ptr<HandlerList> list = m_Retired;
+    retired->Retire([list, retired] {
+        if (auto handlers = list.lock())
+            std::erase_if(*handlers, [retired](const auto& h) { return h.get() == retired; });
+    });
 }
 
 }  // namespace Velorn

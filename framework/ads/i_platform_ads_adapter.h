@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/ads/platform_ads_handler.h"
 #include "framework/core/run.h"
@@ -33,6 +34,8 @@ class IPlatformAdsAdapter {
     void DicConf(ConfMap value) { m_DicConf = std::move(value); }
     // The placement's handler; nullptr when none was made.
     PlatformAdsHandler* Handler(const std::string& _AdInterface) const;
+    // Replaced handlers kept until their show ends.
+    size_t retiredHandlers() const { return m_Retired->size(); }
 
     virtual bool InitWithConfig(SDKConfig* config, SDKAdapterConfig* adapterConfig) { return false; }
     virtual bool IsRewardedAdReady(const std::string& _AdInterface) { return false; }
@@ -56,13 +59,19 @@ class IPlatformAdsAdapter {
   protected:
     using HandlerFactory = std::function<std::shared_ptr<PlatformAdsHandler>(const TDAdConfig& row)>;
     // One new handler, made by `make`, for each placement without one; a placement whose unit id
-    // the table changed gets a new handler for the new unit. `make` answers nullptr for a format
-    // the adapter does not serve.
+    // the table changed gets a new handler for the new unit, and the old one, while its show runs,
+    // is kept until that show ends. `make` answers nullptr for a format the adapter does not serve.
     void CreateHandlers(const HandlerFactory& make);
 
     int m_PlatformType = 0;
     ConfMap m_DicConf;
     std::map<std::string, std::shared_ptr<PlatformAdsHandler>> m_DicHander;
+
+  private:
+    using HandlerList = std::vector<std::shared_ptr<PlatformAdsHandler>>;
+    void Retire(std::shared_ptr<PlatformAdsHandler> handler);
+    // Held apart so that a handler's release never outlives the adapter.
+    std::shared_ptr<HandlerList> m_Retired = std::make_shared<HandlerList>();
 };
 
 }  // namespace Velorn

@@ -116,6 +116,7 @@ bool TradPlusAdsHandler::Impression(const MediationBInfo& notice) {
     TradPlusAdInfo info(&notice);
     if (!IsMine(info)) return false;
     m_IsClick = false;
+    Displayed();
     LogInfo("Imp", info);
     EventParams params = ImpressionParams(m_Type, info);
     FirebaseMgr::S()->CustomEventWithStruct("w_ad_imp", params);

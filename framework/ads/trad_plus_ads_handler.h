@@ -82,6 +82,8 @@ class TradPlusAdsHandler : public PlatformAdsHandler,
     std::string LogHead() const { return "[tamrel]:TrudPlus-" + m_LogWord; }
     // The label of the displayed event: the caller's tag for the full-screen formats.
     virtual std::any DisplayedLabel() const { return std::any(); }
+    // An impression of the handler's own unit began.
+    virtual void Displayed() {}
     virtual void AfterLoadFailed() {}
 
     std::string m_AdUnitId = "YOUR_AD_UNIT_ID";

@@ -1,5 +1,8 @@
 #include "framework/ads/trad_plus_full_screen_ads_handler.h"
 
+#include <algorithm>
+
+#include "engine/core/time.h"
 #include "framework/core/log.h"
 #include "framework/core/timer.h"
 
@@ -18,8 +21,12 @@ void TradPlusFullScreenAdsHandler::SetCb(const std::string& tag, const Run<bool>
     m_Success = false;
     m_Failed = false;
     m_Closed = false;
-    m_StaleEnds = m_OpenShows;
-    ++m_OpenShows;
+    if (m_ShowOpen) m_EarlierShows.push_back(m_Show);
+    DropSilentShows();
+    m_Show = Show{engine::Time::unscaledTime(), false};
+    m_ShowOpen = true;
+    m_EndHeard = false;
+    ShowStarted();
     Timer* timer = Timer::S();
     if (!timer) return;
     if (m_CallbackTimer != -1) timer->Cancel(m_CallbackTimer);
@@ -56,13 +63,44 @@ void TradPlusFullScreenAdsHandler::Tick(int) {
         Log::i(LogHead() + " [Closed] without a reward    tag:" + m_Tag);
         ResetCallback();
     }
+    SettleShow();
 }
 
-bool TradPlusFullScreenAdsHandler::EndOfShow() {
-    if (m_OpenShows > 0) --m_OpenShows;
-    if (m_StaleEnds == 0) return true;
-    --m_StaleEnds;
-    return false;
+void TradPlusFullScreenAdsHandler::Displayed() {
+    m_EarlierShows.clear();
+    m_Show.displayed = true;
+}
+
+bool TradPlusFullScreenAdsHandler::EndOfShow(bool displayFailure) {
+    if (displayFailure) {
+        // Only an earlier show still waiting for its display can fail to display.
+        DropSilentShows();
+        auto waiting = std::find_if(m_EarlierShows.begin(), m_EarlierShows.end(),
+                                    [](const Show& show) { return !show.displayed; });
+        if (waiting != m_EarlierShows.end()) {
+            m_EarlierShows.erase(waiting);
+            return false;
+        }
+    } else if (!m_EarlierShows.empty()) {
+        m_EarlierShows.pop_front();
+        return false;
+    }
+    m_ShowOpen = false;
+    m_EndHeard = true;
+    return true;
+}
+
+void TradPlusFullScreenAdsHandler::DropSilentShows() {
+    const float now = engine::Time::unscaledTime();
+    std::erase_if(m_EarlierShows, [now](const Show& show) {
+        return !show.displayed && now - show.askedAt >= DisplayAnswerSeconds;
+    });
+}
+
+void TradPlusFullScreenAdsHandler::SettleShow() {
+    if (!m_EndHeard || m_Polling) return;
+    m_EndHeard = false;
+    ShowEnded();
 }
 
 void TradPlusFullScreenAdsHandler::AfterLoadFailed() {

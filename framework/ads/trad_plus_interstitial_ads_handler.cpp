@@ -50,14 +50,18 @@ void TradPlusInterstitialAdsHandler::OnInterstitialAdClicked(const std::string&,
 void TradPlusInterstitialAdsHandler::OnInterstitialAdClosed(const std::string&, const MediationBInfo& info) {
     Closed(info, [this](const TradPlusAdInfo& record) {
         SendEcpm(record);
-        if (EndOfShow()) m_Success = true;
+        if (!EndOfShow(false)) return;
+        m_Success = true;
+        SettleShow();
     });
 }
 
 void TradPlusInterstitialAdsHandler::OnInterstitialAdVideoError(const std::string&,
                                                                 const MediationBInfo& info,
                                                                 const MediationBInfo&) {
-    if (ShowFailed(info) && EndOfShow()) m_Failed = true;
+    if (!ShowFailed(info) || !EndOfShow(true)) return;
+    m_Failed = true;
+    SettleShow();
 }
 
 }  // namespace Velorn

@@ -48,7 +48,10 @@ void TradPlusRewardedAdsHandler::OnRewardVideoClicked(const std::string&, const 
 
 void TradPlusRewardedAdsHandler::OnRewardVideoClosed(const std::string&, const MediationBInfo& info) {
     Closed(info, [this](const TradPlusAdInfo&) {
-        if (EndOfShow() && !m_Success) m_Closed = true;
+        if (!EndOfShow(false)) return;
+        // Closed before its reward: the poll ends the show with nothing for the caller.
+        if (isPolling() && !m_Success) m_Closed = true;
+        SettleShow();
     });
 }
 
@@ -63,7 +66,9 @@ void TradPlusRewardedAdsHandler::OnRewardVideoReward(const std::string&, const M
 
 void TradPlusRewardedAdsHandler::OnRewardVideoShowError(const std::string&, const MediationBInfo& info,
                                                         const MediationBInfo&) {
-    if (ShowFailed(info) && EndOfShow()) m_Failed = true;
+    if (!ShowFailed(info) || !EndOfShow(true)) return;
+    m_Failed = true;
+    SettleShow();
 }
 
 }  // namespace Velorn

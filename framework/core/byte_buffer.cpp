@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/core/exceptions.h"
+#include "framework/core/log.h"
 #include "framework/core/string_format.h"
 
 namespace Velorn {
@@ -76,10 +77,43 @@ void ByteBuffer::ReadBytes(std::span<uint8_t> disbytes, int disstart, int len) {
     readIndex += len;
 }
 
+void ByteBuffer::SetReaderIndex(int index) {
+    if (index >= 0) MoveReader(index, "SetReaderIndex");
+}
+
+void ByteBuffer::JumpReaderIndex(int index) {
+    MoveReader(int64_t{readIndex} + index, "JumpReaderIndex");
+}
+
+void ByteBuffer::ResetReaderIndex() {
+    MoveReader(markReadIndex, "ResetReaderIndex");
+}
+
+void ByteBuffer::ResetWriterIndex() {
+    if (markWirteIndex < readIndex) {
+        Log::w(
+            "ByteBuffer.ResetWriterIndex: the write mark {0} lies before the read position {1}; the "
+            "write position stays at {2}",
+            markWirteIndex, readIndex, writeIndex);
+        return;
+    }
+    writeIndex = markWirteIndex;
+}
+
+// A read position past the written bytes would make the next DiscardReadBytes cut more than was
+// written and put the write position in front of the storage.
+void ByteBuffer::MoveReader(int64_t index, const char* call) {
+    if (index < 0 || index > writeIndex) {
+        Log::w("ByteBuffer.{0}: the read position {1} lies outside the {2} bytes written; it stays at {3}",
+               call, index, writeIndex, readIndex);
+        return;
+    }
+    readIndex = static_cast<int>(index);
+}
+
 void ByteBuffer::DiscardReadBytes() {
     if (readIndex <= 0) return;
-    int r = readIndex;
-    if (r > static_cast<int>(buf.size())) r = static_cast<int>(buf.size());
+    const int r = readIndex;
     buf.erase(buf.begin(), buf.begin() + r);
     writeIndex -= r;
     markReadIndex -= r;

@@ -56,14 +56,15 @@ class ByteBuffer {
     // Drops the bytes before the read position; positions and marks move with the rest.
     void DiscardReadBytes();
     void Clear() { readIndex = writeIndex = 0; }
-    void SetReaderIndex(int index) {
-        if (index >= 0) readIndex = index;
-    }
-    void JumpReaderIndex(int index) { readIndex += index; }
+    // The read position stays within 0 and the write position, and the write position never falls
+    // below the read position: a call that would move either past the other is refused with a
+    // warning and changes nothing. SetReaderIndex ignores a negative index without a word.
+    void SetReaderIndex(int index);
+    void JumpReaderIndex(int index);
     void MarkReaderIndex() { markReadIndex = readIndex; }
     void MarkWriterIndex() { markWirteIndex = writeIndex; }
-    void ResetReaderIndex() { readIndex = markReadIndex; }
-    void ResetWriterIndex() { writeIndex = markWirteIndex; }
+    void ResetReaderIndex();
+    void ResetWriterIndex();
     int ReadableBytes() const { return writeIndex - readIndex; }
     Bytes ToArray() const;
     const Bytes& GetReadAbleArray() const { return buf; }
@@ -94,6 +95,8 @@ class ByteBuffer {
         return value;
     }
     void CheckReadable(size_t count) const;
+    // Moves the read position to `index` when it lies within 0 and the write position.
+    void MoveReader(int64_t index, const char* call);
     // Grows the storage (keeping its first currLen bytes) when futureLen exceeds currLen.
     int FixSizeAndReset(int currLen, int futureLen);
 

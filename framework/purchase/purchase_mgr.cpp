@@ -1,5 +1,7 @@
 #include "framework/purchase/purchase_mgr.h"
 
+#include <algorithm>
+
 #include "engine/core/debug_log.h"
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
@@ -8,6 +10,7 @@
 #include "framework/core/sdk_event_id.h"
 #include "framework/core/thread_mgr.h"
 #include "framework/core/timer.h"
+#include "framework/purchase/payment_ledger.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/tables/td_purchase_table.h"
 
@@ -114,14 +117,14 @@ platform::PurchaseProcessingResult PurchaseMgr::ProcessPurchase(const platform::
         // and leaves the purchase under way alone.
         if (current) CancelBusyTimeout();
         m_PurchasedProduct = purchase.purchasedProduct;
-        const bool granted = DoPurchaseSuccessTask(id);
+        const bool granted = DoPurchaseSuccessTask(id, !current && m_RestoresUnderWay > 0);
         if (current) {
             m_IsPurchaseInProgress = false;
             m_CurrentPurchasingID.reset();
         }
         if (!granted || !m_Controller) return platform::PurchaseProcessingResult::Pending;
+        // The relay confirms the purchase with the store on this answer.
         Log::i("ProcessPurchase complete");
-        m_Controller->ConfirmPendingPurchase(m_PurchasedProduct);
         return platform::PurchaseProcessingResult::Complete;
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("purchase") + e.what());
@@ -129,14 +132,19 @@ platform::PurchaseProcessingResult PurchaseMgr::ProcessPurchase(const platform::
     }
 }
 
-bool PurchaseMgr::DoPurchaseSuccessTask(const std::string& id) {
+bool PurchaseMgr::DoPurchaseSuccessTask(const std::string& id, bool restored) {
     TDPurchaseTable::RowPtr row = TDPurchaseTable::GetData(id);
     if (!row) {
         Log::e("Invalid Config Key: {0}", id);
         return false;
     }
-    DataAnalysisMgr::Pay(*row);
-    DataAnalysisMgr::CustomEvent("PurchaseSuccess", std::string(row->id()));
+    // The store hands a purchase over again until it is confirmed, and a restore hands over what
+    // was paid for before: each transaction is paid for once, a restored one not at all.
+    const bool firstTime = PaymentLedger::Claim(m_PurchasedProduct->transactionID);
+    if (firstTime && !restored) {
+        DataAnalysisMgr::Pay(*row);
+        DataAnalysisMgr::CustomEvent("PurchaseSuccess", std::string(row->id()));
+    }
     EventSystem::S()->Send(SDKEventID::OnPurchaseSuccess, engine::ObjectArray{row, m_PurchasedProduct});
     engine::PlayerPrefs::SetInt("PurchaseUserTag", 1);
     return true;
@@ -159,18 +167,23 @@ void PurchaseMgr::OnPurchaseFailed(const platform::ProductPtr& product,
 bool PurchaseMgr::Restore(std::function<void(bool)> callback) {
     auto onMain = [callback](bool success) {
         StoreListenerRelay::OnMainThread([callback, success] {
+            // The restored purchases came before this answer.
+            if (PurchaseMgr* mgr = PurchaseMgr::Existing())
+                mgr->m_RestoresUnderWay = std::max(0, mgr->m_RestoresUnderWay - 1);
             if (callback) callback(success);
         });
     };
     // Without the extension (the store has not started) there is nothing to ask.
     if (m_IsGooglePlayStoreSelected) {
         if (!m_GooglePlayStoreExtensions) return false;
+        ++m_RestoresUnderWay;
         m_GooglePlayStoreExtensions->RestoreTransactions(
             [onMain](bool success, const std::string&) { onMain(success); });
         return true;
     }
     if (engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer) {
         if (!m_AppleExtensions) return false;
+        ++m_RestoresUnderWay;
         m_AppleExtensions->RestoreTransactions(onMain);
         return true;
     }

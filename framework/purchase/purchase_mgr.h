@@ -1,9 +1,10 @@
 // PurchaseMgr: sells the products of the purchase table through the store client, one at a time,
-// and grants a purchase (analytics, OnPurchaseSuccess with the row and the store product, which
-// carries the receipt) only when the store confirms that very product with its receipt. A purchase
-// the store hands over that cannot be granted stays pending with the store. It restores earlier
-// purchases on request and starts the store again 10 s after a failed start. A component
-// singleton for the process; the game's purchase module starts it. Main thread only.
+// and grants a purchase (OnPurchaseSuccess with the row and the store product, which carries the
+// receipt; the payment's analytics once per transaction, none for a restored purchase) only when
+// the store confirms that very product with its receipt. A purchase the store hands over that
+// cannot be granted stays pending with the store. It restores earlier purchases on request and
+// starts the store again 10 s after a failed start. A component singleton for the process; the
+// game's purchase module starts it. Main thread only.
 #pragma once
 #include <functional>
 #include <string>
@@ -50,14 +51,17 @@ class PurchaseMgr : public TMonoSingleton<PurchaseMgr>, public StorePurchaser {
     void OnApplicationPause(bool paused) override { m_IsWaitPauseEvent = false; }
 
   private:
-    // Grants the purchase of `id`; false (nothing granted) when the table has no such row.
-    bool DoPurchaseSuccessTask(const std::string& id);
-    platform::PurchaseProcessingResult GrantAndConfirm(const std::string& id);
+    // Grants the purchase of `id`, reporting its payment unless it is restored or was reported
+    // before; false (nothing granted) when the table has no such row.
+    bool DoPurchaseSuccessTask(const std::string& id, bool restored);
 
     platform::AppleExtensions* m_AppleExtensions = nullptr;
     bool m_IsGooglePlayStoreSelected = false;
     platform::ProductPtr m_PurchasedProduct;
     std::vector<std::string> m_PurchasedKeysList;
+    // Restores asked of the store and not yet answered: what it hands over meanwhile (other than
+    // the purchase under way) is restored.
+    int m_RestoresUnderWay = 0;
 };
 
 }  // namespace Velorn

@@ -69,7 +69,7 @@ class DataAnalysisMgr : public TMonoSingleton<DataAnalysisMgr>, public IPanelEve
     // Empty until computed (and after an unreadable install time).
     const std::optional<std::string>& installDaysString() const { return m_InstallDaysString; }
     const std::optional<std::string>& installDaysStringMax() const { return m_InstallDaysStringMax; }
-    // Whole local calendar days from the install moment's date to today's (0 on the install day).
+    // Whole days from the install moment to today's local midnight (0 on the install day and the next).
     static int GetPassDay(engine::DateTime installMoment);
 
     // Fan-out: each reaches every back end in order (those without the attribution one say so).

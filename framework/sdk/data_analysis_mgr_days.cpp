@@ -32,10 +32,10 @@ std::string Numbered(const char* prefix, int number) {
 }  // namespace
 
 int DataAnalysisMgr::GetPassDay(engine::DateTime installMoment) {
-    // Calendar dates, not a span of hours: the day after the install is day 1 whatever the hour of
-    // the first launch. A clock set back before the install counts as the install day.
-    int64_t days =
-        (engine::WallClock::Now().Date() - installMoment.Date()).Ticks() / engine::TimeSpan::TicksPerDay;
+    // Today's midnight minus the install moment, in whole days truncated toward zero: the install
+    // day and the day after are both 0, install day + n is n - 1. The back ends' day series are
+    // numbered so. A clock set back before the install counts as the install day.
+    int64_t days = (engine::WallClock::Now().Date() - installMoment).Ticks() / engine::TimeSpan::TicksPerDay;
     return static_cast<int>(std::max<int64_t>(0, days));
 }
 

@@ -157,6 +157,17 @@ void FirebaseMgr::FetchComplete() {
     EventSystem::S()->Send(SDKEventID::OnFirebaseRemoteFinish);
 }
 
+template <class T>
+T FirebaseMgr::Registered(const std::string& key, std::optional<T> value) const {
+    if (value) return *value;
+    // A value the service cannot read as its type must not switch anything for everybody.
+    T fallback{};
+    for (const auto& [name, registered] : m_Defaults)
+        if (name == key && std::holds_alternative<T>(registered)) fallback = std::get<T>(registered);
+    Log::w("[kx]:remote value {0} unreadable: \"{1}\"; its default {2} is kept", key, Text(key), fallback);
+    return fallback;
+}
+
 void FirebaseMgr::InitDataMgr() {
     engine::ObjectArray taichi;
     for (const char* key : {"Taichi25_Top50Percent", "Taichi25_Top40Percent", "Taichi25_Top30Percent",
@@ -172,9 +183,9 @@ void FirebaseMgr::InitDataMgr() {
     AdsMgr* ads = AdsMgr::S();
     ads->InitRemoteInterCd(Text("intervideo_config"));
     ads->m_GroupWaitTick = ParseInt(Text("Max_TP_test"));
-    ads->isRemoteOrNoAdsMode(!Service::GetBool("open_ads").value_or(false));
-    ads->isRemoteAllNoAdsMode(!Service::GetBool("open_ads_all").value_or(false));
-    long long organic = Service::GetLong("organic_set").value_or(0);
+    ads->isRemoteOrNoAdsMode(!Registered<bool>("open_ads", Service::GetBool("open_ads")));
+    ads->isRemoteAllNoAdsMode(!Registered<bool>("open_ads_all", Service::GetBool("open_ads_all")));
+    long long organic = Registered<long long>("organic_set", Service::GetLong("organic_set"));
     if (organic != 0) InstallReferrerMgr::S()->SetOrganic(organic == 1);
 }
 

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <variant>
@@ -75,6 +76,9 @@ class FirebaseMgr : public TMonoSingleton<FirebaseMgr>, public IFirebaseAdapter,
   private:
     // Worker thread.
     void OnDependencies(int status);
+    // The value read, else (logged) the default registered for the key.
+    template <class T>
+    T Registered(const std::string& key, std::optional<T> value) const;
 
     static inline std::shared_ptr<IFirebaseAdapter> m_Adapter;
     // The service's default application was taken (the dependency check succeeded).

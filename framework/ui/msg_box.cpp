@@ -1,15 +1,23 @@
 #include "framework/ui/msg_box.h"
 
-#include "framework/core/timer.h"
+#include "framework/core/engine_event_id.h"
+#include "framework/core/event_system.h"
 #include "framework/ui/msg_box_panel.h"
+#include "framework/ui/panel_info.h"
 #include "framework/ui/ui_id.h"
 #include "framework/ui/ui_mgr.h"
 
 namespace Velorn {
 
 namespace {
+// While the box's record is open, whether or not its panel is shown or still alive: a box
+// destroyed from outside keeps its record until the end of the frame.
 bool BoxOpen(const UIMgr& mgr) {
-    return dynamic_cast<MsgBoxPanel*>(mgr.FindPanel(EngineUI::MsgBoxPanel)) != nullptr;
+    const int id = UIIDOf(EngineUI::MsgBoxPanel);
+    for (const UIMgr::PanelInfoPtr& info : mgr.activePanelInfoList()) {
+        if (info->m_UIID == id) return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -103,11 +111,10 @@ void MsgBox::Present(const MsgBoxBuilder& box) {
     UIMgr* mgr = UIMgr::S();
     if (!mgr) return;
     m_Waiting.push_back(box);
-    if (!m_NextPosted && !BoxOpen(*mgr)) ShowNext();
+    ShowNext();
 }
 
 void MsgBox::ShowNext() {
-    m_NextPosted = false;
     UIMgr* mgr = UIMgr::S();
     if (!mgr) return;
     // A box whose open fails (no registration) is dropped with the manager's error; the next one tries.
@@ -116,24 +123,35 @@ void MsgBox::ShowNext() {
         m_Waiting.pop_front();
         Open(box);
     }
+    WatchPanels(!m_Waiting.empty());
 }
 
 void MsgBox::Open(const MsgBoxBuilder& box) {
-    UIMgr::S()->OpenTopPanel(EngineUI::MsgBoxPanel, UIMgr::PanelCallback([box](AbstractPanel* opened) {
+    // A box closed before it was shown leaves its callback waiting on the cached panel; it would
+    // run when the next box reopens that panel and overwrite the next box's values.
+    const int openNumber = ++m_OpenCount;
+    UIMgr::S()->OpenTopPanel(EngineUI::MsgBoxPanel,
+                             UIMgr::PanelCallback([box, openNumber](AbstractPanel* opened) {
+                                 MsgBox* front = MsgBox::S();
+                                 if (!front || front->m_OpenCount != openNumber) return;
                                  if (auto* panel = dynamic_cast<MsgBoxPanel*>(opened)) box.ApplyTo(*panel);
                              }));
 }
 
-void MsgBox::OnBoxClosed() {
-    if (m_Waiting.empty() || m_NextPosted) return;
-    Timer* timer = Timer::S();
-    if (!timer) return;
-    m_NextPosted = true;
-    // Not inside the close: the panel is still on its way into the cache or out of the scene.
-    timer->Post2UnStop(Run<int>([](int) {
-                           if (MsgBox* front = MsgBox::S()) front->ShowNext();
-                       }),
-                       0.0f);
+void MsgBox::OnPanelUpdate(int key, const engine::ObjectArray& param) {
+    ShowNext();
+}
+
+void MsgBox::WatchPanels(bool watch) {
+    if (watch == m_Watching) return;
+    EventSystem* events = EventSystem::S();
+    if (!events) return;
+    m_Watching = watch;
+    OnEvent listener = engine::Bind(this, &MsgBox::OnPanelUpdate);
+    if (watch)
+        events->Register(EngineEventID::OnPanelUpdate, listener);
+    else
+        events->UnRegister(EngineEventID::OnPanelUpdate, listener);
 }
 
 }  // namespace Velorn

@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/core/object_array.h"
 #include "framework/core/run.h"
 #include "framework/core/singleton.h"
 #include "framework/ui/msg_box_ui_style.h"
@@ -57,19 +58,23 @@ class MsgBox : public TSingleton<MsgBox> {
     // A builder without automatic reset, for callers that keep their own.
     MsgBoxBuilder CreateBuilder() const { return MsgBoxBuilder(false); }
 
-    // The message box panel closed: the next waiting box opens in a later frame.
-    void OnBoxClosed();
     size_t waitingCount() const { return m_Waiting.size(); }
 
   private:
     friend class MsgBoxBuilder;
     void Present(const MsgBoxBuilder& box);
-    static void Open(const MsgBoxBuilder& box);
+    void Open(const MsgBoxBuilder& box);
     void ShowNext();
+    // After each re-sort of the panel manager: the next box opens once the box's record is gone,
+    // however it went (closed, cached, destroyed), shown or not.
+    void OnPanelUpdate(int key, const engine::ObjectArray& param);
+    void WatchPanels(bool watch);
 
     MsgBoxBuilder m_TempBuilder{true};
     std::deque<MsgBoxBuilder> m_Waiting;
-    bool m_NextPosted = false;
+    // Counts the opens: a box's values reach the panel only while it is the latest one opened.
+    int m_OpenCount = 0;
+    bool m_Watching = false;
 };
 
 }  // namespace Velorn

@@ -1,7 +1,5 @@
 #include "framework/ui/msg_box_panel.h"
 
-#include "framework/ui/msg_box.h"
-
 namespace Velorn {
 
 namespace {
@@ -29,7 +27,6 @@ void MsgBoxPanel::OnUIInit() {
 void MsgBoxPanel::OnClose() {
     m_OkListener = nullptr;
     m_CancelListener = nullptr;
-    if (MsgBox* front = MsgBox::S()) front->OnBoxClosed();
 }
 
 void MsgBoxPanel::uiStyle(MsgBoxUIStyle value) {

@@ -28,7 +28,7 @@ struct PanelClassType {
         static const std::shared_ptr<const PanelClassType> type = [] {
             auto made = std::make_shared<PanelClassType>();
             made->name = engine::ShortTypeName<T>();
-            made->isClassOf = [](const AbstractPage& page) { return typeid(page) == typeid(T); };
+            made->isClassOf = [](const AbstractPage& page) { return IsExactly<T>(page); };
             if constexpr (requires(const engine::ObjectArray& args) { T::PrepareDynamicResource(args); }) {
                 made->PrepareDynamicResource = [](const engine::ObjectArray& args) {
                     return std::any(T::PrepareDynamicResource(args));
@@ -37,6 +37,14 @@ struct PanelClassType {
             return made;
         }();
         return type;
+    }
+
+  private:
+    // The page's dynamic class needs AbstractPage complete, which this header only declares; as a
+    // template the check is compiled where T, and with it its base, is complete.
+    template <class T, class Page>
+    static bool IsExactly(const Page& page) {
+        return typeid(page) == typeid(T);
     }
 };
 

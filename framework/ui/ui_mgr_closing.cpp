@@ -60,6 +60,9 @@ void UIMgr::ClosePanelInfo(const PanelInfoPtr& info) {
     }
     m_CachedPanelList.push_back(info);
     if (AbstractPanel* panel = info->panel()) panel->OnPanelClose(false);
+    // A close hook that opened the panel again took this record back out of the cache and handed
+    // it to its caller: it stays open, shown, and master of its dependents.
+    if (FindPanelInfo(panelID) == info.get()) return;
     info->SetActive(false, false);
     CheckNeedClosePanel(panelID);
 }
@@ -241,10 +244,17 @@ void UIMgr::OnBackKeyDownEvent(int key, const engine::ObjectArray& param) {
     const auto* record = engine::ArgAs<std::shared_ptr<KeyCodeEventInfo>>(param, 0);
     if (!record || !*record) return;
     std::shared_ptr<KeyCodeEventInfo> keyEvent = *record;
-    // Hidden panels are asked like visible ones; cached panels are not in the list.
-    for (size_t i = m_ActivePanelInfoList.size(); i-- > 0;) {
-        if (i >= m_ActivePanelInfoList.size()) continue;
-        PanelInfoPtr info = m_ActivePanelInfoList[i];
+    // The panels to ask are taken before the first answer: a handler may close panels below its
+    // own, which moves the others in the list. One closed meanwhile is not asked. Hidden panels
+    // are asked like visible ones; cached panels are not in the list.
+    std::vector<int> topDown;
+    topDown.reserve(m_ActivePanelInfoList.size());
+    for (size_t i = m_ActivePanelInfoList.size(); i-- > 0;)
+        topDown.push_back(m_ActivePanelInfoList[i]->m_PanelID);
+    for (int panelID : topDown) {
+        const PanelInfoPtr* found = m_ActivePanelInfoMap.Find(panelID);
+        if (!found) continue;
+        PanelInfoPtr info = *found;
         AbstractPanel* panel = info->panel();
         if (!panel) continue;
         BackKeyCodeResult result = BackKeyCodeResult::NONE;

@@ -71,11 +71,15 @@ void UIMgr::ReSortPanel() {
             ++siblingIndex;
         }
         ProcessPanelGameObjectActiveState();
+        // The flags are read after every record's step, one with nothing to open included: a
+        // numbering or visibility hook above may have asked for a re-sort, and it belongs to this
+        // pass, before OnPanelUpdate goes out.
         bool restart = false;
         for (size_t i = 0; i < m_ActivePanelInfoList.size(); ++i) {
-            if (!m_ActivePanelInfoList[i]->NeedsOpenStep()) continue;
-            PanelInfoPtr info = m_ActivePanelInfoList[i];
-            info->OpenPanel();
+            if (m_ActivePanelInfoList[i]->NeedsOpenStep()) {
+                PanelInfoPtr info = m_ActivePanelInfoList[i];
+                info->OpenPanel();
+            }
             if (m_IsPanelInfoListChange || m_PanelSortingOrderDirty) {
                 restart = true;
                 break;

@@ -22,9 +22,11 @@ void InputModule::OnComAwake() {
         {engine::KeyCode::F3, &InputModule::OnClickF3},
         {engine::KeyCode::F4, &InputModule::OnClickF4},
     };
-    for (const auto& [code, onRelease] : keys)
+    // The member is captured by an init-capture: clang 14 cannot capture a structured binding.
+    for (const auto& key : keys)
         m_KeyboardInputter->RegisterKeyCodeMonitor(
-            code, nullptr, Velorn::Run<>([this, onRelease] { (this->*onRelease)(); }), nullptr);
+            key.first, nullptr, Velorn::Run<>([this, onRelease = key.second] { (this->*onRelease)(); }),
+            nullptr);
 }
 
 void InputModule::OnComLateUpdate(float dt) {

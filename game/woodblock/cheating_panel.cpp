@@ -3,6 +3,7 @@
 #include "framework/core/deploy_settings.h"
 #include "framework/core/event_system.h"
 #include "framework/core/log.h"
+#include "framework/core/sdk_event_id.h"
 #include "game/shell/debug_keys.h"
 #include "game/shell/event_id.h"
 
@@ -71,8 +72,8 @@ void CheatingPanel::OnConfirmBtnClick() {
 }
 
 void CheatingPanel::OnWithDrawBtnClick() {
-    // A tester's tap is no withdrawal: the milestone it would report is left to the real one.
-    Velorn::Log::w("The map editor does not report withdrawals");
+    if (!Allowed()) return;
+    Velorn::EventSystem::S()->Send(Velorn::SDKEventID::OnWithDrawTaskSuccess);
 }
 
 }  // namespace Halvane::Game

@@ -4,8 +4,11 @@
 
 namespace platform::AppJavaClasses {
 
-// The game's main activity, with the static account, start and log helpers.
+// The game's main activity, with the static account, start and log helpers. It is the engine's
+// player activity of the application, whose class is the application identifier followed by
+// PlayerActivitySuffix.
 inline constexpr const char* MainActivity = "com.halvane.wendrix.MainActivity";
+inline constexpr const char* PlayerActivitySuffix = ".MainActivity";
 inline constexpr const char* InstallRefererHelper = "com.quenbyutils.installreferer.IntallRefererHelper";
 inline constexpr const char* InstallRefererResult = "com.quenbyutils.installreferer.IInstallRefererResult";
 inline constexpr const char* AndroidShare = "com.quenby.share.AndroidShare";

@@ -35,6 +35,7 @@ void InstallAppClasses() {
                  [](const Fake::Call&) -> JavaValue { return engine::SystemInfo::deviceUniqueIdentifier(); });
     Fake::Script(C::MainActivity, "GetAndroidVersion", [](const Fake::Call&) -> JavaValue { return 30; });
     Fake::Script(C::MainActivity, "AfInitSuccess", [](const Fake::Call&) -> JavaValue { return true; });
+    Fake::Script(C::MainActivity, "ApplovinMaxAdsLog", [](const Fake::Call&) -> JavaValue { return true; });
 
     Fake::DefineClass(C::InstallRefererHelper);
     Fake::Script(C::InstallRefererHelper, "initInstallReferer", [](const Fake::Call& call) -> JavaValue {

@@ -236,16 +236,14 @@ void Controller::InitiatePurchase(const ProductPtr& product) {
 
 void Controller::ConfirmPendingPurchase(const ProductPtr& product) {
     if (!product) return;
-    {
-        std::lock_guard lock(S().lock);
-        auto it = std::find_if(S().transactions.begin(), S().transactions.end(), [&](const Transaction& t) {
-            return t.transactionID == product->transactionID && !t.confirmed;
-        });
-        if (it == S().transactions.end()) return;
-        it->confirmed = true;
-    }
+    // Every call is written down, so that a second confirmation of one purchase shows.
     SdkCallLog::Add(StoreClient::BackEnd, "ConfirmPendingPurchase", product->definition.id,
                     SdkParams{{"transactionID", product->transactionID}});
+    std::lock_guard lock(S().lock);
+    auto it = std::find_if(S().transactions.begin(), S().transactions.end(), [&](const Transaction& t) {
+        return t.transactionID == product->transactionID && !t.confirmed;
+    });
+    if (it != S().transactions.end()) it->confirmed = true;
 }
 
 // Hands over every owned purchase again, then answers the restore.

@@ -74,7 +74,7 @@ const char* kScript =
     "tap 1\n"     // Yes: its listener shows a toast
     "wait 2.5\n"
     "tap 5\n"  // two boxes in one frame
-    "tap 1\n"  // the first closes; the second follows in a later frame
+    "tap 1\n"  // the first closes and the second takes its place
     "wait 0.1\n"
     "tap 1\n";
 
@@ -119,8 +119,8 @@ TEST_F(PanelConsoleTest, AScriptThroughTheTestPanelsPrintsWhatTheScreenShowsAfte
         {"tap 1", Toast("Left")},
         {"wait 2.5", kMenu},
         {"tap 5", NonModalBox("First", "One of two", "OK")},
-        {"tap 1", kMenu},
-        {"wait 0.1", NonModalBox("Second", "Two of two", "Done")},
+        {"tap 1", NonModalBox("Second", "Two of two", "Done")},
+        {"wait 0.1", ""},
         {"tap 1", kMenu},
     };
     std::vector<std::pair<std::string, std::string>> steps = testing_support::ConsoleSteps(run.out);

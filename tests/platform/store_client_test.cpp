@@ -23,6 +23,7 @@ class Listener : public StoreListener {
     PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& purchase) override {
         Add("purchase " + purchase.purchasedProduct->definition.id + " " +
             purchase.purchasedProduct->transactionID);
+        lastPurchase = purchase.purchasedProduct;
         return answer;
     }
     void OnPurchaseFailed(const ProductPtr& product, PurchaseFailureReason reason) override {
@@ -33,6 +34,7 @@ class Listener : public StoreListener {
         notices.push_back(std::move(notice));
     }
     std::shared_ptr<StoreController> controller;
+    ProductPtr lastPurchase;
     std::vector<std::string> notices;
     PurchaseProcessingResult answer = PurchaseProcessingResult::Pending;
     bool onStoreThread = true;
@@ -70,11 +72,12 @@ TEST_F(StoreClientTest, APendingPurchaseIsHandedOverAgainAtEachStartUntilConfirm
     EXPECT_EQ(StoreFake::ConfirmedPurchases(), std::vector<std::string>{"gems"});
     Start();
     EXPECT_EQ(listener->notices.size(), 5u) << "a confirmed purchase is not handed over again";
-    listener->controller->ConfirmPendingPurchase(listener->controller->WithID("gems"));
+    listener->controller->ConfirmPendingPurchase(listener->lastPurchase);
     size_t confirms = 0;
     for (const SdkCall& call : SdkCallLog::Calls(StoreClient::BackEnd))
         confirms += call.call == "ConfirmPendingPurchase";
-    EXPECT_EQ(confirms, 1u);
+    EXPECT_EQ(confirms, 2u) << "every confirmation is written down, also one that changes nothing";
+    EXPECT_EQ(StoreFake::ConfirmedPurchases(), std::vector<std::string>{"gems"});
     for (const SdkCall& call : SdkCallLog::Calls(StoreClient::BackEnd))
         EXPECT_EQ(call.params.dump().find("signed:"), std::string::npos) << "no receipt reaches the log";
 }

@@ -54,11 +54,16 @@ class Journaled : public Base {
   public:
     // Runs inside OnOpen, after the journal line.
     std::function<void()> onOpen;
+    // Runs after every journal line with the hook as written ("OnBecomeVisible", "OnClose").
+    std::function<void(const std::string& hook)> onHook;
 
     virtual std::string JournalName() const = 0;
 
   protected:
-    void Write(const std::string& hook) const { PanelJournal::Add(JournalName() + "." + hook); }
+    void Write(const std::string& hook) const {
+        PanelJournal::Add(JournalName() + "." + hook);
+        if (onHook) onHook(hook);
+    }
     void OnUIInit() override { Write("OnUIInit"); }
     void OnOpen() override {
         Write("OnOpen");

@@ -111,6 +111,26 @@ engine::Vector2 IUListView::ContentOffset() const {
     return c ? c->anchoredPosition() : engine::Vector2{};
 }
 
+float IUListView::ScrolledAlongAxis() const {
+    switch (layout) {
+        case Layout::Vertical:
+            return ContentOffset().y;
+        case Layout::Horizontal:
+            return -ContentOffset().x;
+    }
+    return 0;
+}
+
+engine::Vector2 IUListView::ContentSizeAlongAxis(float length) const {
+    switch (layout) {
+        case Layout::Vertical:
+            return {m_ScrollRectSize.x, length};
+        case Layout::Horizontal:
+            return {length, m_ScrollRectSize.y};
+    }
+    return {};
+}
+
 void IUListView::RefreshListView() {
     engine::RectTransform* c = content.get();
     if (!c || !HasLayoutSize()) return;

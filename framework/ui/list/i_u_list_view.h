@@ -131,6 +131,11 @@ class IUListView : public engine::Component,
     // The content's size and anchored position as the geometry reads them.
     engine::Vector2 ContentSize() const;
     engine::Vector2 ContentOffset() const;
+    // How far the content has scrolled along the layout's axis: down a vertical list, to the right
+    // along a horizontal one; 0 with another layout.
+    float ScrolledAlongAxis() const;
+    // A content `length` long along the layout's axis and as large as the scroll view across it.
+    engine::Vector2 ContentSizeAlongAxis(float length) const;
 
     // The item view of the cell template; null, with an error line, when it has none.
     IUListItemView* TemplateItemView() const;

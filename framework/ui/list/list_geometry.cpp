@@ -6,14 +6,29 @@
 namespace Velorn {
 
 namespace {
-// The quotient is a float, as the layout's sizes are: the item counts follow float arithmetic.
-int Saturate(float q) {
-    double v = q;
+int Saturate(double v) {
     if (std::isnan(v)) return 0;
     constexpr double bound = ListGeometry::kMaxCount;
     return static_cast<int>(v < -bound ? -bound : v > bound ? bound : v);
 }
+// The quotient is a float, as the layout's sizes are: the item counts follow float arithmetic.
+int Saturate(float q) {
+    return Saturate(static_cast<double>(q));
+}
 }  // namespace
+
+int EvenLines::FirstReaching(float offset) const {
+    if (!(step > 0)) return 0;
+    // Far(l) > offset for every l above (offset - lead - extent) / step.
+    double below = (static_cast<double>(offset) - lead - extent) / step;
+    int line = std::max(Saturate(std::floor(below) + 1), 0);
+    // Settled on the far edges as Far works them out in floats, which the positions use too.
+    while (line > 0 && Far(line - 1) > offset)
+        --line;
+    while (line < ListGeometry::kMaxCount && Far(line) <= offset)
+        ++line;
+    return line;
+}
 
 int ListGeometry::TruncDiv(float numerator, float divisor) {
     if (!(divisor > 0)) return 0;

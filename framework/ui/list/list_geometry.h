@@ -1,9 +1,30 @@
 // ListGeometry: the arithmetic the list views share: whole item counts from float quotients that
 // may be huge or not a number, and the offset of a narrower cell aligned inside its content.
+// EvenLines: where the lines of equal items of a list lie along its scroll axis.
 #pragma once
 #include "framework/ui/list/list_layout.h"
 
 namespace Velorn {
+
+// Lines of equal items along a list's scroll axis (the items of a one-line list, the rows of a
+// vertical grid, the columns of a horizontal one), measured from the content's leading edge (its
+// top, or its left): line l covers Near(l) to Far(l). A view's positions, its content's length and
+// its first line in view all read one of these, so that they cannot disagree.
+struct EvenLines {
+    // Where line 0 begins; the padding moves it either way.
+    float lead = 0;
+    // From one line to the next: the line's extent and the spacing.
+    float step = 0;
+    float extent = 0;
+    // The content's length along the axis.
+    float length = 0;
+
+    float Near(int line) const { return lead + step * static_cast<float>(line); }
+    float Far(int line) const { return Near(line) + extent; }
+    // The first line whose far edge lies beyond `offset` (how far the content has scrolled along
+    // the axis), so that a line still partly in view counts; 0 without a step.
+    int FirstReaching(float offset) const;
+};
 
 class ListGeometry {
   public:

@@ -16,14 +16,37 @@ void UGridListView::InitGeometry() {
     lstItems.clear();
 }
 
-bool UGridListView::HasLayoutSize() const {
+EvenLines UGridListView::Lines() const {
+    // Rows of a vertical grid, columns of a horizontal one. The padding is added to the positions on
+    // both axes: it moves the rows up, or the columns to the right; the content holds just the lines.
+    EvenLines lines;
     switch (layout) {
         case Layout::Vertical:
-            return m_NumPerRow > 0 && m_ItemSize.y > 0 && m_ItemSize.y + spacing.y > 0;
+            lines.lead = -padding.y;
+            lines.extent = m_ItemSize.y;
+            lines.step = m_ItemSize.y + spacing.y;
+            lines.length =
+                ListGeometry::Extent(ListGeometry::Lines(m_LstCount, m_NumPerRow), m_ItemSize.y, spacing.y);
+            break;
         case Layout::Horizontal:
-            return m_NumPerColumn > 0 && m_ItemSize.x > 0 && m_ItemSize.x + spacing.x > 0;
+            lines.lead = padding.x;
+            lines.extent = m_ItemSize.x;
+            lines.step = m_ItemSize.x + spacing.x;
+            lines.length = ListGeometry::Extent(ListGeometry::Lines(m_LstCount, m_NumPerColumn), m_ItemSize.x,
+                                                spacing.x);
+            break;
     }
-    return true;
+    return lines;
+}
+
+int UGridListView::PerLine() const {
+    return layout == Layout::Vertical ? m_NumPerRow : layout == Layout::Horizontal ? m_NumPerColumn : 0;
+}
+
+bool UGridListView::HasLayoutSize() const {
+    if (layout != Layout::Vertical && layout != Layout::Horizontal) return true;
+    EvenLines lines = Lines();
+    return PerLine() > 0 && lines.extent > 0 && lines.step > 0;
 }
 
 int UGridListView::GetMaxShowItemNum() {
@@ -39,53 +62,28 @@ int UGridListView::GetMaxShowItemNum() {
 }
 
 engine::Vector2 UGridListView::GetContentSize() {
-    switch (layout) {
-        case Layout::Vertical:
-            return {m_ScrollRectSize.x, ListGeometry::Extent(ListGeometry::Lines(m_LstCount, m_NumPerRow),
-                                                             m_ItemSize.y, spacing.y)};
-        case Layout::Horizontal:
-            return {ListGeometry::Extent(ListGeometry::Lines(m_LstCount, m_NumPerColumn), m_ItemSize.x,
-                                         spacing.x),
-                    m_ScrollRectSize.y};
-    }
-    return {};
+    return ContentSizeAlongAxis(Lines().length);
 }
 
 engine::Vector2 UGridListView::GetItemAnchorPos(int index) {
     engine::Vector2 c = ContentSize();
     float w = m_ItemSize.x, h = m_ItemSize.y;
+    int perLine = PerLine();
+    if (perLine <= 0) return {};
+    float near = Lines().Near(index / perLine);
+    float across = static_cast<float>(index % perLine);
     switch (layout) {
-        case Layout::Vertical: {
-            if (m_NumPerRow <= 0) return {};
-            float column = static_cast<float>(index % m_NumPerRow);
-            float row = static_cast<float>(index / m_NumPerRow);
-            return {padding.x + (w + spacing.x) * column - (c.x - w) / 2,
-                    padding.y + c.y / 2 - h / 2 - (h + spacing.y) * row};
-        }
-        case Layout::Horizontal: {
-            if (m_NumPerColumn <= 0) return {};
-            float column = static_cast<float>(index / m_NumPerColumn);
-            float row = static_cast<float>(index % m_NumPerColumn);
-            return {padding.x + (w + spacing.x) * column + w / 2 - c.x / 2,
-                    padding.y + c.y / 2 - h / 2 - (h + spacing.y) * row};
-        }
+        case Layout::Vertical:
+            return {padding.x + (w + spacing.x) * across - (c.x - w) / 2, c.y / 2 - near - h / 2};
+        case Layout::Horizontal:
+            return {near + w / 2 - c.x / 2, padding.y + c.y / 2 - h / 2 - (h + spacing.y) * across};
     }
     return {};
 }
 
 int UGridListView::GetStartIndex() {
-    int start = 0;
-    switch (layout) {
-        case Layout::Vertical:
-            start = ListGeometry::Product(
-                m_NumPerRow, ListGeometry::TruncDiv(ContentOffset().y, m_ItemSize.y + spacing.y));
-            break;
-        case Layout::Horizontal:
-            start = ListGeometry::Product(
-                m_NumPerColumn, ListGeometry::TruncDiv(-ContentOffset().x, m_ItemSize.x + spacing.x));
-            break;
-    }
-    return start < 0 || start >= m_LstCount ? 0 : start;
+    int start = ListGeometry::Product(PerLine(), Lines().FirstReaching(ScrolledAlongAxis()));
+    return start >= m_LstCount ? 0 : start;
 }
 
 }  // namespace Velorn

@@ -3,6 +3,7 @@
 // from the settings, or from how many items the scroll view's rectangle holds.
 #pragma once
 #include "framework/ui/list/i_u_list_view.h"
+#include "framework/ui/list/list_geometry.h"
 
 namespace Velorn {
 
@@ -27,6 +28,11 @@ class UGridListView : public IUListView {
     bool HasLayoutSize() const override;
 
   private:
+    // Where the rows (vertical) or columns (horizontal) lie along the layout's axis.
+    EvenLines Lines() const;
+    // Items per line: numPerRow for a vertical grid, numPerColumn for a horizontal one.
+    int PerLine() const;
+
     int m_NumPerRow = 0;
     int m_NumPerColumn = 0;
     engine::Vector2 m_ItemSize;

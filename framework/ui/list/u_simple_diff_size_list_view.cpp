@@ -24,17 +24,14 @@ void USimpleDiffSizeListView::MeasureItems() {
     size_t n = static_cast<size_t>(m_LstCount);
     m_Sizes.resize(n);
     m_Ends.resize(n);
-    m_FarEdges.resize(n);
     float gap = Gap();
     float end = 0;
     for (size_t i = 0; i < n; ++i) {
         m_Sizes[i] = GetItemSize(static_cast<int>(i));
-        float along = Along(m_Sizes[i]);
-        m_FarEdges[i] = end + along;
-        end += along + gap;
+        end += gap + Along(m_Sizes[i]);
         m_Ends[i] = end;
     }
-    m_FarEdgesSorted = std::is_sorted(m_FarEdges.begin(), m_FarEdges.end());
+    m_EndsSorted = std::is_sorted(m_Ends.begin(), m_Ends.end());
 }
 
 void USimpleDiffSizeListView::MeasureWhenStale() {
@@ -43,33 +40,26 @@ void USimpleDiffSizeListView::MeasureWhenStale() {
 
 engine::Vector2 USimpleDiffSizeListView::GetContentSize() {
     MeasureItems();
-    float total = m_Ends.empty() ? 0 : m_Ends.back();
-    switch (layout) {
-        case Layout::Vertical:
-            return {m_ScrollRectSize.x, total};
-        case Layout::Horizontal:
-            return {total, m_ScrollRectSize.y};
-    }
-    return {};
+    return ContentSizeAlongAxis(m_Ends.empty() ? 0 : m_Ends.back());
 }
 
 int USimpleDiffSizeListView::GetStartIndex() {
     if (layout != Layout::Vertical && layout != Layout::Horizontal) return 0;
     MeasureWhenStale();
-    float offset = layout == Layout::Vertical ? ContentOffset().y : -ContentOffset().x;
-    size_t first = m_FarEdges.size();
-    if (m_FarEdgesSorted) {
-        first = static_cast<size_t>(std::upper_bound(m_FarEdges.begin(), m_FarEdges.end(), offset) -
-                                    m_FarEdges.begin());
+    // The first item whose far edge is beyond the offset: one still partly in view counts.
+    float offset = ScrolledAlongAxis();
+    size_t first = m_Ends.size();
+    if (m_EndsSorted) {
+        first = static_cast<size_t>(std::upper_bound(m_Ends.begin(), m_Ends.end(), offset) - m_Ends.begin());
     } else {
-        for (size_t k = 0; k < m_FarEdges.size(); ++k) {
-            if (m_FarEdges[k] > offset) {
+        for (size_t k = 0; k < m_Ends.size(); ++k) {
+            if (m_Ends[k] > offset) {
                 first = k;
                 break;
             }
         }
     }
-    return first >= m_FarEdges.size() ? 0 : static_cast<int>(first);
+    return first >= m_Ends.size() ? 0 : static_cast<int>(first);
 }
 
 int USimpleDiffSizeListView::GetMaxShowItemNum() {
@@ -77,9 +67,12 @@ int USimpleDiffSizeListView::GetMaxShowItemNum() {
     MeasureWhenStale();
     float view = Along(m_ScrollRectSize);
     float gap = Gap();
-    float sum = 0;
+    size_t start = static_cast<size_t>(GetStartIndex());
+    // Summed from the start item's far edge: until it leaves, the start item may be all but
+    // scrolled out, and the items after it must fill the view whatever the offset.
+    float sum = start < m_Sizes.size() ? -Along(m_Sizes[start]) : 0;
     int taken = 0;
-    for (size_t k = static_cast<size_t>(GetStartIndex()); k < m_Sizes.size() && sum < view; ++k) {
+    for (size_t k = start; k < m_Sizes.size() && sum < view; ++k) {
         sum += Along(m_Sizes[k]) + gap;
         ++taken;
     }

@@ -33,11 +33,11 @@ class USimpleDiffSizeListView : public IUListView {
 
     engine::Ref<IUListItemView> m_ItemView;
     std::vector<engine::Vector2> m_Sizes;
-    // Per item: the sum over k <= i of (size_k + gap), and the item's far edge (the sizes up to it
-    // and the gaps before it).
+    // Per item: its far edge along the axis, the sum over k <= i of (gap + size_k). Each item has
+    // the gap before it, so it covers m_Ends[i] - size_i to m_Ends[i]; the positions, the content's
+    // length and the start index all read these.
     std::vector<float> m_Ends;
-    std::vector<float> m_FarEdges;
-    bool m_FarEdgesSorted = true;
+    bool m_EndsSorted = true;
 };
 
 }  // namespace Velorn

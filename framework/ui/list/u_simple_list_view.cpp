@@ -1,72 +1,64 @@
 #include "framework/ui/list/u_simple_list_view.h"
 
 #include "engine/ui/rect_transform.h"
-#include "framework/ui/list/list_geometry.h"
 
 namespace Velorn {
 
-float USimpleListView::Step() const {
+EvenLines USimpleListView::Lines() const {
+    // The padding is taken off the positions on both axes: it moves a column's items down and a
+    // row's items to the left, and the content grows by twice the padding along the axis.
+    EvenLines lines;
     switch (layout) {
         case Layout::Vertical:
-            return m_ItemSize.y + spacing.y;
+            lines.lead = padding.y;
+            lines.extent = m_ItemSize.y;
+            lines.step = m_ItemSize.y + spacing.y;
+            lines.length = ListGeometry::Extent(m_LstCount, m_ItemSize.y, spacing.y) + 2 * padding.y;
+            break;
         case Layout::Horizontal:
-            return m_ItemSize.x + spacing.x;
+            lines.lead = -padding.x;
+            lines.extent = m_ItemSize.x;
+            lines.step = m_ItemSize.x + spacing.x;
+            lines.length = ListGeometry::Extent(m_LstCount, m_ItemSize.x, spacing.x) + 2 * padding.x;
+            break;
     }
-    return 0;
+    return lines;
 }
 
 bool USimpleListView::HasLayoutSize() const {
-    return Step() > 0;
+    return Lines().step > 0;
 }
 
 int USimpleListView::GetMaxShowItemNum() {
     switch (layout) {
         case Layout::Vertical:
-            return ListGeometry::CeilDiv(m_ScrollRectSize.y, Step()) + 1;
+            return ListGeometry::CeilDiv(m_ScrollRectSize.y, Lines().step) + 1;
         case Layout::Horizontal:
-            return ListGeometry::CeilDiv(m_ScrollRectSize.x, Step()) + 1;
+            return ListGeometry::CeilDiv(m_ScrollRectSize.x, Lines().step) + 1;
     }
     return 0;
 }
 
 engine::Vector2 USimpleListView::GetContentSize() {
-    switch (layout) {
-        case Layout::Vertical:
-            return {m_ScrollRectSize.x,
-                    ListGeometry::Extent(m_LstCount, m_ItemSize.y, spacing.y) + 2 * padding.y};
-        case Layout::Horizontal:
-            return {ListGeometry::Extent(m_LstCount, m_ItemSize.x, spacing.x) + 2 * padding.x,
-                    m_ScrollRectSize.y};
-    }
-    return {};
+    return ContentSizeAlongAxis(Lines().length);
 }
 
 engine::Vector2 USimpleListView::GetItemAnchorPos(int index) {
     engine::Vector2 c = ContentSize();
     float w = m_ItemSize.x, h = m_ItemSize.y;
-    float i = static_cast<float>(index);
+    float near = Lines().Near(index);
     switch (layout) {
         case Layout::Vertical:
-            return {ListGeometry::AlignX(alignment, c.x, w) - padding.x,
-                    c.y / 2 - h / 2 - (h + spacing.y) * i - padding.y};
+            return {ListGeometry::AlignX(alignment, c.x, w) - padding.x, c.y / 2 - near - h / 2};
         case Layout::Horizontal:
-            return {w / 2 - c.x / 2 + (w + spacing.x) * i - padding.x,
-                    ListGeometry::AlignY(alignment, c.y, h) - padding.y};
+            return {near + w / 2 - c.x / 2, ListGeometry::AlignY(alignment, c.y, h) - padding.y};
     }
     return {};
 }
 
 int USimpleListView::GetStartIndex() {
-    int start = 0;
-    switch (layout) {
-        case Layout::Vertical:
-            start = ListGeometry::TruncDiv(ContentOffset().y, Step());
-            break;
-        case Layout::Horizontal:
-            start = ListGeometry::TruncDiv(-ContentOffset().x, Step());
-            break;
-    }
-    return start < 0 || start >= m_LstCount ? 0 : start;
+    int start = Lines().FirstReaching(ScrolledAlongAxis());
+    return start >= m_LstCount ? 0 : start;
 }
 
 void USimpleListView::AdjustViewportSize(engine::Vector2 contentSize) {

@@ -2,6 +2,7 @@
 // template's rectangle. A short list with the Mid alignment is centred by sizing its viewport.
 #pragma once
 #include "framework/ui/list/i_u_list_view.h"
+#include "framework/ui/list/list_geometry.h"
 
 namespace Velorn {
 
@@ -24,8 +25,8 @@ class USimpleListView : public IUListView {
     bool HasLayoutSize() const override;
 
   private:
-    // The distance from one item to the next along the layout's axis.
-    float Step() const;
+    // Where the items lie along the layout's axis.
+    EvenLines Lines() const;
 
     engine::Vector2 m_ItemSize;
 };

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <functional>
 
 #include "engine/assets/audio_clip.h"
 #include "engine/assets/image_decoder.h"
@@ -112,6 +113,49 @@ TEST(TextureDecode, ReadsPngAndJpegAndRefusesOtherBytes) {
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                         void (*free_hook)(const volatile void*));
+
+namespace {
+
+// The largest single allocation this thread made while watching.
+thread_local bool t_watching = false;
+thread_local size_t t_largest = 0;
+
+size_t LargestAllocationOf(const std::function<void()>& call) {
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(
+        [](const volatile void*, size_t size) {
+            if (t_watching && size > t_largest) t_largest = size;
+        },
+        [](const volatile void*) {});
+    EXPECT_TRUE(installed);
+    t_largest = 0;
+    t_watching = true;
+    call();
+    t_watching = false;
+    return t_largest;
+}
+
+}  // namespace
+
+// A PNG's chunk header states its size before the data; a few bytes that claim a chunk of nearly
+// two gigabytes are refused as the damaged file they are, before any buffer of that size is made.
+TEST(TextureDecode, AChunkLargerThanTheFileIsRefusedBeforeAnythingIsMadeForIt) {
+    const std::string png = Fixture("two_pixels.png");
+    const size_t afterHeader = 8 + 25;
+    std::string claim(8, '\0');
+    Be(claim, 0, 0x74455874u, 4);
+    claim.replace(4, 4, "tEXt");
+    const std::string damaged = png.substr(0, afterHeader) + claim + "abc";
+    size_t largest =
+        LargestAllocationOf([&] { EXPECT_EQ(engine::Texture::Decode("claims", damaged), nullptr); });
+    EXPECT_LT(largest, size_t{1} << 20);
+    // The whole file still decodes.
+    EXPECT_NE(engine::Texture::Decode("whole", png), nullptr);
+}
+#endif
+
 // The budget is a number of pixels: any shape up to 4096 x 4096 of them decodes, one pixel more is
 // refused from the header alone (and logged).
 class ImageBudgetTest : public testing_support::WorldTest {};
@@ -163,12 +207,12 @@ TEST(AudioDecode, RefusesHeadersWhoseSizesDoNotFitTheFile) {
         Le(out, size, 4);
         return out + body;
     };
-    auto fmt = [&chunk](int channels, int frequency, int blockAlign) {
+    auto fmt = [&chunk](int channels, uint32_t frequency, int blockAlign) {
         std::string body;
         Le(body, 1, 2);
         Le(body, static_cast<uint32_t>(channels), 2);
-        Le(body, static_cast<uint32_t>(frequency), 4);
-        Le(body, static_cast<uint32_t>(frequency * blockAlign), 4);
+        Le(body, frequency, 4);
+        Le(body, frequency * static_cast<uint32_t>(blockAlign), 4);
         Le(body, static_cast<uint32_t>(blockAlign), 2);
         Le(body, 16, 2);
         return chunk("fmt ", 16, body);
@@ -192,6 +236,7 @@ TEST(AudioDecode, RefusesHeadersWhoseSizesDoNotFitTheFile) {
              Case{"a format chunk cut short", chunk("fmt ", 16, std::string(6, '\1'))},
              Case{"samples before the format", data + fmt(1, 8000, 2)},
              Case{"no frames per second", fmt(1, 0, 2) + data},
+             Case{"more frames per second than a whole number holds", fmt(1, 0x80000000u, 2) + data},
              Case{"no bytes per frame", fmt(1, 8000, 0) + data},
              Case{"no channels", fmt(0, 8000, 2) + data},
          }) {

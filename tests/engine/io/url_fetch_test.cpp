@@ -3,9 +3,12 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/core/main_thread_queue.h"
 #include "support/http_server.h"
@@ -237,6 +240,71 @@ TEST_F(UrlFetchTest, AnAddressOutsideTheRuleIsNeverAsked) {
         EXPECT_EQ(r->error, "not a secure address: " + url);
     }
     EXPECT_EQ(server.Hits("/direct"), 0);
+}
+
+namespace {
+
+// Sets environment variables for its lifetime and puts back what was there.
+class ScopedEnvironment {
+  public:
+    explicit ScopedEnvironment(std::vector<std::pair<std::string, std::string>> values) {
+        for (auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (auto& [name, old] : saved_) {
+            if (old)
+                setenv(name.c_str(), old->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+}  // namespace
+
+// A proxy the environment names would carry plain HTTP off the machine in the clear: a request
+// to this machine's loopback goes straight to it, whatever proxy is set (here one at a port where
+// nothing listens, so a proxied request would fail).
+TEST_F(UrlFetchTest, PlainHttpToThisMachineNeverGoesThroughAProxy) {
+    const std::string proxy = "http://127.0.0.1:1";
+    const std::string port = server.url().substr(server.url().rfind(':'));
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> environment;
+        std::string url, path;
+    } cases[] = {
+        {"http_proxy", {{"http_proxy", proxy}}, server.url() + "/direct-1", "/direct-1"},
+        {"all_proxy", {{"all_proxy", proxy}}, server.url() + "/direct-2", "/direct-2"},
+        {"ALL_PROXY", {{"ALL_PROXY", proxy}}, server.url() + "/direct-3", "/direct-3"},
+        {"loopback by name", {{"http_proxy", proxy}}, "http://localhost" + port + "/direct-4", "/direct-4"},
+        {"no_proxy naming another host",
+         {{"http_proxy", proxy}, {"no_proxy", "example.org"}},
+         server.url() + "/direct-5",
+         "/direct-5"},
+        {"a redirect to loopback",
+         {{"http_proxy", proxy}},
+         RedirectTo(server, "http://localhost" + port + "/direct-6"),
+         "/direct-6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<UrlResponse> r;
+        {
+            ScopedEnvironment environment(c.environment);
+            r = Fetch(Req(c.url));
+        }
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->completed) << r->error;
+        EXPECT_EQ(r->body, "text of " + c.path);
+        EXPECT_EQ(server.Hits(c.path), 1);
+    }
 }
 
 // A polled fetch is bounded by its progress, not by the clock: a slow download that keeps

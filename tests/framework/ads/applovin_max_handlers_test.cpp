@@ -5,6 +5,8 @@
 #include "framework/ads/ad_revenue_data.h"
 #include "framework/ads/applovin_max_ad_events.h"
 #include "framework/ads/applovin_max_full_screen_ads_handler.h"
+#include "framework/core/event_system.h"
+#include "framework/core/sdk_event_id.h"
 
 namespace {
 
@@ -82,6 +84,49 @@ TEST(ApplovinMaxEvents, AnUnknownRevenueIsReportedAsZeroNeverNegative) {
     }
 }
 
+// The eCPM event of a show's end, whose listeners add the values up: an unknown revenue reads 0.
+struct EcpmCase {
+    bool rewarded;
+    double revenue;
+    double ecpm;
+};
+
+class EcpmEventTest : public AdsTest, public testing::WithParamInterface<EcpmCase> {};
+
+TEST_P(EcpmEventTest, TheShowsEndSendsItsEcpmEventWithTheRevenueOrZeroWhenUnknown) {
+    const EcpmCase& c = GetParam();
+    Table("Reward0\t2\t1\t1\tu-r\nInter0\t1\t1\t2\tu-i\n");
+    MediationClientA::LoadAnswer fill;
+    fill.info.revenue = c.revenue;
+    const std::string unit = c.rewarded ? "u-r" : "u-i";
+    MediationClientA::ScriptLoads(unit, {fill});
+    MediationClientA::ShowScript show;
+    show.duration = 0.5f;
+    MediationClientA::ScriptShow(unit, show);
+    Start();
+    std::vector<std::pair<int, double>> heard;
+    for (SDKEventID id : {SDKEventID::OnAdECPM, SDKEventID::OnInterAdECPM})
+        EventSystem::S()->Register(id, OnEvent([&heard](int key, const engine::ObjectArray& p) {
+                                       heard.emplace_back(key, std::any_cast<double>(p.at(0)));
+                                   }));
+    IPlatformAdsAdapter* adapter = AdsMgr::S()->adapters().at(0).get();
+    if (c.rewarded)
+        adapter->PlayAd("t", Velorn::Run<bool>(), Velorn::Run<>(), "Reward0");
+    else
+        adapter->PlayInterAd("t", Velorn::Run<bool>(), Velorn::Run<>(), "Inter0");
+    StepSeconds(0.6f);
+    Settle();
+    const int expected = static_cast<int>(c.rewarded ? SDKEventID::OnAdECPM : SDKEventID::OnInterAdECPM);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, expected);
+    EXPECT_NEAR(heard[0].second, c.ecpm, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(RewardAndInterstitial, EcpmEventTest,
+                         testing::Values(EcpmCase{true, AdRevenueData::UnknownRevenue, 0},
+                                         EcpmCase{false, AdRevenueData::UnknownRevenue, 0},
+                                         EcpmCase{true, 0.0042, 4.2}, EcpmCase{false, 0.0042, 4.2}));
+
 // One adapter's placement whose unit the re-read table changes, beside one it leaves alone.
 struct Reload {
     int platform;
@@ -121,5 +166,57 @@ TEST_P(HandlerReloadTest, ATableReloadThatChangesAUnitReplacesItsHandlerOnly) {
 INSTANTIATE_TEST_SUITE_P(BothAdapters, HandlerReloadTest,
                          testing::Values(Reload{1, MediationClientA::BackEnd, "LoadRewardedAd"},
                                          Reload{2, platform::MediationClientB::BackEnd, "LoadRewardVideo"}));
+
+// A placement whose ad is on screen when a re-read table gives it another unit.
+struct ReloadDuringShow {
+    int platform;
+    bool rewarded;
+    const char* loadCall;
+};
+
+class ReloadDuringShowTest : public AdsTest, public testing::WithParamInterface<ReloadDuringShow> {};
+
+TEST_P(ReloadDuringShowTest, TheOldHandlerStaysUntilItsShowEndsSoTheOutcomeReachesTheCaller) {
+    const ReloadDuringShow& c = GetParam();
+    const std::string p = std::to_string(c.platform);
+    const std::string key = c.rewarded ? "Reward0" : "Inter0";
+    const std::string row = key + "\t" + (c.rewarded ? "2" : "1") + "\t" + p + "\t1\t";
+    const char* backEnd = c.platform == 1 ? MediationClientA::BackEnd : platform::MediationClientB::BackEnd;
+    config.adsConfig.applovinMaxConfig.isEnable = c.platform == 1;
+    config.adsConfig.tradPlusConfig.isEnable = c.platform == 2;
+    config.adsConfig.tradPlusConfig.sdk_key = "b-key";
+    Table(row + "u-old\n");
+    Start();
+    IPlatformAdsAdapter* adapter = AdsMgr::S()->adapters().at(0).get();
+    int outcomes = 0;
+    Velorn::Run<bool> success([&](bool) { ++outcomes; });
+    if (c.rewarded)
+        AdsMgr::S()->PlayRewardAd("hint", success, Velorn::Run<>(), key);
+    else
+        AdsMgr::S()->PlayInterAd("end", success, -1, key);
+    Settle();
+    ASSERT_TRUE(MediationClientA::IsShowing());
+
+    Table(row + "u-new\n");
+    AdsMgr::S()->ReInitAllAdData();
+    Settle();
+    EXPECT_EQ(adapter->Handler(key)->adUnitId(), "u-new");
+    EXPECT_EQ(adapter->retiredHandlers(), 1u);
+    StepSeconds(5.2f);  // the ad is watched to its end
+    Settle();
+    StepSeconds(0.1f);  // adapter B's poll
+    Settle();
+    EXPECT_EQ(outcomes, 1);
+    EXPECT_EQ(adapter->retiredHandlers(), 0u) << "released once its show ended";
+    std::vector<std::string> loads = Units(backEnd, c.loadCall);
+    EXPECT_EQ(std::count(loads.begin(), loads.end(), "u-old"), 1) << "the retired unit is not loaded again";
+    EXPECT_TRUE(c.rewarded ? AdsMgr::S()->IsRerwardReady(key) : AdsMgr::S()->IsInterReady(key));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothAdaptersBothFormats, ReloadDuringShowTest,
+                         testing::Values(ReloadDuringShow{1, true, "LoadRewardedAd"},
+                                         ReloadDuringShow{1, false, "LoadInterstitial"},
+                                         ReloadDuringShow{2, true, "LoadRewardVideo"},
+                                         ReloadDuringShow{2, false, "LoadInterstitial"}));
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <thread>
 
 #include "ads_fixture.h"
 #include "framework/ads/ad_type.h"
 #include "framework/ads/ads.h"
 #include "framework/ads/trad_plus_ads_adapter.h"
+#include "framework/ads/trad_plus_full_screen_ads_handler.h"
 #include "framework/ads/trad_plus_interstitial_ads_handler.h"
 #include "framework/ads/trad_plus_rewarded_ads_handler.h"
 #include "framework/ads/trad_plus_view_ads_handler.h"
@@ -204,6 +206,69 @@ TEST_F(TradPlusTest, ALateNoticeOfAnEarlierShowNeverCompletesTheNextOne) {
     Tell(MediationBFormat::Rewarded, &MediationBNotices::reward, "u-r");
     Poll();
     EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(TradPlusTest, AnEarlierShowWhoseLastNoticeNeverCameNeverTakesTheOutcomeOfALaterOne) {
+    using Notice = MediationBNotices::Info MediationBNotices::*;
+    const Notice imp = &MediationBNotices::impression, reward = &MediationBNotices::reward,
+                 closed = &MediationBNotices::closed;
+    struct Case {
+        const char* name;
+        bool rewarded;
+        // What came of the earlier show.
+        std::vector<Notice> earlier;
+        // The later shows fail to display instead of running to their end.
+        bool laterFail;
+        // Seconds between the earlier show and the later ones.
+        float pause = 0.1f;
+    };
+    const Case cases[] = {
+        {"a rewarded video rewarded but never closed", true, {imp, reward}, false},
+        {"a rewarded video displayed and nothing more", true, {imp}, false},
+        {"a rewarded video never displayed", true, {}, false},
+        {"a rewarded video displayed, then shows that fail", true, {imp}, true},
+        {"a rewarded video never displayed, then shows that fail", true, {}, true, 6},
+        {"an interstitial displayed but never closed", false, {imp}, false},
+        {"an interstitial never displayed", false, {}, false},
+        {"an interstitial displayed, then shows that fail", false, {imp}, true},
+        {"an interstitial never displayed, then shows that fail", false, {}, true, 6},
+    };
+    std::string rows;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        rows += "P" + std::to_string(i) + (cases[i].rewarded ? "\t2" : "\t1") + "\t2\t1\tu-" +
+                std::to_string(i) + "\n";
+    Table(rows);
+    Start();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const std::string unit = "u-" + std::to_string(i);
+        const MediationBFormat format =
+            c.rewarded ? MediationBFormat::Rewarded : MediationBFormat::Interstitial;
+        auto* handler =
+            dynamic_cast<TradPlusFullScreenAdsHandler*>(Adapter()->Handler("P" + std::to_string(i)));
+        ASSERT_TRUE(handler);
+        handler->SetCb("lost", Velorn::Run<bool>(), Velorn::Run<>());
+        for (Notice n : c.earlier)
+            Tell(format, n, unit);
+        Poll(c.pause);
+        int successes = 0, failures = 0;
+        for (int show = 0; show < 2; ++show) {
+            handler->SetCb("later", Velorn::Run<bool>([&](bool) { ++successes; }),
+                           Velorn::Run<>([&] { ++failures; }));
+            if (c.laterFail) {
+                TellShowFailed(format, unit);
+            } else {
+                Tell(format, imp, unit);
+                if (c.rewarded) Tell(format, reward, unit);
+                Tell(format, closed, unit);
+            }
+            Poll();
+        }
+        EXPECT_EQ(successes, c.laterFail ? 0 : 2);
+        EXPECT_EQ(failures, c.laterFail ? 2 : 0);
+        EXPECT_FALSE(handler->isPolling());
+    }
 }
 
 TEST_F(TradPlusTest, NoticesActOnlyForTheHandlersOwnUnitAndForEveryPlacementOfIt) {

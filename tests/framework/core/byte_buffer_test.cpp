@@ -1,6 +1,9 @@
 #include "framework/core/byte_buffer.h"
 
+#include <functional>
+
 #include "engine/core/exceptions.h"
+#include "support/world_fixture.h"
 
 using Velorn::ByteBuffer;
 using Velorn::Bytes;
@@ -85,4 +88,97 @@ TEST(ByteBuffer, PositionsMarksAndAppends) {
     Bytes be{1, 2, 3};
     ByteBuffer::Flip(be);
     EXPECT_EQ(be, (Bytes{3, 2, 1}));
+}
+
+namespace {
+
+// Nine bytes written (1 to 9) into storage that had to grow for them.
+std::unique_ptr<ByteBuffer> NineBytes() {
+    auto b = ByteBuffer::Allocate(4);
+    b->WriteBytes(Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9});
+    return b;
+}
+
+}  // namespace
+
+// Each road that could put the read position past the write position (or the write position
+// before the read position) is refused with a warning; the next DiscardReadBytes then cuts only
+// what was read, and the buffer goes on reading and writing what it holds.
+TEST(ByteBuffer, PositionsNeverPassEachOther) {
+    struct Case {
+        const char* name;
+        std::function<void(ByteBuffer&)> before;
+        std::function<void(ByteBuffer&)> move;
+        bool refused;
+        Bytes left;
+    } cases[] = {
+        {"set past the written bytes",
+         [](ByteBuffer& b) { b.ReadInt(); },
+         [](ByteBuffer& b) { b.SetReaderIndex(12); },
+         true,
+         {5, 6, 7, 8, 9}},
+        {"set to the end of the written bytes",
+         [](ByteBuffer& b) { b.ReadInt(); },
+         [](ByteBuffer& b) { b.SetReaderIndex(9); },
+         false,
+         {}},
+        {"jump past the written bytes",
+         [](ByteBuffer& b) { b.ReadInt(); },
+         [](ByteBuffer& b) { b.JumpReaderIndex(6); },
+         true,
+         {5, 6, 7, 8, 9}},
+        {"jump to the end of the written bytes",
+         [](ByteBuffer& b) { b.ReadInt(); },
+         [](ByteBuffer& b) { b.JumpReaderIndex(5); },
+         false,
+         {}},
+        {"jump before the start",
+         [](ByteBuffer& b) { b.ReadInt(); },
+         [](ByteBuffer& b) { b.JumpReaderIndex(-5); },
+         true,
+         {5, 6, 7, 8, 9}},
+        {"jump back to the start",
+         [](ByteBuffer& b) { b.ReadInt(); },
+         [](ByteBuffer& b) { b.JumpReaderIndex(-4); },
+         false,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"reset to a read mark a cut left past the end",
+         [](ByteBuffer& b) {
+             b.ReadByte();
+             b.MarkReaderIndex();
+             b.ReadInt();
+             b.DiscardReadBytes();
+         },
+         [](ByteBuffer& b) { b.ResetReaderIndex(); },
+         true,
+         {6, 7, 8, 9}},
+        {"reset the writer before the read position",
+         [](ByteBuffer& b) { b.ReadInt(); },
+         [](ByteBuffer& b) { b.ResetWriterIndex(); },
+         true,
+         {5, 6, 7, 8, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::LogRecorder log;
+        auto owned = NineBytes();
+        ByteBuffer& b = *owned;
+        c.before(b);
+        const int read = b.GetReadIndex(), written = b.GetWriteIndex();
+        c.move(b);
+        if (c.refused) {
+            EXPECT_EQ(b.GetReadIndex(), read);
+            EXPECT_EQ(b.GetWriteIndex(), written);
+        }
+        EXPECT_EQ(log.Count("ByteBuffer."), c.refused ? 1u : 0u);
+        b.DiscardReadBytes();
+        EXPECT_EQ(b.GetReadIndex(), 0);
+        EXPECT_EQ(b.ToArray(), c.left);
+        b.WriteByte(10);
+        Bytes expected = c.left;
+        expected.push_back(10);
+        Bytes out(expected.size());
+        b.ReadBytes(out, 0, static_cast<int>(out.size()));
+        EXPECT_EQ(out, expected);
+    }
 }

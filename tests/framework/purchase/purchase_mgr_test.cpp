@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/io/application.h"
@@ -226,6 +228,73 @@ TEST_F(PurchaseMgrTest, APurchaseOfAnotherProductIsGrantedAsItselfAndLeavesTheCu
     EXPECT_TRUE(Mgr().isPurchaseInProgress());
     EXPECT_EQ(Mgr().currentPurchasingID(), std::optional<std::string>("coins_small"));
     EXPECT_GT(Mgr().purchaseCancelTimer(), 0);
+}
+
+TEST_F(PurchaseMgrTest, APaymentIsReportedOncePerTransactionAndARestoredPurchaseReportsNone) {
+    struct Case {
+        const char* name;
+        std::function<void()> deliver;
+        std::vector<std::string> granted;
+        size_t payments;
+    };
+    const auto restore = [] {
+        EXPECT_TRUE(PurchaseMgr::S()->Restore(nullptr));
+        Settle();
+    };
+    const Case cases[] = {
+        {"bought, then restored",
+         [&] {
+             PurchaseMgr::S()->DoPurchase("no_ads");
+             Settle();
+             StoreFake::AddOwnedPurchase("no_ads");
+             restore();
+         },
+         {"no_ads", "no_ads"},
+         1},
+        {"owned from before and restored",
+         [&] {
+             StoreFake::AddOwnedPurchase("no_ads");
+             restore();
+         },
+         {"no_ads"},
+         0},
+        {"approved later, without a restore",
+         [] {
+             StoreFake::DeliverUnrequestedPurchase("no_ads");
+             Settle();
+         },
+         {"no_ads"},
+         1},
+        {"a grant that failed, handed over again at the next start",
+         [] {
+             auto failed = std::make_shared<bool>(false);
+             EventSystem::S()->Register(SDKEventID::OnPurchaseSuccess,
+                                        OnEvent([failed](int, const engine::ObjectArray&) {
+                                            if (std::exchange(*failed, true)) return;
+                                            throw std::runtime_error("record full");
+                                        }));
+             PurchaseMgr::S()->DoPurchase("coins_small");
+             Settle();
+             engine::Object::DestroyImmediate(PurchaseMgr::S()->gameObject());
+             PurchaseMgr::S()->Init();
+             Settle();
+         },
+         {"coins_small", "coins_small"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        engine::Application::platform(engine::RuntimePlatform::Android);
+        Start();
+        c.deliver();
+        EXPECT_EQ(Granted(), c.granted);
+        EXPECT_EQ(analytics->With("Pay ").size(), c.payments);
+        EXPECT_EQ(analytics->With("CustomEvent PurchaseSuccess").size(), c.payments);
+        EXPECT_TRUE(StoreFake::PendingPurchases().empty());
+        EXPECT_EQ(StoreCalls("ConfirmPendingPurchase").size(), StoreFake::ConfirmedPurchases().size())
+            << "each purchase is confirmed once";
+    }
 }
 
 TEST_F(PurchaseMgrTest, AnExceptionWhileGrantingIsLoggedAndLeavesThePurchaseWithTheStore) {

@@ -36,7 +36,7 @@ class InstallDaysTest : public AnalyticsTest {
     }
 };
 
-TEST_F(InstallDaysTest, TheInstallDayComesFromWholeLocalCalendarDays) {
+TEST_F(InstallDaysTest, TheInstallDayIsTheWholeDaysFromTheInstallMomentToTodaysLocalMidnight) {
     struct Case {
         DateTime install, now;
         int hoursOffset;
@@ -44,16 +44,19 @@ TEST_F(InstallDaysTest, TheInstallDayComesFromWholeLocalCalendarDays) {
         const char* max;
     };
     const Case cases[] = {
+        // The install day and the next are both day 0; install day + n is day n - 1.
         {DateTime(2026, 6, 15, 23, 59), DateTime(2026, 6, 15, 23, 59, 30), 0, 0, "0"},
-        {DateTime(2026, 6, 15, 23, 59), DateTime(2026, 6, 16, 0, 1), 0, 1, "1"},
+        {DateTime(2026, 6, 15, 23, 59), DateTime(2026, 6, 16, 0, 1), 0, 0, "0"},
+        {DateTime(2026, 6, 15, 0, 1), DateTime(2026, 6, 16, 23, 59), 0, 0, "0"},
+        {DateTime(2026, 6, 15, 23, 59), DateTime(2026, 6, 17, 0, 0), 0, 1, "1"},
+        // An install at midnight itself is a whole day before the next midnight.
         {DateTime(2026, 6, 15, 0, 0), DateTime(2026, 6, 16, 23, 59), 0, 1, "1"},
-        {DateTime(2026, 6, 15, 23, 59), DateTime(2026, 6, 17, 0, 0), 0, 2, "2"},
-        {DateTime(2026, 6, 15, 10, 0), DateTime(2026, 7, 14, 10, 0), 0, 29, "29"},
-        {DateTime(2026, 6, 15, 10, 0), DateTime(2026, 7, 15, 10, 0), 0, 30, "30"},
-        {DateTime(2026, 6, 15, 10, 0), DateTime(2026, 7, 30, 9, 0), 0, 45, "30"},
-        // Local dates count, whatever the time zone: 23:30 and 00:30 local are a day apart.
-        {DateTime(2026, 6, 15, 23, 30), DateTime(2026, 6, 16, 0, 30), 8, 1, "1"},
-        {DateTime(2026, 6, 15, 23, 30), DateTime(2026, 6, 16, 0, 30), -7, 1, "1"},
+        {DateTime(2026, 6, 15, 10, 0), DateTime(2026, 7, 15, 10, 0), 0, 29, "29"},
+        {DateTime(2026, 6, 15, 10, 0), DateTime(2026, 7, 16, 10, 0), 0, 30, "30"},
+        {DateTime(2026, 6, 15, 10, 0), DateTime(2026, 7, 31, 9, 0), 0, 45, "30"},
+        // The midnight is the local one, whatever the time zone.
+        {DateTime(2026, 6, 15, 23, 30), DateTime(2026, 6, 17, 0, 30), 8, 1, "1"},
+        {DateTime(2026, 6, 15, 23, 30), DateTime(2026, 6, 17, 0, 30), -7, 1, "1"},
         // A clock set back before the install shows the install day.
         {DateTime(2026, 6, 15, 10, 0), DateTime(2026, 6, 13, 10, 0), 0, 0, "0"},
     };
@@ -67,6 +70,19 @@ TEST_F(InstallDaysTest, TheInstallDayComesFromWholeLocalCalendarDays) {
     }
 }
 
+TEST_F(InstallDaysTest, AFirstLaunchAtMidnightLessAMinuteSendsRetainOnceForItsFirstTwoDays) {
+    const DateTime install(2026, 6, 15, 23, 59);
+    std::vector<std::string> retains;
+    for (DateTime now :
+         {DateTime(2026, 6, 15, 23, 59, 30), DateTime(2026, 6, 16, 12, 0), DateTime(2026, 6, 17, 8, 0)}) {
+        Installed(install, now);
+        for (const std::string& call : ColdStart())
+            if (call.rfind("CustomEvent Retain ", 0) == 0 || call == "CustomEvent Retain")
+                retains.push_back(call);
+    }
+    EXPECT_EQ(retains, (Calls{"CustomEvent Retain 0", "CustomEvent Retain 1"}));
+}
+
 TEST_F(InstallDaysTest, TheFirstLaunchStoresItsLocalMomentAsTicksUnderBothKeys) {
     WallClock::UseVirtualClock(DateTime(2026, 6, 15, 8, 0, 0, 0, DateTimeKind::Utc), TimeSpan(2, 0, 0));
     hub().Init();
@@ -77,7 +93,7 @@ TEST_F(InstallDaysTest, TheFirstLaunchStoresItsLocalMomentAsTicksUnderBothKeys) 
 }
 
 TEST_F(InstallDaysTest, TheColdStartLabelsTheRetentionEventsWithTheDayCappedAtThirty) {
-    Installed(DateTime(2026, 6, 12, 9, 0), DateTime(2026, 6, 15, 10, 0));
+    Installed(DateTime(2026, 6, 12, 9, 0), DateTime(2026, 6, 16, 10, 0));
     EXPECT_EQ(ColdStart(), (Calls{"CustomEvent AppStart coldLa", "CustomEvent Retain 3",
                                   "CustomEvent RetainDaily Retain_3_3"}));
     EXPECT_EQ(PlayerPrefs::GetInt("Retain", -1), 3);
@@ -85,7 +101,7 @@ TEST_F(InstallDaysTest, TheColdStartLabelsTheRetentionEventsWithTheDayCappedAtTh
 }
 
 TEST_F(InstallDaysTest, FromDayThirtyOneKeyServesEveryDayOfTheDailyRetention) {
-    Installed(DateTime(2026, 5, 1, 9, 0), DateTime(2026, 6, 15, 10, 0));
+    Installed(DateTime(2026, 5, 1, 9, 0), DateTime(2026, 6, 16, 10, 0));
     EXPECT_EQ(ColdStart(), (Calls{"CustomEvent AppStart coldLa", "CustomEvent Retain 45",
                                   "CustomEvent RetainDaily Retain_30_30", "CustomEvent Login_Count_InDay5 0",
                                   "CustomEvent Login_Count_OutDay7"}));
@@ -93,7 +109,7 @@ TEST_F(InstallDaysTest, FromDayThirtyOneKeyServesEveryDayOfTheDailyRetention) {
 }
 
 TEST_F(InstallDaysTest, RetentionEventsGoOutOncePerInstallDay) {
-    Installed(DateTime(2026, 6, 14, 9, 0), DateTime(2026, 6, 15, 10, 0));
+    Installed(DateTime(2026, 6, 14, 9, 0), DateTime(2026, 6, 16, 10, 0));
     auto recorder = AddRecorder();
     hub().Init();
     hub().Init();
@@ -124,7 +140,7 @@ TEST_F(InstallDaysTest, TheLaunchCountOfADayIsReportedAtTheFirstColdStartOfTheNe
     for (int launches : {5, 4}) {
         SCOPED_TRACE(launches);
         FreshInstall();
-        Installed(DateTime(2026, 6, 13, 9, 0), DateTime(2026, 6, 14, 10, 0));
+        Installed(DateTime(2026, 6, 12, 9, 0), DateTime(2026, 6, 14, 10, 0));
         for (int i = 0; i < launches; ++i) {
             hub().Init();
             StepSeconds(15.1f);
@@ -146,7 +162,7 @@ TEST_F(InstallDaysTest, TheColdStartsOfTheFirstFiveDaysAreCountedAndReportedOnce
     ColdStart();
     EXPECT_EQ(PlayerPrefs::GetInt("Login_Count_InDay5"), 7);
     FreshInstall();
-    Installed(DateTime(2026, 6, 10, 9, 0), DateTime(2026, 6, 15, 10, 0));
+    Installed(DateTime(2026, 6, 9, 9, 0), DateTime(2026, 6, 15, 10, 0));
     PlayerPrefs::SetInt("Login_Count_InDay5", 7);
     auto calls = ColdStart();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "CustomEvent Login_Count_InDay5 7"), calls.end());
@@ -161,7 +177,7 @@ TEST_F(InstallDaysTest, TheDailyOnlineTimeIsReportedOnANewDayAboveTenMinutesAndT
     for (int minutes : {11, 10}) {
         SCOPED_TRACE(minutes);
         FreshInstall();
-        Installed(DateTime(2026, 6, 13, 9, 0), DateTime(2026, 6, 15, 10, 0));
+        Installed(DateTime(2026, 6, 12, 9, 0), DateTime(2026, 6, 15, 10, 0));
         PlayerPrefs::SetInt("Login_Daily_Times", minutes);
         PlayerPrefs::SetInt("Login_Daily_Times10", 1);
         auto calls = ColdStart();

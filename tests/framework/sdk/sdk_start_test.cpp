@@ -137,6 +137,41 @@ TEST_F(SdkStartTest, UnavailableDependenciesStillEndTheRemoteConfigurationWithTh
     EXPECT_FALSE(TaichiMgr::Existing() && TaichiMgr::Existing()->isInit());
 }
 
+// One remote value as an earlier run's activation left it, and what the ad switches and the
+// install's verdict are after the fetch.
+struct RemoteCase {
+    const char* key;
+    const char* text;
+    bool organicAdsOff;
+    bool allAdsOff;
+    bool nonOrganic;
+    bool unreadable;
+};
+
+class RemoteValueTest : public SdkStartTest, public testing::WithParamInterface<RemoteCase> {};
+
+TEST_P(RemoteValueTest, AnUnreadableValueKeepsItsRegisteredDefaultAndIsLogged) {
+    const RemoteCase& c = GetParam();
+    InstallReferrerMgr::S()->SetOrganic(false);
+    Service::SetValue(c.key, c.text);
+    FirebaseMgr::S()->Init();
+    Settle();
+    EXPECT_EQ(AdsMgr::S()->isRemoteOrNoAdsMode(), c.organicAdsOff);
+    EXPECT_EQ(AdsMgr::S()->isRemoteAllNoAdsMode(), c.allAdsOff);
+    EXPECT_EQ(InstallReferrerMgr::S()->isNonOrganicUser(), c.nonOrganic);
+    const std::string line = std::string("[kx]:remote value ") + c.key + " unreadable: \"" + c.text + "\"";
+    EXPECT_EQ(log().Contains(engine::LogType::Warning, line), c.unreadable);
+}
+
+INSTANTIATE_TEST_SUITE_P(AdSwitchesAndOrganicOverride, RemoteValueTest,
+                         testing::Values(RemoteCase{"open_ads_all", "yes", false, false, true, true},
+                                         RemoteCase{"open_ads_all", "", false, false, true, true},
+                                         RemoteCase{"open_ads_all", "false", false, true, true, false},
+                                         RemoteCase{"open_ads", "flase", false, false, true, true},
+                                         RemoteCase{"open_ads", "0", true, false, true, false},
+                                         RemoteCase{"organic_set", "1.0", false, false, true, true},
+                                         RemoteCase{"organic_set", "1", false, false, false, false}));
+
 TEST_F(SdkStartTest, APermissionAnswerFromThePluginThreadStartsTheNetworkServicesOnce) {
     int announced = 0;
     EventSystem::S()->Register(SDKEventID::OnPemissionCallBack,

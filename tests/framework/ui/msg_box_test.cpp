@@ -1,5 +1,6 @@
 // The message box: styles, texts, buttons and their listeners, modality, and boxes shown while
 // another is up.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,36 @@ TEST_F(MsgBoxTest, TwoShowsInOneFrameShowBothInTurnNeverAnEmptyBox) {
     StepFrames(2);
     EXPECT_EQ(Box(), nullptr);
     EXPECT_EQ(MsgBox::S()->waitingCount(), 0u);
+}
+
+TEST_F(MsgBoxTest, TheNextBoxFollowsOneClosedOrDestroyedBeforeItWasShown) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"closed by id", [] { Mgr()->ClosePanelAsUIID(EngineUI::MsgBoxPanel); }},
+        {"destroyed with every panel", [] { Mgr()->DestroyAllPanel(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show("First", MsgBoxUIStyle::S_Title_Context_OK);
+        Show("Second", MsgBoxUIStyle::S_Title_Context_OK, Call("second ok"));
+        ASSERT_NE(Box(), nullptr);
+        c.end();
+        StepFrames(2);
+        MsgBoxPanel* box = Box();
+        ASSERT_NE(box, nullptr) << "the waiting box follows";
+        EXPECT_EQ(Texts(*box), "Second|Second text|OK|Cancel|OK");
+        EXPECT_EQ(MsgBox::S()->waitingCount(), 0u);
+        StepFrames(2);
+        EXPECT_EQ(Texts(*box), "Second|Second text|OK|Cancel|OK") << "the first box's values never arrive";
+        calls.clear();
+        box->m_CenterButton->Press();
+        EXPECT_EQ(calls, std::vector<std::string>{"second ok"});
+        StepFrames(2);
+        EXPECT_EQ(Box(), nullptr);
+    }
 }
 
 TEST_F(MsgBoxTest, ABoxShownWhileAnotherIsUpWaitsForItAndAKeptBuilderShowsTheSameValuesTwice) {

@@ -20,6 +20,13 @@ class PanelCloseTest : public testing_support::PanelTest {
         Mgr()->OpenDependPanel(master->panelID(), id, nullptr, offset, {arg});
     }
     static size_t CachedCount() { return Mgr()->cachedPanelList().size(); }
+    // The panels the journal shows asked about the back key, in order.
+    static std::vector<std::string> AskedForTheBackKey() {
+        std::vector<std::string> asked;
+        for (auto& line : PanelJournal::Hooks({".OnBackKeyDown"}))
+            asked.push_back(line.substr(0, line.find('.')));
+        return asked;
+    }
 
     // PanelA and PanelB open, and PanelC a dependent of both ("fromA", "fromB").
     struct TwoMasters {
@@ -78,6 +85,29 @@ TEST_F(PanelCloseTest, WithACacheCountOfOneOnlyTheSoleInstanceIsCached) {
     Mgr()->ClosePanel(first);
     EXPECT_TRUE(log().Messages(engine::LogType::Error).empty());
     EXPECT_EQ(CachedCount(), 1u);
+}
+
+TEST_F(PanelCloseTest, ACachedPanelReopenedFromItsOwnCloseStaysOpenForTheCallerThatGotIt) {
+    TestPanel* panel = Open(TestUI::CachedPanel);
+    Step();
+    AbstractPanel* handed = nullptr;
+    panel->onHook = [&handed](const std::string& hook) {
+        if (hook != "OnClose") return;
+        Mgr()->OpenPanel(TestUI::CachedPanel,
+                         UIMgr::PanelCallback([&handed](AbstractPanel* p) { handed = p; }),
+                         {std::string("again")});
+    };
+    PanelJournal::Clear();
+    Mgr()->ClosePanel(panel);
+    panel->onHook = nullptr;
+    EXPECT_EQ(handed, panel);
+    EXPECT_EQ(Panel(TestUI::CachedPanel), panel) << "open, not parked in the cache";
+    EXPECT_EQ(CachedCount(), 0u);
+    Step();
+    ASSERT_NE(Record(panel), nullptr);
+    EXPECT_EQ(Record(panel)->m_PanelState, State::Interactive);
+    EXPECT_EQ(PanelJournal::Hooks({".OnBecomeHide", ".OnOpen", ".OnPanelOpen(again)"}),
+              (std::vector<std::string>{"CachedPanel.OnOpen", "CachedPanel.OnPanelOpen(again)"}));
 }
 
 TEST_F(PanelCloseTest, ADependentHeldByTwoMastersFallsBackToTheLowerOneAndClosesWithTheLast) {
@@ -317,10 +347,37 @@ TEST_F(PanelCloseTest, TheBackKeyAsksPanelsFromTheTopDown) {
         a->backKeyAnswer = R::NONE;
         PanelJournal::Clear();
         EXPECT_EQ(PressBack(), k.processed);
+        EXPECT_EQ(AskedForTheBackKey(), k.asked);
+    }
+}
+
+TEST_F(PanelCloseTest, APanelClosedByAnotherPanelsBackKeyHandlerIsNotAskedAndNoneIsAskedTwice) {
+    struct Case {
+        std::vector<TestUI> closed;
         std::vector<std::string> asked;
-        for (auto& line : PanelJournal::Hooks({".OnBackKeyDown"}))
-            asked.push_back(line.substr(0, line.find('.')));
-        EXPECT_EQ(asked, k.asked);
+    };
+    const Case cases[] = {
+        {{TestUI::PanelB}, {"PanelC", "PanelA"}},
+        {{TestUI::PanelA}, {"PanelC", "PanelB"}},
+        {{TestUI::PanelA, TestUI::PanelB}, {"PanelC"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.asked.size());
+        Open(TestUI::PanelA);
+        Open(TestUI::PanelB);
+        TestPanel* top = Open(TestUI::PanelC);
+        Step();
+        top->onHook = [&k](const std::string& hook) {
+            if (hook != "OnBackKeyDown") return;
+            for (TestUI id : k.closed)
+                Mgr()->ClosePanelAsUIID(id);
+        };
+        PanelJournal::Clear();
+        PressBack();
+        top->onHook = nullptr;
+        EXPECT_EQ(AskedForTheBackKey(), k.asked);
+        Mgr()->DestroyAllPanel(nullptr);
+        Step();
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "framework/core/engine_event_id.h"
+#include "framework/core/event_system.h"
 #include "framework/ui/sorting_order_observer.h"
 #include "framework/ui/ui_tools.h"
 #include "support/panel_fixture.h"
@@ -174,6 +176,47 @@ TEST_F(PanelSortTest, AStateMarkedDirtyIsAppliedAgainAtTheNextPass) {
     Mgr()->SetPanelSortingOrderDirty();
     Step();
     EXPECT_EQ(PanelJournal::Of("PanelA.OnBecomeVisible").size(), 2u);
+}
+
+TEST_F(PanelSortTest, AReSortAskedForByANumberingOrVisibilityHookIsDoneInTheSamePassWithOneUpdate) {
+    // The other panel's close makes PanelA's hook run: a cover above it uncovers it, a panel with
+    // canvases below it moves its canvases down.
+    struct Case {
+        const char* hook;
+        TestUI other;
+        bool otherFirst;
+    };
+    const Case cases[] = {
+        {"OnBecomeVisible", TestUI::CoverPanel, false},
+        {"OnSortingLayerUpdate", TestUI::TwoCanvasPanel, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        // PanelA is shown and opened before the other panel comes over it: its hook is then all
+        // that the close makes happen to it.
+        TestPanel* other = c.otherFirst ? Open(c.other) : nullptr;
+        TestPanel* a = Open(TestUI::PanelA);
+        StepFrames(2);
+        if (!c.otherFirst) other = Open(c.other, PanelType::Top);
+        StepFrames(2);
+        int hookRuns = 0;
+        a->onHook = [&c, &hookRuns](const std::string& hook) {
+            if (hook != c.hook) return;
+            ++hookRuns;
+            Mgr()->SetPanelSortingOrderDirty();
+        };
+        int updates = 0;
+        OnEvent counter([&updates](int, const engine::ObjectArray&) { ++updates; });
+        EventSystem::S()->Register(EngineEventID::OnPanelUpdate, counter);
+        Mgr()->ClosePanel(other);
+        Step();
+        EventSystem::S()->UnRegister(EngineEventID::OnPanelUpdate, counter);
+        a->onHook = nullptr;
+        EXPECT_EQ(hookRuns, 1);
+        EXPECT_EQ(updates, 1);
+        Mgr()->DestroyAllPanel(nullptr);
+        Step();
+    }
 }
 
 TEST_F(PanelSortTest, APinnedPanelSortsAboveEveryTopPanel) {

@@ -50,15 +50,17 @@ TEST_F(CheatingPanelTest, TickedCellsAndPiecesAreLoadedIntoTheRunningBoard) {
     EXPECT_EQ(ctrl().GetPuzzlesList().size(), 1u) << "only the second piece was ticked";
 }
 
-TEST_F(CheatingPanelTest, TheWithdrawalButtonNeverReportsTheMilestone) {
+TEST_F(CheatingPanelTest, TheWithdrawalButtonReportsTheWithdrawalMilestoneWithoutPayload) {
     if (!CheatingPanel::Allowed()) GTEST_SKIP() << "the editor acts only in debug builds or with its setting";
-    int sent = 0;
+    std::vector<engine::ObjectArray> sent;
     Velorn::EventSystem::S()->Register(Velorn::SDKEventID::OnWithDrawTaskSuccess,
-                                       [&](int, const engine::ObjectArray&) { ++sent; });
+                                       [&](int, const engine::ObjectArray& p) { sent.push_back(p); });
     auto* panel = Open<CheatingPanel>(UIID::CheatingPanel);
     ASSERT_NE(panel, nullptr);
     panel->m_SuccessWithDraw->Press();
-    EXPECT_EQ(sent, 0);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].empty());
+    EXPECT_TRUE(IsOpen(UIID::CheatingPanel)) << "only the confirmation closes the editor";
 }
 
 }  // namespace

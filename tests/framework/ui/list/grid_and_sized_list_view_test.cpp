@@ -8,27 +8,11 @@
 
 using namespace engine;
 using namespace Velorn;
+using list_test::HorizontalSizedItemView;
 using list_test::ListViewTest;
+using list_test::SizedItemView;
 
 namespace {
-
-// Items 100, 50 and 150 long in turn along the axis, 300 across.
-class SizedItemView : public UListItemView {
-  public:
-    Vector2 GetItemSize(int index) override {
-        static const float lengths[] = {100, 50, 150};
-        float length = index < 0 ? 100 : lengths[index % 3];
-        return Vector2{300, length};
-    }
-};
-
-class HorizontalSizedItemView : public SizedItemView {
-  public:
-    Vector2 GetItemSize(int index) override {
-        Vector2 s = SizedItemView::GetItemSize(index);
-        return {s.y, s.x};
-    }
-};
 
 using GridListViewTest = ListViewTest;
 using SizedListViewTest = ListViewTest;
@@ -44,11 +28,11 @@ TEST_F(GridListViewTest, RowsFillFromTheViewsWidthAndTheWindowHoldsWholeRows) {
     EXPECT_EQ(grid->GetMaxShowItemNum(), 15) << "3 * (350 / 100 + 2)";
     EXPECT_EQ(grid->GetItemAnchorPos(4), Vector2(0, 1550)) << "second column of the second row";
     EXPECT_EQ(grid->GetItemAnchorPos(2), Vector2(100, 1650));
-    ExpectShowsWindow(grid);
+    ExpectShowsVisibleItems(grid);
     grid->content->anchoredPosition({0, 100});
     Step();
     EXPECT_EQ(grid->GetStartIndex(), 3);
-    ExpectShowsWindow(grid);
+    ExpectShowsVisibleItems(grid);
 }
 
 TEST_F(GridListViewTest, ScrollingThroughAGridEitherWayShowsExactlyTheWindow) {
@@ -61,13 +45,13 @@ TEST_F(GridListViewTest, ScrollingThroughAGridEitherWayShowsExactlyTheWindow) {
         SCOPED_TRACE(y);
         grid->content->anchoredPosition({0, y});
         Step();
-        ExpectShowsWindow(grid);
+        ExpectShowsVisibleItems(grid);
     }
     for (float y = end; y >= 0; y -= 70) {
         SCOPED_TRACE(y);
         grid->content->anchoredPosition({0, y});
         Step();
-        ExpectShowsWindow(grid);
+        ExpectShowsVisibleItems(grid);
     }
     EXPECT_LE(grid->cellHandlers().size(), 15u);
 }
@@ -107,18 +91,19 @@ TEST_F(SizedListViewTest, TheWindowRunsFromTheFirstItemReachingPastTheOffsetUnti
     list->SetDataCount(9);
     EXPECT_EQ(list->content->sizeDelta(), Vector2(300, 990));
     EXPECT_EQ(list->GetStartIndex(), 0);
-    EXPECT_EQ(list->GetMaxShowItemNum(), 4) << "110 + 60 + 160 reach 200 after three items";
+    // Items 0 to 3 span 10-110, 120-170, 180-330 and 340-440 below the content's top.
+    EXPECT_EQ(list->GetMaxShowItemNum(), 4) << "seen from item 0's far edge, items 1 and 2 fill the view";
     EXPECT_EQ(RenderedIndexes(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(list->GetItemAnchorPos(0), Vector2(0, 435));
     EXPECT_EQ(list->GetItemAnchorPos(1), Vector2(0, 350));
-    ExpectShowsWindow(list);
+    ExpectShowsVisibleItems(list);
 
     list->content->anchoredPosition({0, 165});
     Step();
-    EXPECT_EQ(list->GetStartIndex(), 2) << "item 1 ends at 160";
-    EXPECT_EQ(list->GetMaxShowItemNum(), 3);
-    ExpectShowsWindow(list);
-    list->content->anchoredPosition({0, 160});
+    EXPECT_EQ(list->GetStartIndex(), 1) << "item 1 ends at 170";
+    EXPECT_EQ(list->GetMaxShowItemNum(), 4) << "items 1 to 3, and one more";
+    ExpectShowsVisibleItems(list);
+    list->content->anchoredPosition({0, 170});
     EXPECT_EQ(list->GetStartIndex(), 2) << "an item ending exactly at the offset is out";
 }
 
@@ -134,13 +119,13 @@ TEST_F(SizedListViewTest, ScrollingEitherWayShowsExactlyTheWindow) {
         SCOPED_TRACE(x);
         list->content->anchoredPosition({-x, 0});
         Step();
-        ExpectShowsWindow(list);
+        ExpectShowsVisibleItems(list);
     }
     for (float x = end; x >= 0; x -= 67) {
         SCOPED_TRACE(x);
         list->content->anchoredPosition({-x, 0});
         Step();
-        ExpectShowsWindow(list);
+        ExpectShowsVisibleItems(list);
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(SimpleListViewTest, TheWindowHoldsTheVisibleItemsPlusOneAndAScrollOfOneIt
     ASSERT_EQ(view->cellHandlers().size(), 5u);
     EXPECT_EQ(view->content->sizeDelta(), Vector2(300, 10000));
     EXPECT_EQ(view->GetItemAnchorPos(0), Vector2(0, 4950));
-    ExpectShowsWindow(view);
+    ExpectShowsVisibleItems(view);
 
     RectTransform* topCell = view->GetCellRootByIndex(0);
     renders.clear();
@@ -64,7 +64,7 @@ TEST_F(SimpleListViewTest, TheWindowHoldsTheVisibleItemsPlusOneAndAScrollOfOneIt
     EXPECT_EQ(renders[0].root, topCell) << "the cell freed at the top is the one reused";
     EXPECT_EQ(view->GetCellRootByIndex(0), nullptr);
     EXPECT_EQ(view->cellHandlers().size(), 5u);
-    ExpectShowsWindow(view);
+    ExpectShowsVisibleItems(view);
 
     renders.clear();
     ScrollTo(view, 150);
@@ -77,17 +77,17 @@ TEST_F(SimpleListViewTest, ScrollingThroughTheWholeListEitherWayShowsExactlyTheW
     for (float y = 0; y <= end; y += 37) {
         SCOPED_TRACE(y);
         ScrollTo(view, y);
-        ExpectShowsWindow(view);
+        ExpectShowsVisibleItems(view);
     }
     for (float y = end; y >= 0; y -= 53) {
         SCOPED_TRACE(y);
         ScrollTo(view, y);
-        ExpectShowsWindow(view);
+        ExpectShowsVisibleItems(view);
     }
     ScrollTo(view, end);
     EXPECT_EQ(view->GetStartIndex(), 96);
     EXPECT_EQ(view->GetCurrentShowItemNum(), 4) << "the last four items";
-    ExpectShowsWindow(view);
+    ExpectShowsVisibleItems(view);
     EXPECT_EQ(view->cellHandlers().size(), 5u) << "cells are never made beyond the largest window";
 }
 
@@ -99,7 +99,7 @@ TEST_F(SimpleListViewTest, ScrollingBackRendersTheIndexesThatEnterAtTheTopIntoTh
     ScrollTo(view, 800);
     EXPECT_EQ(RenderedIndexes(), (std::vector<int>{8, 9}));
     EXPECT_TRUE(renders[0].root == bottomCell || renders[1].root == bottomCell);
-    ExpectShowsWindow(view);
+    ExpectShowsVisibleItems(view);
 }
 
 TEST_F(SimpleListViewTest, AListJumpedInTheFrameItWasFilledShowsTheItemsItJumpedTo) {
@@ -108,7 +108,7 @@ TEST_F(SimpleListViewTest, AListJumpedInTheFrameItWasFilledShowsTheItemsItJumped
     view->Jump2Index(50);
     Step();
     EXPECT_GT(view->GetStartIndex(), 0);
-    ExpectShowsWindow(view);
+    ExpectShowsVisibleItems(view);
 }
 
 TEST_F(SimpleListViewTest, SetDataCountRendersTheWholeWindowAgainAndForceUpdateListNoneOfIt) {
@@ -120,14 +120,14 @@ TEST_F(SimpleListViewTest, SetDataCountRendersTheWholeWindowAgainAndForceUpdateL
     EXPECT_EQ(view->lastStartInex(), 3);
     view->SetDataCount(100);
     EXPECT_EQ(RenderedIndexes(), (std::vector<int>{3, 4, 5, 6, 7}));
-    ExpectShowsWindow(view);
+    ExpectShowsVisibleItems(view);
 
     renders.clear();
     view->SetDataCount(2);
     Step();
     EXPECT_EQ(view->content->sizeDelta().y, 200);
     EXPECT_EQ(RenderedIndexes(), (std::vector<int>{0, 1})) << "the content shrank and sprang back to the top";
-    ExpectShowsWindow(view);
+    ExpectShowsVisibleItems(view);
 }
 
 TEST_F(SimpleListViewTest, AStartIndexPastEitherEndGivesTheFirstItems) {
@@ -162,7 +162,7 @@ TEST_F(SimpleListViewTest, CellsOfAHorizontalListAlignAcrossTheAxisAndThoseOfAVe
         view->alignment = c.alignment;
         view->SetDataCount(4);
         EXPECT_EQ(view->GetItemAnchorPos(0), c.firstItem);
-        ExpectShowsWindow(view);
+        ExpectShowsVisibleItems(view);
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(SimpleListViewTest, ASnapRoundsToTheNearestItemTweensThereInAQuarterSecon
     EXPECT_LT(scroll->horizontalNormalizedPosition(), 2.0f / 3 - 1e-3f);
     StepSeconds(0.1f, 0.05f);
     EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 2.0f / 3, 1e-4f);
-    ExpectShowsWindow(view);
+    ExpectShowsVisibleItems(view);
 
     view->Move2Pre();
     EXPECT_EQ(told, (std::vector<int>{2, 1}));
@@ -302,7 +302,7 @@ TEST_F(SimpleListViewTest, WithSnappingOnADragIsHeldInsideTheListAndSnapsToAnIte
     EXPECT_EQ(told, (std::vector<int>{0, 1})) << "200 of 900: 0.67 steps, rounded to the second item";
     StepSeconds(0.3f);
     EXPECT_NEAR(view->content->anchoredPosition().x, -300, 0.5f);
-    ExpectShowsWindow(view);
+    ExpectShowsVisibleItems(view);
 }
 
 TEST_F(SimpleListViewTest, ANewDragStopsASnapStillRunning) {
