@@ -113,7 +113,7 @@ void WorldPainter::Paint(RgbaImage& picture, float scale) {
 void WorldPainter::PaintView(RgbaImage& picture, const Camera& camera) {
     if (dynamic_cast<const UICamera*>(&camera)) return;
     PaintCamera(picture, 1.0f, static_cast<float>(picture.height()), camera,
-                GameObject::FindObjectsOfType<SpriteRenderer>());
+                GameObject::FindObjectsOfType<MeshRenderer>(), GameObject::FindObjectsOfType<SpriteRenderer>());
 }
 
 }  // namespace engine

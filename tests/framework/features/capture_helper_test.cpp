@@ -7,6 +7,9 @@
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -21,6 +24,7 @@
 #include "support/panel_fixture.h"
 #include "support/required_tools.h"
 #include "support/shell.h"
+#include "support/test_meshes.h"
 
 namespace {
 
@@ -230,6 +234,14 @@ TEST_F(CaptureTest, ACameraCaptureShowsWhatThatCameraSees) {
     box->transform()->position({-0.8f, 0, 0});
     box->color = engine::Color::red();
     box->localBounds = engine::Bounds({0, 0, 0}, {0.6f, 0.6f, 0});
+    // And a green quad mesh above the box, left of the middle.
+    auto* quad = engine::GameObject::Create("Quad");
+    quad->transform()->position({-0.4f, 0.6f, 0});
+    quad->transform()->localScale({0.3f, 0.3f, 0.3f});
+    quad->AddComponent<engine::MeshFilter>()->mesh = testing_support::MakeQuadMesh();
+    auto green = std::make_shared<engine::Material>("Green");
+    green->color(engine::Color::green());
+    quad->AddComponent<engine::MeshRenderer>()->material = green;
     engine::Image* patch = Patch({5000, 5000}, {2500, 0}, engine::Color::white());
     StepFrames(1);
     ASSERT_GT(ScreenRect(engine::AsRectTransform(patch->gameObject())).x, 150);
@@ -257,6 +269,10 @@ TEST_F(CaptureTest, ACameraCaptureShowsWhatThatCameraSees) {
         EXPECT_EQ(image.GetPixel32(80, 150), view.box);
         EXPECT_EQ(image.GetPixel32(320, 150), view.patch);
     }
+    const Color32 mesh = seen["world"]->GetPixel32(140, 60);
+    EXPECT_EQ(mesh.r, 0);
+    EXPECT_GT(mesh.g, 60) << "the world camera sees the mesh";
+    EXPECT_EQ(seen["ui"]->GetPixel32(140, 60), (Color32{0, 0, 0, 0}));
     EXPECT_EQ(eye->targetTexture, nullptr) << "the camera draws to the screen again";
     EXPECT_EQ(engine::RenderTexture::temporaryInUse(), 0);
 }
