@@ -13,6 +13,7 @@
 #include "framework/guide/empty_trigger.h"
 #include "framework/guide/event_pause_command.h"
 #include "framework/guide/event_trigger.h"
+#include "framework/guide/guide_config_param_process.h"
 #include "framework/guide/guide.h"
 #include "framework/guide/guide_enum_registry.h"
 #include "framework/guide/guide_hand_command.h"
@@ -129,7 +130,16 @@ bool GuideMgr::SettleUntracked(const Guide& guide) {
     // A Trigger cell that makes no trigger (empty, or naming only triggers that do not exist) is a
     // guide not written yet or mistyped, not one to count as done for good.
     if (guide.lackTrigger()) {
-        Log::w("#Guide Without Trigger:{0}", guide.guideID());
+        // Every name the cell holds failed to make a trigger: they are what to mend.
+        std::string names;
+        if (TDGuideTable::RowPtr row = TDGuideTable::GetData(guide.guideID())) {
+            for (const GuideConfigParamProcess::Item& item : GuideConfigParamProcess::Items(row->trigger()))
+                names += (names.empty() ? "" : ",") + item.name;
+        }
+        if (names.empty())
+            Log::w("#Guide Without Trigger:{0}", guide.guideID());
+        else
+            Log::w("#Guide Without Trigger:{0}, no such triggers:{1}", guide.guideID(), names);
         return false;
     }
     SaveFinishGuideID(guide.guideID());

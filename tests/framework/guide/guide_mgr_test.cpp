@@ -3,7 +3,9 @@
 // waiting guides when a guide finishes or is dropped.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <time.h>
+
+#include <algorithm>
 
 #include "framework/guide/guide.h"
 #include "framework/guide/guide_mgr.h"
@@ -149,7 +151,11 @@ TEST_F(GuideMgrTest, AGuideWhoseTriggerCellMakesNoTriggerIsLeftUnfinishedWithOne
     const struct {
         int guide;
         const char* trigger;
-    } cases[] = {{1, ""}, {3, "Nope"}, {5, "Nope;;Tpyo"}};
+        const char* warning;
+    } cases[] = {{1, "", "#Guide Without Trigger:1"},
+                 {3, "Nope", "#Guide Without Trigger:3, no such triggers:Nope"},
+                 {5, "Nope;;Tpyo:#0,x", "#Guide Without Trigger:5, no such triggers:Nope,Tpyo"},
+                 {7, ";", "#Guide Without Trigger:7"}};
     std::vector<GuideRow> guides;
     std::vector<StepRow> steps;
     for (const auto& c : cases) {
@@ -161,13 +167,15 @@ TEST_F(GuideMgrTest, AGuideWhoseTriggerCellMakesNoTriggerIsLeftUnfinishedWithOne
     LoadGuides(guides);
     LoadSteps(steps);
     Guides()->StartGuideTrack();
+    std::vector<std::string> warnings = log().Messages(engine::LogType::Warning);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.trigger);
         EXPECT_FALSE(Guides()->IsGuideFinish(c.guide)) << "to be tracked again in a later run";
-        EXPECT_EQ(log().Count("#Guide Without Trigger:" + std::to_string(c.guide)), 1u);
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), c.warning), 1);
         EXPECT_FALSE(Journaled("after" + std::to_string(c.guide) + ".Start")) << "what requires it keeps waiting";
     }
-    EXPECT_EQ(Guides()->unTrackingGuide().size(), 3u);
+    EXPECT_EQ(warnings.size(), std::size(cases)) << "one warning a guide";
+    EXPECT_EQ(Guides()->unTrackingGuide().size(), std::size(cases));
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Create Trigger Failed:Tpyo"));
 }
 
@@ -220,17 +228,23 @@ class GuideChainTest : public GuideMgrTest, public testing::WithParamInterface<C
         for (int id = first; id < first + (chain.steps ? length : 1); ++id)
             steps.emplace_back(id * 10 + 1, id, "EmptyTrigger", "RecordCommand:g,finish");
     }
-    // Seconds the chain behind that switch takes to be released.
+    // Seconds of this thread's processor time the chain behind that switch takes to be released:
+    // not the wall clock, which other programs on the machine stretch.
     static double Release(const std::string& go) {
-        auto began = std::chrono::steady_clock::now();
+        const double began = ThreadSeconds();
         SwitchTrigger::Set(go, true);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        return ThreadSeconds() - began;
+    }
+    static double ThreadSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
     }
 };
 
 }  // namespace
 
-TEST_P(GuideChainTest, ALongChainIsReleasedInOrderInLinearTimeAndSavedOnce) {
+TEST_P(GuideChainTest, ALongChainIsReleasedInOrderInLinearTimeAndRecorded) {
     const int length = GetParam().length, shortLength = length / 10;
     constexpr int kLongFirst = 1000000;
     std::vector<GuideRow> guides;
