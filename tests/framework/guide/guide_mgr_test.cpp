@@ -324,6 +324,7 @@ TEST_P(GuideCircleTest, GuidesOrStepsThatWaitForEachOtherAreNamedInOneWarning) {
     LoadGuides(GetParam().guides);
     LoadSteps(GetParam().steps);
     Guides()->StartGuideTrack();
+    StepFrames(3);
     std::vector<std::string> warnings;
     for (const std::string& line : log().Messages(engine::LogType::Warning)) {
         if (line.find("Waiting On Each Other") != std::string::npos) warnings.push_back(line);
