@@ -32,17 +32,20 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
     if (!target) screen = CanvasRenderer::Render(1.0f);
     int sourceWidth = target ? target->width() : screen.width();
     int sourceHeight = target ? target->height() : screen.height();
-    int x0 = std::max(0, static_cast<int>(source.x)), y0 = std::max(0, static_cast<int>(source.y));
+    // The source's corner lands on (destX, destY) wherever it lies, so that a rectangle partly
+    // outside the source keeps every pixel it does read in its place.
+    int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
+    int x0 = std::max(0, sx), y0 = std::max(0, sy);
     int x1 = std::min(sourceWidth, static_cast<int>(source.x + source.width));
     int y1 = std::min(sourceHeight, static_cast<int>(source.y + source.height));
     for (int y = y0; y < y1; ++y) {
-        int row = destY + (y - y0);
+        int row = destY + (y - sy);
         if (row < 0 || row >= height()) continue;
         for (int x = x0; x < x1; ++x) {
-            int column = destX + (x - x0);
+            int column = destX + (x - sx);
             if (column < 0 || column >= width()) continue;
             // Reads count rows from the bottom, pictures and pixels are stored from the top down.
-            Color32 c = target ? Color32{0, 0, 0, 0} : screen.At(x, sourceHeight - 1 - y);
+            Color32 c = target ? target->GetPixel32(x, sourceHeight - 1 - y) : screen.At(x, sourceHeight - 1 - y);
             SetPixel32(column, height() - 1 - row, c);
         }
     }

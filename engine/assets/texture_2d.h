@@ -1,7 +1,7 @@
 // Texture2D: a texture made by code, whose pixels are set one by one or filled by reading rendered
 // pixels (ReadPixels), and then handed to the renderer (Apply). Made opaque white. Reads without an
-// active render target take the screen picture; render targets hold no drawn pixels in this
-// engine, so what is read from them is transparent black. An RGB24 texture keeps every pixel opaque.
+// active render target take the screen picture; a render target gives what a camera last drew
+// into it, transparent black before that. An RGB24 texture keeps every pixel opaque.
 #pragma once
 #include <string>
 
@@ -20,7 +20,7 @@ class Texture2D : public Texture {
     int mipmapCount() const { return mipChain_ ? mipCount_ : 1; }
     // Reads the rectangle `source` of the active render target, or of the screen without one (from
     // its bottom-left corner), into this texture with its bottom-left corner at (destX, destY);
-    // parts outside either are left out.
+    // parts outside either are left out, and the rest stays where the rectangle puts it.
     void ReadPixels(Rect source, int destX, int destY);
     // The pixel at column x, row y from the top, as GetPixel32 reads it; outside the image nothing.
     void SetPixel32(int x, int y, Color32 color);

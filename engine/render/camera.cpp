@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/io/application.h"
+#include "engine/render/canvas_renderer.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,10 @@ float Ratio(float num, float den) {
 }
 
 }  // namespace
+
+void Camera::Render() {
+    if (targetTexture) targetTexture->StorePicture(CanvasRenderer::RenderView(*this));
+}
 
 Rect Camera::pixelRect() const {
     auto w = static_cast<float>(targetTexture ? targetTexture->width() : Screen::width());

@@ -44,6 +44,9 @@ class Camera : public Component {
     int pixelHeight() const;
     // Where it draws instead of the screen (none: the screen).
     std::shared_ptr<RenderTexture> targetTexture;
+    // Draws what it sees into its target texture now. Without one it draws nothing: the screen is
+    // the picture of every screen camera and canvas together.
+    void Render();
 
     // Width over height of the viewport (1 for an empty one), unless set; ResetAspect goes back
     // to the viewport's.

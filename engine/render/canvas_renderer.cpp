@@ -5,7 +5,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/io/application.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphic_painter.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/world_painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/ui_camera.h"
 
 namespace engine {
 
@@ -112,21 +115,17 @@ std::vector<Canvas*> CanvasRenderer::RootsInDrawOrder() {
     return roots;
 }
 
-RgbaImage CanvasRenderer::Render(float scale) {
-    if (!(scale > 0)) scale = 1;
-    int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::width()) * scale)));
-    int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::height()) * scale)));
-    RgbaImage picture(width, height);
-    // The world first: the canvases lie over it.
-    WorldPainter::Paint(picture, scale);
+namespace {
 
-    std::vector<Canvas*> roots = RootsInDrawOrder();
+// The graphics of the root canvases' trees over `picture`, in the order taps reach them.
+void PaintCanvases(RgbaImage& picture, float scale, float screenHeight, const std::vector<Canvas*>& roots) {
     Walk walk;
-    walk.map = {scale, static_cast<float>(Screen::height())};
+    walk.map = {scale, screenHeight};
     // Depths go on across root canvases: of two at one sorting order the later one is on top.
     for (Canvas* root : roots) {
         walk.camera = root->eventCamera();
-        walk.Visit(root->gameObject(), root->sortingLayerID, root->sortingOrder(), {0, 0, width, height});
+        walk.Visit(root->gameObject(), root->sortingLayerID, root->sortingOrder(),
+                   {0, 0, picture.width(), picture.height()});
     }
     std::stable_sort(walk.items.begin(), walk.items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
@@ -142,6 +141,31 @@ RgbaImage CanvasRenderer::Render(float scale) {
                              alpha};
         GraphicPainter::Paint(*g, context);
     }
+}
+
+}  // namespace
+
+RgbaImage CanvasRenderer::Render(float scale) {
+    if (!(scale > 0)) scale = 1;
+    int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::width()) * scale)));
+    int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::height()) * scale)));
+    RgbaImage picture(width, height);
+    // The world first: the canvases lie over it.
+    WorldPainter::Paint(picture, scale);
+    PaintCanvases(picture, scale, static_cast<float>(Screen::height()), RootsInDrawOrder());
+    return picture;
+}
+
+RgbaImage CanvasRenderer::RenderView(const Camera& camera) {
+    const RenderTexture* target = camera.targetTexture.get();
+    int width = std::max(1, target ? target->width() : Screen::width());
+    int height = std::max(1, target ? target->height() : Screen::height());
+    RgbaImage picture(width, height, {0, 0, 0, 0});
+    WorldPainter::PaintView(picture, camera);
+    // Only a canvas that this camera shows; an overlay canvas is drawn over the screen by no camera.
+    std::vector<Canvas*> roots = RootsInDrawOrder();
+    std::erase_if(roots, [&](Canvas* root) { return root->eventCamera() != &camera; });
+    PaintCanvases(picture, 1.0f, static_cast<float>(height), roots);
     return picture;
 }
 

@@ -12,12 +12,17 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 
 class CanvasRenderer {
   public:
     // The screen at `scale` picture pixels a screen pixel: the world over black, the canvases over it.
     static RgbaImage Render(float scale = 1.0f);
+    // What one camera sees, over transparent black, at one picture pixel a pixel of what it draws
+    // into (its target texture, else the screen): the world through it (a user-interface camera
+    // sees none) and the canvases it shows.
+    static RgbaImage RenderView(const Camera& camera);
     // The root canvases that show, in the order the picture walks them (hierarchy order).
     static std::vector<Canvas*> RootsInDrawOrder();
 };

@@ -110,4 +110,10 @@ void WorldPainter::Paint(RgbaImage& picture, float scale) {
         PaintCamera(picture, scale, static_cast<float>(Screen::height()), *camera, meshes, sprites);
 }
 
+void WorldPainter::PaintView(RgbaImage& picture, const Camera& camera) {
+    if (dynamic_cast<const UICamera*>(&camera)) return;
+    PaintCamera(picture, 1.0f, static_cast<float>(picture.height()), camera,
+                GameObject::FindObjectsOfType<MeshRenderer>(), GameObject::FindObjectsOfType<SpriteRenderer>());
+}
+
 }  // namespace engine

@@ -11,10 +11,15 @@
 
 namespace engine {
 
+class Camera;
+
 class WorldPainter {
   public:
     // `scale`: picture pixels a screen pixel.
     static void Paint(RgbaImage& picture, float scale);
+    // What one camera sees of the world, into a picture of what it draws into (its target or the
+    // screen) at one picture pixel a pixel; a user-interface camera sees none.
+    static void PaintView(RgbaImage& picture, const Camera& camera);
 };
 
 }  // namespace engine

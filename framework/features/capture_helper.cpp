@@ -1,6 +1,7 @@
 #include "framework/features/capture_helper.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/resettable.h"
 #include "engine/core/time.h"
@@ -28,12 +29,12 @@ std::string SavePathOf(const std::string& text) {
            ".jpg";
 }
 
-// A picture of the screen rectangle, applied. The screen is read whatever render target is active
-// for reading meanwhile; that target is active again afterwards.
-std::shared_ptr<engine::Texture2D> ReadScreen(int x, int y, int width, int height,
-                                              engine::TextureFormat format) {
+// A picture of the rectangle of `source` (the screen when none), applied. Whatever render target
+// is active for reading meanwhile is active again afterwards.
+std::shared_ptr<engine::Texture2D> ReadPicture(const std::shared_ptr<engine::RenderTexture>& source, int x, int y,
+                                               int width, int height, engine::TextureFormat format) {
     std::shared_ptr<engine::RenderTexture> active = engine::RenderTexture::active();
-    engine::RenderTexture::active(nullptr);
+    engine::RenderTexture::active(source);
     auto texture = std::make_shared<engine::Texture2D>(width, height, format, false);
     texture->ReadPixels(engine::Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
                                      static_cast<float>(height)),
@@ -41,6 +42,21 @@ std::shared_ptr<engine::Texture2D> ReadScreen(int x, int y, int width, int heigh
     engine::RenderTexture::active(active);
     texture->Apply();
     return texture;
+}
+
+// What the camera sees, drawn into a screen-sized temporary target and read from it. A camera that
+// draws into a target of its own keeps it.
+std::shared_ptr<engine::Texture2D> RenderView(engine::Camera& camera) {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    std::shared_ptr<engine::RenderTexture> target =
+        engine::RenderTexture::GetTemporary(width, height, 24, engine::RenderTextureFormat::ARGB32);
+    std::shared_ptr<engine::RenderTexture> own = std::exchange(camera.targetTexture, target);
+    camera.Render();
+    std::shared_ptr<engine::Texture2D> image =
+        ReadPicture(target, 0, 0, width, height, engine::TextureFormat::RGBA32);
+    camera.targetTexture = std::move(own);
+    engine::RenderTexture::ReleaseTemporary(target);
+    return image;
 }
 
 std::string EncodeJpeg(const engine::Texture2D& texture) {
@@ -84,9 +100,7 @@ engine::Routine CaptureHelper::Capture(engine::Camera* camera, bool autoSave, Ca
     co_await engine::WaitForEndOfFrame{};
     engine::Camera* alive = kept.get();
     if (!alive) co_return;
-    // The engine draws one picture, the screen: that is what every camera shows.
-    std::shared_ptr<engine::Texture2D> image =
-        ReadScreen(0, 0, engine::Screen::width(), engine::Screen::height(), engine::TextureFormat::RGBA32);
+    std::shared_ptr<engine::Texture2D> image = RenderView(*alive);
     std::optional<std::string> path;
     if (autoSave) {
         try {
@@ -105,7 +119,7 @@ engine::Routine CaptureHelper::CaptureScreenTexture(std::string prefixName, int 
                                                     int height, CaptureCallBack callBack, bool sendEvent) {
     co_await engine::WaitForEndOfFrame{};
     std::shared_ptr<engine::Texture2D> image =
-        ReadScreen(capX, capY, width, height, engine::TextureFormat::RGB24);
+        ReadPicture(nullptr, capX, capY, width, height, engine::TextureFormat::RGB24);
     if (sendEvent) EventSystem::S()->Send(EngineEventID::OnShareCaptureEnd);
     std::string path = GetTextureSavePath(prefixName);
     bool written = false;

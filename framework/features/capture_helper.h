@@ -39,8 +39,9 @@ class CaptureHelper {
     // The capture folder, the file-name hash of prefixName + application identifier, ".jpg".
     static std::string GetTextureSavePath(const std::string& prefixName);
 
-    // The camera's view as a screen-sized RGBA picture, saved when autoSave; then listener. Nothing
-    // happens without a camera or a listener, or when the camera is gone by the end of the frame.
+    // What the camera sees (the world through it, or the canvases a user-interface camera shows)
+    // as a screen-sized RGBA picture, saved when autoSave; then listener. Nothing happens without
+    // a camera or a listener, or when the camera is gone by the end of the frame.
     static engine::Routine Capture(engine::Camera* camera, bool autoSave, CaptureListener listener);
     // The screen rectangle (capX, capY, width, height), from the bottom-left corner, as an RGB
     // picture saved under the prefix; then callBack. With sendEvent, OnShareCaptureEnd follows the

@@ -1,5 +1,7 @@
 #include "framework/features/notification_mgr.h"
 
+#include <limits>
+
 #include "engine/core/debug_log.h"
 #include "framework/core/log.h"
 #include "framework/sdk/data_analysis_mgr.h"
@@ -48,13 +50,21 @@ void NotificationMgr::SendNotification(const std::string& title, const std::stri
 
 void NotificationMgr::SendNotification(const std::string& title, const std::string& message,
                                        DateTime dateTime, bool isRepeatDay, int64_t repeatMinute) {
+    // A repeat needs an interval a time span can hold and that moves on.
+    constexpr int64_t kMaxMinutes = std::numeric_limits<int64_t>::max() / TimeSpan::TicksPerMinute;
+    if (isRepeatDay && (repeatMinute <= 0 || repeatMinute > kMaxMinutes)) {
+        Log::e("NotificationMgr: a repeat every {0} minutes is not possible, the notification \"{1}\" is not "
+               "scheduled",
+               repeatMinute, title);
+        return;
+    }
     DateTime now = Now();
     // Once only: a time more than a day in the past stays in the past.
     if (dateTime < now) dateTime = dateTime + kOneDay;
     TimeSpan delay = dateTime - now;
     if (isRepeatDay) {
-        SendRepeatingNotification(delay, kOneDay, title, message, engine::Color::white(), true, true, true,
-                                  "", "", kChannelId);
+        SendRepeatingNotification(delay, TimeSpan(repeatMinute * TimeSpan::TicksPerMinute), title, message,
+                                  engine::Color::white(), true, true, true, "", "", kChannelId);
     } else {
         SendNotification(delay, title, message, engine::Color::white(), true, true, true, "", "");
     }

@@ -26,12 +26,13 @@ class NotificationMgr : public TMonoSingleton<NotificationMgr> {
     void CleanNotification() {}
 
     // Today at hour:00 local time, or tomorrow when that has passed. With isRepeatDay it then
-    // repeats every day (repeatInteralMinute is not used for that). An hour outside 0 to 23 is an
-    // error line and nothing is scheduled.
+    // repeats every repeatInteralMinute minutes. An hour outside 0 to 23 is an error line and
+    // nothing is scheduled.
     void SendNotification(const std::string& title, const std::string& message, int hour, bool isRepeatDay,
                           int64_t repeatInteralMinute);
     // At dateTime (local), moved one day later when it has passed; with isRepeatDay it then repeats
-    // every day (repeatMinute is not used for that).
+    // every repeatMinute minutes. A repeat of no minutes, fewer, or more than a time span holds is
+    // an error line and nothing is scheduled.
     void SendNotification(const std::string& title, const std::string& message, engine::DateTime dateTime,
                           bool isRepeatDay, int64_t repeatMinute);
     // First after delay, then every timeout. The parameters after message are not used.

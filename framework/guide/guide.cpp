@@ -5,6 +5,7 @@
 #include "framework/core/log.h"
 #include "framework/guide/guide_mgr.h"
 #include "framework/guide/guide_step.h"
+#include "framework/guide/require_cycles.h"
 #include "framework/tables/td_guide_step_table.h"
 #include "framework/tables/td_guide_table.h"
 
@@ -49,10 +50,16 @@ bool Guide::ActiveSelf() {
     m_IsActive = true;
     if (!m_GuideSteps) {
         m_LastFinishStepID = GuideMgr::S()->GetGuideLastStep(m_GuideId);
+        std::vector<std::pair<int, int>> waits;
         for (const TDGuideStepTable::RowPtr& row : TDGuideStepTable::GetDataAsGuideID(m_GuideId)) {
-            if (row->id() > m_LastFinishStepID) AddStep(std::make_shared<GuideStep>(row->id()));
+            if (row->id() <= m_LastFinishStepID) continue;
+            AddStep(std::make_shared<GuideStep>(row->id()));
+            if (row->requireStepId() > m_LastFinishStepID) waits.emplace_back(row->id(), row->requireStepId());
         }
         if (!m_GuideSteps) return false;
+        // Steps that wait for one another never start; the table says so only here.
+        for (const std::vector<int>& circle : RequireCycles::Find(waits))
+            Log::w("#GuideStep Waiting On Each Other:{0}", RequireCycles::Text(circle));
     }
     Log::i("#Guide Start:{0}", m_GuideId);
     EventSystem::S()->Send(EngineEventID::OnGuideIdChange, engine::ObjectArray{m_GuideId});

@@ -4,6 +4,18 @@
 
 namespace Velorn {
 
+std::vector<GuideConfigParamProcess::Item> GuideConfigParamProcess::Items(std::string_view cell) {
+    std::vector<Item> items;
+    for (const std::string& text : Helper::String2ListString(cell, ";")) {
+        if (text.empty()) continue;
+        std::vector<std::string> parts = Helper::String2ListString(text, ":");
+        Item& item = items.emplace_back();
+        item.name = std::move(parts[0]);
+        if (parts.size() > 1) item.param = std::move(parts[1]);
+    }
+    return items;
+}
+
 std::optional<engine::ObjectArray> GuideConfigParamProcess::ProcessParam(
     std::string_view paramMsg, const engine::ObjectArray* commonParams) {
     if (paramMsg.empty()) return std::nullopt;

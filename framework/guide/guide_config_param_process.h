@@ -27,6 +27,14 @@ class GuideConfigParamProcess {
     static std::optional<engine::ObjectArray> ProcessCommonParam(std::string_view common,
                                                                  std::string_view createFailed);
 
+    // One item of a list cell: the class it names and its parameter list, when it has one.
+    struct Item {
+        std::string name;
+        std::optional<std::string> param;
+    };
+    // The items of a list cell in order, empty ones skipped.
+    static std::vector<Item> Items(std::string_view cell);
+
     // The objects a list cell names, made by `factory` in item order; an unregistered name logs
     // `createFailed` followed by the name. SetParam is called only for an item with a parameter
     // part (an empty one gives an empty array).
@@ -35,16 +43,14 @@ class GuideConfigParamProcess {
                           const Factory& factory, std::string_view createFailed) {
         using Product = typename decltype(factory.Create(std::string_view()))::element_type;
         std::vector<std::shared_ptr<Product>> made;
-        for (const std::string& item : Helper::String2ListString(cell, ";")) {
-            if (item.empty()) continue;
-            std::vector<std::string> parts = Helper::String2ListString(item, ":");
-            std::shared_ptr<Product> object = factory.Create(parts[0]);
+        for (const Item& item : Items(cell)) {
+            std::shared_ptr<Product> object = factory.Create(item.name);
             if (!object) {
-                Log::e(FailPattern(createFailed), parts[0]);
+                Log::e(FailPattern(createFailed), item.name);
                 continue;
             }
-            if (parts.size() > 1)
-                object->SetParam(ProcessParam(parts[1], commonParams ? &*commonParams : nullptr)
+            if (item.param)
+                object->SetParam(ProcessParam(*item.param, commonParams ? &*commonParams : nullptr)
                                      .value_or(engine::ObjectArray{}));
             made.push_back(std::move(object));
         }

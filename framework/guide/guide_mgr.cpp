@@ -1,6 +1,7 @@
 #include "framework/guide/guide_mgr.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "framework/core/engine_event_id.h"
 #include "framework/core/log.h"
@@ -12,6 +13,7 @@
 #include "framework/guide/empty_trigger.h"
 #include "framework/guide/event_pause_command.h"
 #include "framework/guide/event_trigger.h"
+#include "framework/guide/guide_config_param_process.h"
 #include "framework/guide/guide.h"
 #include "framework/guide/guide_enum_registry.h"
 #include "framework/guide/guide_hand_command.h"
@@ -20,6 +22,7 @@
 #include "framework/guide/mono_func_call.h"
 #include "framework/guide/open_panel_command.h"
 #include "framework/guide/play_audio_command.h"
+#include "framework/guide/require_cycles.h"
 #include "framework/guide/top_panel_trigger.h"
 #include "framework/guide/ui_node_visible_trigger.h"
 #include "framework/resources/data_record.h"
@@ -72,12 +75,13 @@ void GuideMgr::OnSingletonInit() {
     GuideEnumRegistry::Register("Velorn.SDKUI", SDKUI::MIN, SDKUI::VideoADPanel);
 }
 
+// Read and written at every guide and step end: plain joins, not the general formatter.
 std::string GuideMgr::GetGuideKey(int guideID) {
-    return Format("guide_{0}", guideID);
+    return "guide_" + std::to_string(guideID);
 }
 
 std::string GuideMgr::GetLastKeyStepKey(int guideID) {
-    return Format("guidekey_{0}", guideID);
+    return "guidekey_" + std::to_string(guideID);
 }
 
 bool GuideMgr::IsGuideFinish(int guideID) const {
@@ -97,17 +101,46 @@ void GuideMgr::AddTrackingGuide(const std::shared_ptr<Guide>& guide) {
 
 void GuideMgr::SaveFinishGuideID(int guideID) {
     DataRecord::S()->SetBool(GetGuideKey(guideID), true);
-    DataRecord::S()->Save();
+    SaveRecord();
+}
+
+class GuideMgr::SaveBatch {
+  public:
+    explicit SaveBatch(GuideMgr& mgr) : m_Mgr(mgr) { ++m_Mgr.m_SaveBatches; }
+    ~SaveBatch() {
+        if (--m_Mgr.m_SaveBatches > 0 || !m_Mgr.m_SavePending) return;
+        m_Mgr.m_SavePending = false;
+        DataRecord::S()->Save();
+    }
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+  private:
+    GuideMgr& m_Mgr;
+};
+
+void GuideMgr::SaveRecord() {
+    if (m_SaveBatches > 0)
+        m_SavePending = true;
+    else
+        DataRecord::S()->Save();
 }
 
 bool GuideMgr::SettleUntracked(const Guide& guide) {
-    // An empty Trigger cell is a guide not written yet, not one to count as done for good.
+    // A Trigger cell that makes no trigger (empty, or naming only triggers that do not exist) is a
+    // guide not written yet or mistyped, not one to count as done for good.
     if (guide.lackTrigger()) {
-        TDGuideTable::RowPtr row = TDGuideTable::GetData(guide.guideID());
-        if (row && row->trigger().empty()) {
-            Log::w("#Guide Without Trigger:{0}", guide.guideID());
-            return false;
+        // Every name the cell holds failed to make a trigger: they are what to mend.
+        std::string names;
+        if (TDGuideTable::RowPtr row = TDGuideTable::GetData(guide.guideID())) {
+            for (const GuideConfigParamProcess::Item& item : GuideConfigParamProcess::Items(row->trigger()))
+                names += (names.empty() ? "" : ",") + item.name;
         }
+        if (names.empty())
+            Log::w("#Guide Without Trigger:{0}", guide.guideID());
+        else
+            Log::w("#Guide Without Trigger:{0}, no such triggers:{1}", guide.guideID(), names);
+        return false;
     }
     SaveFinishGuideID(guide.guideID());
     return true;
@@ -119,19 +152,30 @@ void GuideMgr::RemoveTracking(const Guide* guide) {
     if (it != m_TrackingGuideList.end()) m_TrackingGuideList.erase(it);
 }
 
-void GuideMgr::RemoveUnTracking(const TDGuideTable::RowPtr& row) {
-    auto it = std::find(m_UnTrackingGuide.begin(), m_UnTrackingGuide.end(), row);
-    if (it != m_UnTrackingGuide.end()) m_UnTrackingGuide.erase(it);
+std::vector<TDGuideTable::RowPtr> GuideMgr::unTrackingGuide() const {
+    std::vector<TDGuideTable::RowPtr> rows;
+    for (const WaitingRow& waiting : m_UnTrackingGuide) {
+        if (waiting.waiting) rows.push_back(waiting.row);
+    }
+    return rows;
 }
 
 void GuideMgr::StartGuideTrack() {
+    SaveBatch batch(*this);
+    std::vector<std::pair<int, int>> waits;
     for (const TDGuideTable::RowPtr& row : *TDGuideTable::dataList()) {
         if (IsGuideFinish(row->id())) continue;
-        if (row->requireGuideId() <= 0 || IsGuideFinish(row->requireGuideId()))
+        if (row->requireGuideId() <= 0 || IsGuideFinish(row->requireGuideId())) {
             m_TrackingGuideList.push_back(std::make_shared<Guide>(row->id()));
-        else
-            m_UnTrackingGuide.push_back(row);
+            continue;
+        }
+        m_Dependants[row->requireGuideId()].push_back(m_UnTrackingGuide.size());
+        m_UnTrackingGuide.push_back({row});
+        waits.emplace_back(row->id(), row->requireGuideId());
     }
+    // Guides that wait for one another would otherwise wait for ever without a word.
+    for (const std::vector<int>& circle : RequireCycles::Find(waits))
+        Log::w("#Guide Waiting On Each Other:{0}", RequireCycles::Text(circle));
     // A guide may run to its end inside StartTrack, which removes it and starts the guides it releases.
     bool dropped = false;
     WalkBackward(m_TrackingGuideList, [&](const std::shared_ptr<Guide>& guide) {
@@ -143,19 +187,14 @@ void GuideMgr::StartGuideTrack() {
 }
 
 void GuideMgr::ReCheckUnTrackGuide() {
-    bool dropped = true;
-    while (dropped && !m_UnTrackingGuide.empty()) {
-        dropped = false;
-        WalkBackward(m_UnTrackingGuide, [&](const TDGuideTable::RowPtr& row) {
-            if (row->requireGuideId() <= 0 || !IsGuideFinish(row->requireGuideId())) return;
-            auto guide = std::make_shared<Guide>(row->id());
-            RemoveUnTracking(row);
-            m_TrackingGuideList.push_back(guide);
-            if (guide->StartTrack()) return;
-            RemoveTracking(guide.get());
-            dropped = SettleUntracked(*guide) || dropped;
-        });
+    Release batch;
+    for (size_t i = m_UnTrackingGuide.size(); i-- > 0;) {
+        const WaitingRow& waiting = m_UnTrackingGuide[i];
+        const int required = waiting.row->requireGuideId();
+        if (waiting.waiting && required > 0 && IsGuideFinish(required)) batch.rows.push_back(i);
     }
+    if (!batch.rows.empty()) m_Releases.push_back(std::move(batch));
+    RunReleases();
 }
 
 void GuideMgr::FinishGuide(Guide* guide) {
@@ -165,19 +204,56 @@ void GuideMgr::FinishGuide(Guide* guide) {
     std::shared_ptr<Guide> held = std::static_pointer_cast<Guide>(guide->weak_from_this().lock());
     RemoveTracking(guide);
     SaveFinishGuideID(guideID);
-    bool dropped = false;
-    WalkBackward(m_UnTrackingGuide, [&](const TDGuideTable::RowPtr& row) {
-        if (row->requireGuideId() != guideID) return;
-        auto next = std::make_shared<Guide>(row->id());
-        RemoveUnTracking(row);
-        if (next->StartTrack()) {
-            // One that already ran to its end inside StartTrack is not kept.
-            if (!IsGuideFinish(next->guideID())) m_TrackingGuideList.push_back(next);
-        } else {
-            dropped = SettleUntracked(*next) || dropped;
+    QueueDependants(std::span<const int>(&guideID, 1));
+    RunReleases();
+}
+
+void GuideMgr::QueueDependants(std::span<const int> guideIDs) {
+    Release batch;
+    for (int guideID : guideIDs) {
+        auto it = m_Dependants.find(guideID);
+        if (it == m_Dependants.end()) continue;
+        // This batch releases every row still waiting for the guide.
+        batch.rows.insert(batch.rows.end(), it->second.begin(), it->second.end());
+        m_Dependants.erase(it);
+    }
+    if (batch.rows.empty()) return;
+    std::sort(batch.rows.begin(), batch.rows.end(), std::greater<>());
+    m_Releases.push_back(std::move(batch));
+}
+
+void GuideMgr::RunReleases() {
+    if (m_Releasing) return;
+    SaveBatch saves(*this);
+    m_Releasing = true;
+    struct Running {
+        bool& flag;
+        ~Running() { flag = false; }
+    } running{m_Releasing};
+    while (!m_Releases.empty()) {
+        // Batches queued by the releases below sit on top of this one and go first; this one
+        // stays at its depth until it is done.
+        const size_t depth = m_Releases.size() - 1;
+        Release& top = m_Releases[depth];
+        if (top.next == top.rows.size()) {
+            std::vector<int> dropped = std::move(top.dropped);
+            m_Releases.pop_back();
+            QueueDependants(dropped);
+            continue;
         }
-    });
-    if (dropped) ReCheckUnTrackGuide();
+        const size_t position = top.rows[top.next++];
+        if (ReleaseRow(position)) m_Releases[depth].dropped.push_back(m_UnTrackingGuide[position].row->id());
+    }
+}
+
+bool GuideMgr::ReleaseRow(size_t position) {
+    if (!m_UnTrackingGuide[position].waiting) return false;
+    m_UnTrackingGuide[position].waiting = false;
+    auto guide = std::make_shared<Guide>(m_UnTrackingGuide[position].row->id());
+    m_TrackingGuideList.push_back(guide);
+    if (guide->StartTrack()) return false;
+    RemoveTracking(guide.get());
+    return SettleUntracked(*guide);
 }
 
 void GuideMgr::FinishStep(GuideStep* step) {
@@ -192,7 +268,7 @@ void GuideMgr::FinishStep(GuideStep* step) {
     if (!row) return;
     if (row->keyFrame()) {
         DataRecord::S()->SetInt(key, stepID);
-        DataRecord::S()->Save();
+        SaveRecord();
         return;
     }
     std::vector<TDGuideStepTable::RowPtr> rows = TDGuideStepTable::GetDataAsGuideID(guideID);
@@ -201,7 +277,7 @@ void GuideMgr::FinishStep(GuideStep* step) {
         if (rows[i]->id() <= stored) return;
         if (rows[i]->id() <= stepID) {
             DataRecord::S()->SetInt(key, rows[i]->id());
-            DataRecord::S()->Save();
+            SaveRecord();
             return;
         }
     }

@@ -6,8 +6,10 @@
 // "guidekey_{0}": the last key-frame step reached). Main thread only.
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/type_name.h"
@@ -57,7 +59,8 @@ class GuideMgr : public TMonoSingleton<GuideMgr> {
     }
 
     const std::vector<std::shared_ptr<Guide>>& trackingGuideList() const { return m_TrackingGuideList; }
-    const std::vector<TDGuideTable::RowPtr>& unTrackingGuide() const { return m_UnTrackingGuide; }
+    // The guide rows still waiting for their required guide, in file order.
+    std::vector<TDGuideTable::RowPtr> unTrackingGuide() const;
 
   private:
     template <class T, class Product, class Factory>
@@ -72,14 +75,48 @@ class GuideMgr : public TMonoSingleton<GuideMgr> {
         }
     }
     // After a StartTrack that answered false the guide is saved as finished (true: a drop, which may
-    // release the guides that require it), except one whose Trigger cell is empty: that one is left
-    // unfinished, to be tracked again in a later run.
+    // release the guides that require it), except one whose Trigger cell made no trigger (empty, or
+    // only unknown names): that one is left unfinished, to be tracked again in a later run.
     bool SettleUntracked(const Guide& guide);
     void RemoveTracking(const Guide* guide);
-    void RemoveUnTracking(const TDGuideTable::RowPtr& row);
+
+    // Waiting rows are released from one stack of batches instead of from nested calls: a guide
+    // that finishes while its dependants are being started has its own dependants released next
+    // (depth first, in the order the nested calls took), and the dependants of guides dropped in a
+    // batch follow that batch, so a long chain of guides needs neither a deep stack nor repeated
+    // walks of the waiting list.
+    struct Release {
+        // Positions in m_UnTrackingGuide, in the order they are released.
+        std::vector<size_t> rows;
+        size_t next = 0;
+        // Guides of this batch saved as finished without running.
+        std::vector<int> dropped;
+    };
+    // Queues the rows still waiting for any of these guides, from the last row to the first.
+    void QueueDependants(std::span<const int> guideIDs);
+    // Works off the queued batches; inside a run already under way, leaves them to it.
+    void RunReleases();
+    // Starts tracking the waiting row at that position; true when it was dropped.
+    bool ReleaseRow(size_t position);
+    // The progress records are saved at once, except while a start or a release run is under way:
+    // then once at its end, so that a run through many guides writes the record store once.
+    void SaveRecord();
+    class SaveBatch;
+
+    struct WaitingRow {
+        TDGuideTable::RowPtr row;
+        bool waiting = true;
+    };
 
     std::vector<std::shared_ptr<Guide>> m_TrackingGuideList;
-    std::vector<TDGuideTable::RowPtr> m_UnTrackingGuide;
+    // Every row that waited in this run, in file order; a released one stays, marked.
+    std::vector<WaitingRow> m_UnTrackingGuide;
+    // Required guide id -> positions of the rows waiting for it, in file order.
+    std::unordered_map<int, std::vector<size_t>> m_Dependants;
+    std::vector<Release> m_Releases;
+    bool m_Releasing = false;
+    int m_SaveBatches = 0;
+    bool m_SavePending = false;
 };
 
 }  // namespace Velorn

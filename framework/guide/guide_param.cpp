@@ -1,6 +1,7 @@
 #include "framework/guide/guide_param.h"
 
 #include <exception>
+#include <optional>
 
 #include "engine/core/exceptions.h"
 #include "framework/core/helper.h"
@@ -41,7 +42,11 @@ engine::Vector3 GuideParam::Vector(const engine::ObjectArray& pv, size_t index) 
 }
 
 float GuideParam::Float(const engine::ObjectArray& pv, size_t index) {
-    return Helper::String2Float(Text(pv, index));
+    std::string text = Text(pv, index);
+    if (std::optional<float> value = Helper::TryParseFloat(text)) return *value;
+    // A typo in a table ("2s") would otherwise pass as 0 without a word.
+    Log::e("Invalid Number Param:{0}", text);
+    return 0;
 }
 
 int GuideParam::EnumMember(const engine::ObjectArray& pv, size_t typeIndex, size_t memberIndex) {

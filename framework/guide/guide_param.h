@@ -23,7 +23,7 @@ class GuideParam {
     static bool StrictBool(const engine::ObjectArray& pv, size_t index);
     // "x|y|z"; missing components are 0.
     static engine::Vector3 Vector(const engine::ObjectArray& pv, size_t index);
-    // Any number style of the invariant culture; 0 for no number.
+    // Any number style of the invariant culture; 0, with an error line naming the text, for no number.
     static float Float(const engine::ObjectArray& pv, size_t index);
     // The value of the member named by the element at memberIndex in the enumeration named by the
     // element at typeIndex (a registered one); ArgumentException otherwise.

@@ -3,6 +3,7 @@
 #pragma once
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/tables/td_row.h"
@@ -44,11 +45,18 @@ class TDGuideStep : public TDRow<TDGuideStep> {
     bool m_KeyFrame = false;
 };
 
-class TDGuideStepTable : public TDTable<TDGuideStepTable, TDGuideStep, int> {
+struct TDGuideStepContent : TableContent<int, TDGuideStep> {
+    // Guide id -> positions of its steps in the list, in file order: the engine asks for one
+    // guide's steps at every start and step end, so a long table is not walked each time.
+    std::unordered_map<int, std::vector<size_t>> byGuide;
+};
+
+class TDGuideStepTable : public TDTable<TDGuideStepTable, TDGuideStep, int, TDGuideStepContent> {
   public:
     static constexpr std::string_view TableName = "guide_step";
     static constexpr MissLog Miss = MissLog::Error;
     static int KeyOf(const TDGuideStep& row) { return row.id(); }
+    static void OnAddRow(ContentType& content, RowPtr row);
 
     // A new list of the guide's steps in file order.
     static std::vector<RowPtr> GetDataAsGuideID(int guideID);

@@ -1,12 +1,17 @@
 #include "framework/features/capture_helper.h"
 
 #include <filesystem>
+#include <map>
 
 #include "engine/core/game_object.h"
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/selectable.h"
@@ -19,6 +24,7 @@
 #include "support/panel_fixture.h"
 #include "support/required_tools.h"
 #include "support/shell.h"
+#include "support/test_meshes.h"
 
 namespace {
 
@@ -183,7 +189,95 @@ TEST_F(CaptureTest, TheAreaBetweenTwoNodesIsCapturedAndTheBeginIsAnnouncedAtOnce
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "CaptureAsUITransform needs both corner nodes"));
 }
 
-TEST_F(CaptureTest, ACameraCaptureIsTheWholeScreenAndNamesChangeWithTheFrame) {
+TEST_F(CaptureTest, AScreenRectanglePartlyOffScreenKeepsThePictureInPlace) {
+    engine::Image* red = Patch({5000, 5000}, {2500 + 60, 2500 + 45}, engine::Color::red());
+    StepFrames(1);
+    // The patch's bottom-left corner on the screen; black screen to its left and below it.
+    engine::Rect patch = ScreenRect(engine::AsRectTransform(red->gameObject()));
+    ASSERT_GE(patch.x, 30);
+    ASSERT_GE(patch.y, 30);
+    const std::pair<int, int> offScreen[] = {{-20, 0}, {0, -16}, {-20, -16}};
+    for (auto [capX, capY] : offScreen) {
+        SCOPED_TRACE(::testing::Message() << capX << "," << capY);
+        const int width = static_cast<int>(patch.x) - capX + 40, height = static_cast<int>(patch.y) - capY + 40;
+        std::string path;
+        CaptureHelper::CaptureCallBack done = [&](bool, std::string p) { path = p; };
+        runner->StartCoroutine(CaptureHelper::CaptureScreenTexture("edge", capX, capY, width, height, done, false));
+        StepFrames(1);
+        auto picture = ReadJpeg(path);
+        ASSERT_NE(picture, nullptr);
+        ASSERT_EQ(picture->width(), width);
+        // The picture's pixel over a screen point (rows from the top).
+        auto at = [&](float x, float y) {
+            return picture->GetPixel32(static_cast<int>(x) - capX, height - 1 - (static_cast<int>(y) - capY));
+        };
+        EXPECT_TRUE(Near(at(patch.x + 12, patch.y + 12), {255, 0, 0, 255})) << "inside the patch's corner";
+        EXPECT_TRUE(Near(at(patch.x - 12, patch.y + 12), {0, 0, 0, 255})) << "left of it";
+        EXPECT_TRUE(Near(at(patch.x + 12, patch.y - 12), {0, 0, 0, 255})) << "below it";
+        if (capX < 0) {
+            EXPECT_TRUE(Near(at(capX / 2.0f, patch.y + 12), {255, 255, 255, 255})) << "left of the screen";
+        }
+        if (capY < 0) {
+            EXPECT_TRUE(Near(at(patch.x + 12, capY / 2.0f), {255, 255, 255, 255})) << "below the screen";
+        }
+    }
+}
+
+TEST_F(CaptureTest, ACameraCaptureShowsWhatThatCameraSees) {
+    // A world camera 150 pixels a unit, looking at a red box on the left; a white patch of the UI
+    // on the right.
+    auto* eye = engine::GameObject::Create("Eye")->AddComponent<engine::Camera>();
+    eye->transform()->position({0, 0, -10});
+    eye->orthographic = true;
+    eye->orthographicSize = 1;
+    auto* box = engine::GameObject::Create("Box")->AddComponent<engine::SpriteRenderer>();
+    box->transform()->position({-0.8f, 0, 0});
+    box->color = engine::Color::red();
+    box->localBounds = engine::Bounds({0, 0, 0}, {0.6f, 0.6f, 0});
+    // And a green quad mesh above the box, left of the middle.
+    auto* quad = engine::GameObject::Create("Quad");
+    quad->transform()->position({-0.4f, 0.6f, 0});
+    quad->transform()->localScale({0.3f, 0.3f, 0.3f});
+    quad->AddComponent<engine::MeshFilter>()->mesh = testing_support::MakeQuadMesh();
+    auto green = std::make_shared<engine::Material>("Green");
+    green->color(engine::Color::green());
+    quad->AddComponent<engine::MeshRenderer>()->material = green;
+    engine::Image* patch = Patch({5000, 5000}, {2500, 0}, engine::Color::white());
+    StepFrames(1);
+    ASSERT_GT(ScreenRect(engine::AsRectTransform(patch->gameObject())).x, 150);
+    ASSERT_LT(ScreenRect(engine::AsRectTransform(patch->gameObject())).x, 250);
+
+    std::map<std::string, std::shared_ptr<engine::Texture2D>> seen;
+    auto capture = [&](engine::Camera* camera, const std::string& name) {
+        CaptureHelper::CaptureListener listener = [&, name](std::shared_ptr<engine::Texture2D> image,
+                                                            std::optional<std::string>) { seen[name] = image; };
+        runner->StartCoroutine(CaptureHelper::Capture(camera, false, listener));
+        StepFrames(1);
+    };
+    capture(eye, "world");
+    capture(CaptureHelper::uiCamera(), "ui");
+    ASSERT_EQ(seen.size(), 2u);
+    // Rows from the top: the middle row; the box at x 80, the patch right of the middle.
+    const struct {
+        const char* camera;
+        Color32 box, patch;
+    } views[] = {{"world", {255, 0, 0, 255}, {0, 0, 0, 0}}, {"ui", {0, 0, 0, 0}, {255, 255, 255, 255}}};
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.camera);
+        const engine::Texture2D& image = *seen[view.camera];
+        EXPECT_EQ(image.width(), 400);
+        EXPECT_EQ(image.GetPixel32(80, 150), view.box);
+        EXPECT_EQ(image.GetPixel32(320, 150), view.patch);
+    }
+    const Color32 mesh = seen["world"]->GetPixel32(140, 60);
+    EXPECT_EQ(mesh.r, 0);
+    EXPECT_GT(mesh.g, 60) << "the world camera sees the mesh";
+    EXPECT_EQ(seen["ui"]->GetPixel32(140, 60), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(eye->targetTexture, nullptr) << "the camera draws to the screen again";
+    EXPECT_EQ(engine::RenderTexture::temporaryInUse(), 0);
+}
+
+TEST_F(CaptureTest, ACameraCaptureIsScreenSizedAndNamesChangeWithTheFrame) {
     Patch({5000, 5000}, {0, 0}, engine::Color::white());
     engine::Camera* camera = CaptureHelper::uiCamera();
     ASSERT_NE(camera, nullptr);

@@ -1,5 +1,7 @@
 #include "framework/features/notification_mgr.h"
 
+#include <limits>
+
 #include "engine/core/frame_loop.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "platform/android/notifications.h"
@@ -69,14 +71,32 @@ TEST_F(NotificationMgrTest, AnHourOutsideTheDayIsAnErrorLineAndNothingIsSchedule
     EXPECT_TRUE(Notifications::scheduled().empty());
 }
 
-TEST_F(NotificationMgrTest, ADayRepeatRepeatsEveryDay) {
-    for (int64_t minutes : {1440, 60, 0}) {
+TEST_F(NotificationMgrTest, ARepeatRepeatsEveryGivenMinutes) {
+    const std::pair<int64_t, TimeSpan> cases[] = {
+        {1440, TimeSpan(1, 0, 0, 0)}, {60, TimeSpan(1, 0, 0)}, {1, TimeSpan(0, 1, 0)}, {10080, TimeSpan(7, 0, 0, 0)}};
+    for (const auto& [minutes, interval] : cases) {
         SCOPED_TRACE(minutes);
         NotificationMgr::S()->SendNotification("t", "m", 20, true, minutes);
         EXPECT_EQ(Last().notification.fireTime, Local(15, 20));
         ASSERT_TRUE(Last().notification.repeatInterval);
-        EXPECT_EQ(*Last().notification.repeatInterval, TimeSpan(1, 0, 0, 0));
+        EXPECT_EQ(*Last().notification.repeatInterval, interval);
+        NotificationMgr::S()->SendNotification("t", "m", Local(16, 7), true, minutes);
+        EXPECT_EQ(Last().notification.fireTime, Local(16, 7));
+        EXPECT_EQ(*Last().notification.repeatInterval, interval) << "the date form alike";
     }
+}
+
+TEST_F(NotificationMgrTest, ARepeatOfNoMinutesOrMoreThanATimeSpanHoldsIsAnErrorLineAndNothingIsScheduled) {
+    for (int64_t minutes : {int64_t{0}, int64_t{-60}, std::numeric_limits<int64_t>::max() / 1000}) {
+        SCOPED_TRACE(minutes);
+        log().Clear();
+        NotificationMgr::S()->SendNotification("t", "m", 20, true, minutes);
+        NotificationMgr::S()->SendNotification("t", "m", Local(16, 7), true, minutes);
+        EXPECT_EQ(log().Count("a repeat every " + std::to_string(minutes) + " minutes is not possible"), 2u);
+    }
+    EXPECT_TRUE(Notifications::scheduled().empty());
+    NotificationMgr::S()->SendNotification("t", "m", 20, false, 0);
+    EXPECT_EQ(Notifications::scheduled().size(), 1u) << "a notification that does not repeat needs no interval";
 }
 
 TEST_F(NotificationMgrTest, APastDateMovesOneDayOnlyAndAFutureOneStays) {

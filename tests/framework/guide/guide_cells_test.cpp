@@ -18,6 +18,7 @@
 #include "framework/guide/guide_factories.h"
 #include "framework/guide/guide_hand_command.h"
 #include "framework/guide/guide_mgr.h"
+#include "framework/guide/guide_param.h"
 #include "framework/guide/guide_step.h"
 #include "framework/guide/guide_trigger_handler.h"
 #include "framework/guide/highlight_ui_command.h"
@@ -222,5 +223,23 @@ TEST_F(GuideCellsTest, CellsMayNameTheFrameworksEventsAndPanels) {
     for (const auto& [type, member, value] : named) {
         SCOPED_TRACE(member);
         EXPECT_EQ(GuideEnumRegistry::ValueOf(type, member), value);
+    }
+}
+
+TEST_F(GuideCellsTest, ANumberParameterThatDoesNotParseIsAnErrorLineAndReadsAsNothing) {
+    const struct {
+        const char* text;
+        float value;
+        bool parses;
+    } cases[] = {{"2", 2, true},   {"0.25", 0.25f, true}, {" 1e1 ", 10, true},
+                 {"-3", -3, true}, {"2s", 0, false},      {"two", 0, false},
+                 {"", 0, false},   {"1.5.0", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        log().Clear();
+        EXPECT_FLOAT_EQ(GuideParam::Float(engine::ObjectArray{std::string(c.text)}, 0), c.value);
+        EXPECT_EQ(log().Messages(engine::LogType::Error),
+                  c.parses ? std::vector<std::string>{}
+                           : std::vector<std::string>{std::string("Invalid Number Param:") + c.text});
     }
 }

@@ -3,6 +3,10 @@
 // waiting guides when a guide finishes or is dropped.
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <algorithm>
+
 #include "framework/guide/guide.h"
 #include "framework/guide/guide_mgr.h"
 #include "framework/guide/guide_step.h"
@@ -142,18 +146,37 @@ TEST_F(GuideMgrTest, AGuideWhoseJumpHoldsAtStartIsDroppedAndReleasesItsDependant
     EXPECT_EQ(TrackedIDs(), std::vector<int>{4});
 }
 
-TEST_F(GuideMgrTest, AGuideWithAnEmptyTriggerCellIsNeverSavedAsFinished) {
-    LoadGuides({{1, ""}, {2, "EmptyTrigger", "", 1}, {3, "Nope"}, {4, "EmptyTrigger", "", 3}});
-    LoadSteps(
-        {{201, 2, "EmptyTrigger", "RecordCommand:two"}, {401, 4, "EmptyTrigger", "RecordCommand:four"}});
+TEST_F(GuideMgrTest, AGuideWhoseTriggerCellMakesNoTriggerIsLeftUnfinishedWithOneWarning) {
+    // Each guide with a Trigger cell that makes nothing, and a guide waiting for it.
+    const struct {
+        int guide;
+        const char* trigger;
+        const char* warning;
+    } cases[] = {{1, "", "#Guide Without Trigger:1"},
+                 {3, "Nope", "#Guide Without Trigger:3, no such triggers:Nope"},
+                 {5, "Nope;;Tpyo:#0,x", "#Guide Without Trigger:5, no such triggers:Nope,Tpyo"},
+                 {7, ";", "#Guide Without Trigger:7"}};
+    std::vector<GuideRow> guides;
+    std::vector<StepRow> steps;
+    for (const auto& c : cases) {
+        guides.emplace_back(c.guide, c.trigger);
+        guides.emplace_back(c.guide + 1, "EmptyTrigger", "", c.guide);
+        steps.emplace_back((c.guide + 1) * 100 + 1, c.guide + 1, "EmptyTrigger",
+                           "RecordCommand:after" + std::to_string(c.guide));
+    }
+    LoadGuides(guides);
+    LoadSteps(steps);
     Guides()->StartGuideTrack();
-    EXPECT_FALSE(Guides()->IsGuideFinish(1));
-    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "#Guide Without Trigger:1"));
-    EXPECT_FALSE(Journaled("two.Start")) << "what requires it keeps waiting";
-    // Trigger names that make nothing still drop their guide, which counts as finished.
-    EXPECT_TRUE(Guides()->IsGuideFinish(3));
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Create Trigger Failed:Nope"));
-    EXPECT_TRUE(Journaled("four.Start"));
+    std::vector<std::string> warnings = log().Messages(engine::LogType::Warning);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        EXPECT_FALSE(Guides()->IsGuideFinish(c.guide)) << "to be tracked again in a later run";
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), c.warning), 1);
+        EXPECT_FALSE(Journaled("after" + std::to_string(c.guide) + ".Start")) << "what requires it keeps waiting";
+    }
+    EXPECT_EQ(warnings.size(), std::size(cases)) << "one warning a guide";
+    EXPECT_EQ(Guides()->unTrackingGuide().size(), std::size(cases));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Create Trigger Failed:Tpyo"));
 }
 
 TEST_F(GuideMgrTest, AFinishedGuideIsNeverTrackedAgain) {
@@ -178,3 +201,166 @@ TEST_F(GuideMgrTest, AGuideThatRunsToItsEndInsideItsStartIsNotKeptTracked) {
     EXPECT_EQ(TrackedIDs(), std::vector<int>{3});
     EXPECT_EQ(PanelJournal::Of("two.Start").size(), 1u);
 }
+
+namespace {
+
+// Chains of guides each requiring the one before, the first waiting for a switch. Every guide after
+// the first either runs its one step to its end as it starts, or is dropped by a jump that holds.
+struct Chain {
+    const char* name;
+    const char* jump;
+    bool steps;
+    int length;
+};
+void PrintTo(const Chain& chain, std::ostream* os) {
+    *os << chain.name;
+}
+
+class GuideChainTest : public GuideMgrTest, public testing::WithParamInterface<Chain> {
+  protected:
+    // The chain of `length` guides from `first` on, started by the switch of that name.
+    static void AddChain(int first, int length, const std::string& go, std::vector<GuideRow>& guides,
+                         std::vector<StepRow>& steps) {
+        const Chain& chain = GetParam();
+        guides.emplace_back(first, "SwitchTrigger:" + go);
+        for (int id = first + 1; id < first + length; ++id)
+            guides.emplace_back(id, "EmptyTrigger", "", id - 1, chain.jump);
+        for (int id = first; id < first + (chain.steps ? length : 1); ++id)
+            steps.emplace_back(id * 10 + 1, id, "EmptyTrigger", "RecordCommand:g,finish");
+    }
+    // Seconds of this thread's processor time the chain behind that switch takes to be released:
+    // not the wall clock, which other programs on the machine stretch.
+    static double Release(const std::string& go) {
+        const double began = ThreadSeconds();
+        SwitchTrigger::Set(go, true);
+        return ThreadSeconds() - began;
+    }
+    static double ThreadSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+};
+
+}  // namespace
+
+TEST_P(GuideChainTest, ALongChainIsReleasedInOrderInLinearTimeAndRecorded) {
+    const int length = GetParam().length, shortLength = length / 10;
+    constexpr int kLongFirst = 1000000;
+    std::vector<GuideRow> guides;
+    std::vector<StepRow> steps;
+    AddChain(1, shortLength, "short", guides, steps);
+    AddChain(kLongFirst, length, "long", guides, steps);
+    LoadGuides(guides);
+    LoadSteps(steps);
+    Guides()->StartGuideTrack();
+    const double shortSeconds = Release("short");
+    PanelJournal::Clear();
+    const double longSeconds = Release("long");
+    // Ten times the guides, about ten times the time: nested releases needed a call depth of the
+    // chain's length and walked the waiting rows again for each guide.
+    EXPECT_LT(longSeconds, 30 * shortSeconds) << shortLength << " guides: " << shortSeconds << " s, " << length
+                                              << " guides: " << longSeconds << " s";
+    EXPECT_TRUE(TrackedIDs().empty());
+    EXPECT_TRUE(Guides()->unTrackingGuide().empty());
+    std::vector<std::string> started = Started();
+    ASSERT_EQ(started.size(), GetParam().steps ? static_cast<size_t>(length) : 1u);
+    for (size_t i = 0; i < started.size(); ++i)
+        ASSERT_EQ(started[i], "OnGuideIdChange " + std::to_string(kLongFirst + static_cast<int>(i)));
+    // In the preferences (as after a restart), not only in memory.
+    auto reread = std::make_shared<DataRecord_Default>();
+    reread->Init();
+    for (int id : {kLongFirst, kLongFirst + 1, kLongFirst + length / 2, kLongFirst + length - 1})
+        EXPECT_TRUE(reread->GetBool(GuideMgr::GetGuideKey(id), false)) << id;
+}
+
+// A guide whose step runs is dearer than one dropped at once; 5,000 is still five times the depth
+// that overflowed the stack.
+INSTANTIATE_TEST_SUITE_P(Chains, GuideChainTest,
+                         testing::Values(Chain{"RunToTheirEndAsTheyStart", "", true, 5000},
+                                         Chain{"DroppedByTheirJump", "EmptyTrigger", false, 20000}),
+                         [](const testing::TestParamInfo<Chain>& info) { return std::string(info.param.name); });
+
+TEST_F(GuideMgrTest, GuidesReleasedByAFinishStartDepthFirstAndThoseOfADropAfterThem) {
+    // 6, 7 and 10 require 5; 8 requires 6, 9 requires 7, 11 requires 10, whose jump holds.
+    LoadGuides({{5, "SwitchTrigger:go"},
+                {6, "EmptyTrigger", "", 5},
+                {7, "EmptyTrigger", "", 5},
+                {10, "EmptyTrigger", "", 5, "EmptyTrigger"},
+                {8, "EmptyTrigger", "", 6},
+                {9, "EmptyTrigger", "", 7},
+                {11, "EmptyTrigger", "", 10}});
+    std::vector<StepRow> steps;
+    for (int id : {5, 6, 7, 8, 9, 11})
+        steps.emplace_back(id * 100 + 1, id, "EmptyTrigger", "RecordCommand:g" + std::to_string(id) + ",finish");
+    LoadSteps(steps);
+    Guides()->StartGuideTrack();
+    SwitchTrigger::Set("go", true);
+    // From the last waiting row to the first, each finished guide's own dependants before the next
+    // row: 10 is dropped, 7 runs and releases 9, then 6 releases 8; the drop's 11 comes last.
+    EXPECT_EQ(Started(), (std::vector<std::string>{"OnGuideIdChange 5", "OnGuideIdChange 7", "OnGuideIdChange 9",
+                                                   "OnGuideIdChange 6", "OnGuideIdChange 8", "OnGuideIdChange 11"}));
+    EXPECT_FALSE(Journaled("OnGuideIdChange 10"));
+    EXPECT_TRUE(Guides()->IsGuideFinish(10));
+}
+
+namespace {
+
+struct Circle {
+    const char* name;
+    std::vector<GuideRow> guides;
+    std::vector<StepRow> steps;
+    std::vector<std::string> warnings;
+};
+void PrintTo(const Circle& circle, std::ostream* os) {
+    *os << circle.name;
+}
+
+class GuideCircleTest : public GuideMgrTest, public testing::WithParamInterface<Circle> {};
+
+}  // namespace
+
+TEST_P(GuideCircleTest, GuidesOrStepsThatWaitForEachOtherAreNamedInOneWarning) {
+    LoadGuides(GetParam().guides);
+    LoadSteps(GetParam().steps);
+    Guides()->StartGuideTrack();
+    StepFrames(3);
+    std::vector<std::string> warnings;
+    for (const std::string& line : log().Messages(engine::LogType::Warning)) {
+        if (line.find("Waiting On Each Other") != std::string::npos) warnings.push_back(line);
+    }
+    EXPECT_EQ(warnings, GetParam().warnings);
+    EXPECT_FALSE(Journaled("a.Start"));
+    EXPECT_FALSE(Journaled("b.Start"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Circles, GuideCircleTest,
+    testing::Values(
+        Circle{"TwoGuides",
+               {{1, "EmptyTrigger", "", 2}, {2, "EmptyTrigger", "", 1}},
+               {{101, 1, "EmptyTrigger", "RecordCommand:a"}, {201, 2, "EmptyTrigger", "RecordCommand:b"}},
+               {"#Guide Waiting On Each Other:1,2"}},
+        Circle{"AGuideRequiringItself",
+               {{3, "EmptyTrigger", "", 3}},
+               {{301, 3, "EmptyTrigger", "RecordCommand:a"}},
+               {"#Guide Waiting On Each Other:3"}},
+        // 4 only waits for the circle and is not part of it.
+        Circle{"ThreeGuidesAndOneBehindThem",
+               {{1, "EmptyTrigger", "", 3}, {2, "EmptyTrigger", "", 1}, {3, "EmptyTrigger", "", 2},
+                {4, "EmptyTrigger", "", 1}},
+               {{401, 4, "EmptyTrigger", "RecordCommand:a"}},
+               {"#Guide Waiting On Each Other:1,3,2"}},
+        Circle{"TwoSteps",
+               {{4, "EmptyTrigger"}},
+               {{401, 4, "EmptyTrigger", "RecordCommand:a", "", 402},
+                {402, 4, "EmptyTrigger", "RecordCommand:b", "", 401}},
+               {"#GuideStep Waiting On Each Other:401,402"}},
+        // A chain, a guide waiting for one the table lacks, and a step waiting for the next one: no
+        // circle.
+        Circle{"NoCircle",
+               {{1, "SwitchTrigger:never"}, {2, "EmptyTrigger", "", 1}, {3, "EmptyTrigger", "", 99},
+                {5, "EmptyTrigger"}},
+               {{501, 5, "EmptyTrigger", "RecordCommand:c", "", 502}, {502, 5, "SwitchTrigger:never", "RecordCommand:d"}},
+               {}}),
+    [](const testing::TestParamInfo<Circle>& info) { return std::string(info.param.name); });
