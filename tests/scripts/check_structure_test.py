@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """scripts/check-structure on small trees and libraries of its own: a circle between folders fails
-unless listed, a listed include that closes no circle fails, and a strong symbol defined twice in
-one library fails while inline definitions may repeat."""
+unless listed, a listed include that closes no circle fails, a base that includes the rest of its
+layer fails, and a strong symbol defined twice in one library fails while inline definitions may
+repeat."""
 import importlib.machinery, importlib.util, os, shutil, subprocess, tempfile, unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-structure")
@@ -25,10 +26,15 @@ class Tree:
         shutil.rmtree(self.root)
 
 
-class FolderCircles(unittest.TestCase):
+class TreeTest(unittest.TestCase):
     def setUp(self):
         self.tree = Tree()
         self.addCleanup(self.tree.close)
+
+
+class FolderCircles(TreeTest):
+    def setUp(self):
+        super().setUp()
         self.tree.write("framework/a/one.h", '#include "framework/b/two.h"\n')
         self.tree.write("framework/b/two.h", "#pragma once\n")
         # An include up into another layer is the linker's business, not a circle in one layer.
@@ -55,6 +61,25 @@ class FolderCircles(unittest.TestCase):
                 failures = check.check_cycles(self.tree.root, {listed: "why"})
                 self.assertEqual(len(failures), 1)
                 self.assertIn(f"{listed[0]} -> {listed[1]} no longer closes a circle", failures[0])
+
+
+class Bases(TreeTest):
+    def setUp(self):
+        super().setUp()
+        self.tree.write("framework/core/events/bus.h", '#include "../time/clock.h"\n#include "engine/core/object.h"\n')
+        self.tree.write("framework/core/time/clock.h", "#pragma once\n")
+        self.tree.write("engine/core/object.h", "#pragma once\n")
+        self.tree.write("framework/ui/panel.h", '#include "framework/core/events/bus.h"\n')
+
+    def test_a_base_may_include_itself_and_the_layers_below(self):
+        self.assertEqual(check.check_bases(self.tree.root, ["framework/core"]), [])
+
+    def test_a_base_including_the_rest_of_its_layer_fails(self):
+        self.tree.write("framework/core/time/clock.cpp", '#include "framework/ui/panel.h"\n')
+        failures = check.check_bases(self.tree.root, ["framework/core"])
+        self.assertEqual(len(failures), 1)
+        self.assertIn("framework/core/time includes framework/ui", failures[0])
+        self.assertIn('framework/core/time/clock.cpp:1: #include "framework/ui/panel.h"', failures[0])
 
 
 @unittest.skipUnless(shutil.which("c++") and shutil.which("ar") and shutil.which("nm"), "needs c++, ar and nm")
