@@ -1,18 +1,12 @@
 #include "framework/core/custom_extensions.h"
 
 #include "engine/core/debug_log.h"
-#include "engine/core/resettable.h"
 #include "engine/core/stopwatch.h"
 #include "engine/core/time.h"
 #include "framework/core/helper.h"
-#include "framework/resources/res_loader.h"
-#include "framework/resources/sprites_data.h"
-#include "framework/resources/sprites_handler.h"
 
 namespace Velorn {
 namespace {
-
-struct SpriteHandlerTag {};
 
 engine::Routine DelayedCall(Run<> call, float delay) {
     if (delay <= 0) {
@@ -71,18 +65,6 @@ void CustomExtensions::ProcessFuncRunTime(const std::string& tag, const std::fun
     engine::Stopwatch watch;
     if (run) run();
     engine::Debug::Log(Format("{0} 运行用时 : {1} ", tag, watch.ElapsedMilliseconds()));
-}
-
-std::shared_ptr<engine::Sprite> CustomExtensions::FindSprite(ResLoader* loader, const std::string& assetName,
-                                                             const std::string& spriteName) {
-    if (!loader) return nullptr;
-    if (auto sprite = loader->LoadSync<engine::Sprite>(spriteName)) return sprite;
-    auto atlas = loader->LoadSync<SpritesData>(assetName);
-    if (!atlas) return nullptr;
-    // One handler shared by every lookup, re-pointed at the atlas just loaded.
-    SpritesHandler& handler = engine::Resettable<SpriteHandlerTag, SpritesHandler>();
-    handler.SetData({atlas});
-    return handler.FindSprite(spriteName);
 }
 
 void CustomExtensions::LogError(const std::string& message) {

@@ -34,6 +34,10 @@ ServerChild StartServerChild(const std::vector<std::string>& argv) {
 
 void StopServerChild(pid_t pid) {
     if (pid <= 0) return;
+    // A forked copy of the test program (a death test's child running the static destructors at
+    // its exit) holds the same number but the server is not its child: it must leave it running
+    // for the tests still to come in the parent.
+    if (waitpid(pid, nullptr, WNOHANG) != 0) return;
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
 }

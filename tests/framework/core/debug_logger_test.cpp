@@ -1,5 +1,6 @@
 #include "framework/core/debug_logger.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -132,5 +133,7 @@ TEST_F(DebugLoggerTest, DumpStackWritesTheCallersFramesAsThreeWarnings) {
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_EQ(warnings[0], "********** BEGIN STACK **********");
     EXPECT_EQ(warnings[2], "**********  END STACK **********");
-    EXPECT_EQ(warnings[1].rfind("test_framework_core: DumpingCaller() :[0]\n", 0), 0u) << warnings[1];
+    // Each frame names the program it lies in: whichever test program holds this test.
+    const std::string first = std::string(program_invocation_short_name) + ": DumpingCaller() :[0]\n";
+    EXPECT_EQ(warnings[1].rfind(first, 0), 0u) << warnings[1];
 }

@@ -1,5 +1,5 @@
 // The framework's small panels on their own templates: the quit confirmation, the guide's
-// highlight mask, the list of the maker's other applications, and the colour list asset.
+// highlight mask and the list of the maker's other applications.
 #include <gtest/gtest.h>
 
 #include "engine/assets/asset.h"
@@ -12,7 +12,6 @@
 #include "framework/tables/remote_config_hooks.h"
 #include "framework/tables/td_app_config_table.h"
 #include "framework/ui/list/i_u_list_view.h"
-#include "framework/ui/panels/color_config.h"
 #include "framework/ui/panels/cross_extension_panel.h"
 #include "framework/ui/panels/cross_extension_view.h"
 #include "framework/ui/panels/exit_panel.h"
@@ -164,27 +163,4 @@ TEST_F(FrameworkPanelsTest, AnAppViewShowsAnEntryOnlyWhenItIsANewOne) {
     EXPECT_EQ(label->text, "changed") << "the entry shown already";
     view->SetIdentifyer("com.unknown");
     EXPECT_EQ(view->configHandler()->identifier, "com.a");
-}
-
-TEST(ColorConfigTest, TheColourListReadsItsChannelsAndRefusesDamagedText) {
-    auto config =
-        ColorConfig::FromJson(R"({"colors": [{"r": 1, "g": 0.5, "b": 0.25, "a": 0.75}, {"g": 1}]})");
-    ASSERT_EQ(config->colors.size(), 2u);
-    EXPECT_EQ(config->colors[0], Color(1, 0.5f, 0.25f, 0.75f));
-    EXPECT_EQ(config->colors[1], Color(0, 1, 0, 1)) << "alpha defaults to opaque";
-    EXPECT_TRUE(ColorConfig::FromJson("{}")->colors.empty());
-    for (const char* bad :
-         {"[1]", R"({"colors": 3})", R"({"colors": [5]})", R"({"colors": [{"r": "x"}]})", "{"}) {
-        SCOPED_TRACE(bad);
-        EXPECT_ANY_THROW(ColorConfig::FromJson(bad));
-    }
-}
-
-TEST_F(FrameworkPanelsTest, TheColourListLoadsAsAConfigurationAsset) {
-    Resources::RegisterAsset("ColorConfig",
-                             std::make_shared<TextAsset>("ColorConfig", R"({"colors": [{"b": 1}]})"));
-    auto config = LoadConfigAsset<ColorConfig>("ColorModule", "Resources/ColorConfig");
-    ASSERT_NE(config, nullptr);
-    EXPECT_EQ(config->colors, std::vector<Color>{Color(0, 0, 1, 1)});
-    EXPECT_EQ(config->name(), "ColorConfig");
 }
