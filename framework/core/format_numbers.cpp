@@ -283,191 +283,283 @@ struct Token {
     std::string text;
 };
 
-std::string CustomNumber(const FormatArg& a, std::string_view format) {
-    std::vector<std::string> sections = SplitSections(format);
+// One section of a custom format as its characters ask: the tokens in order and what the
+// placeholders and the scaling characters add up to.
+struct CustomSection {
+    std::vector<Token> tokens;
+    int scaleCommas = 0, percent = 0, permille = 0;
+    bool grouping = false;
+    int intPlaces = 0, fracMin = 0, fracMax = 0, minInt = 0;
+    bool scientific = false;
+    // Where the integer part ends (the point or the exponent) and where its first placeholder is.
+    size_t pointIndex = 0;
+    size_t firstPlaceholder = 0;
+
+    double Scale() const {
+        return std::pow(100.0, percent) * std::pow(1000.0, permille) / std::pow(1000.0, scaleCommas);
+    }
+};
+
+// The number a custom format formats: its digits and sign, read once for every section.
+struct CustomSource {
+    explicit CustomSource(const FormatArg& a) : arg(a) { NumericDigits(a, probe, isInt, dv); }
+    const FormatArg& arg;
     Digits probe;
     bool isInt = false;
     double dv = 0;
-    NumericDigits(a, probe, isInt, dv);
-    bool negative = isInt ? probe.negative : std::signbit(dv) && dv != 0;
+    bool Negative() const { return isInt ? probe.negative : std::signbit(dv) && dv != 0; }
+};
 
-    auto render = [&](const std::string& sec, bool useAbs, bool& isZero) -> std::string {
-        // Tokenise.
-        std::vector<Token> tokens;
-        int scaleCommas = 0, percent = 0, permille = 0;
-        bool grouping = false, seenPoint = false;
-        for (size_t i = 0; i < sec.size(); ++i) {
-            char c = sec[i];
-            if (c == '0' || c == '#') {
-                tokens.push_back({c == '0' ? Token::Zero : Token::Hash, {}});
-            } else if (c == '.' && !seenPoint) {
-                seenPoint = true;
-                tokens.push_back({Token::Point, {}});
-            } else if (c == ',') {
-                // A comma right before the point (or the end) scales; between placeholders it groups.
-                size_t j = i;
-                while (j < sec.size() && sec[j] == ',')
-                    ++j;
-                bool digitAfter = j < sec.size() && (sec[j] == '0' || sec[j] == '#');
-                if (!seenPoint && digitAfter)
-                    grouping = true;
-                else if (!seenPoint)
-                    scaleCommas += static_cast<int>(j - i);
-                i = j - 1;
-            } else if (c == '%') {
-                ++percent;
-                tokens.push_back({Token::Literal, "%"});
-            } else if (c == '\\' && i + 1 < sec.size()) {
-                tokens.push_back({Token::Literal, std::string(1, sec[++i])});
-            } else if (c == '"' || c == '\'') {
-                size_t end = sec.find(c, i + 1);
-                if (end == std::string::npos) end = sec.size();
-                tokens.push_back({Token::Literal, sec.substr(i + 1, end - i - 1)});
-                i = end;
-            } else if ((c == 'E' || c == 'e') && i + 1 < sec.size() &&
-                       (sec[i + 1] == '0' || ((sec[i + 1] == '+' || sec[i + 1] == '-') &&
-                                              i + 2 < sec.size() && sec[i + 2] == '0'))) {
-                size_t j = i + 1;
-                std::string t(1, c);
-                if (sec[j] == '+' || sec[j] == '-') t.push_back(sec[j++]);
-                int zeros = 0;
-                while (j < sec.size() && sec[j] == '0') {
-                    ++zeros;
-                    ++j;
-                }
-                t += std::to_string(zeros);
-                tokens.push_back({Token::Exponent, t});
-                i = j - 1;
-            } else {
-                if (static_cast<unsigned char>(c) == 0xE2 && i + 2 < sec.size() &&
-                    sec.compare(i, 3, "\u2030") == 0) {
-                    ++permille;
-                    tokens.push_back({Token::Literal, "\u2030"});
-                    i += 2;
-                    continue;
-                }
-                tokens.push_back({Token::Literal, std::string(1, c)});
-            }
-        }
-        int intPlaces = 0, fracMin = 0, fracMax = 0, minInt = 0;
-        bool inFrac = false, firstZeroSeen = false;
-        const Token* exponent = nullptr;
-        for (auto& t : tokens) {
-            if (t.kind == Token::Point)
-                inFrac = true;
-            else if (t.kind == Token::Exponent) {
-                exponent = &t;
-                break;
-            } else if (t.kind == Token::Zero || t.kind == Token::Hash) {
-                if (inFrac) {
-                    ++fracMax;
-                    if (t.kind == Token::Zero) fracMin = fracMax;
-                } else {
-                    ++intPlaces;
-                    if (t.kind == Token::Zero) firstZeroSeen = true;
-                    if (firstZeroSeen) ++minInt;
-                }
-            }
-        }
-        double scale = std::pow(100.0, percent) * std::pow(1000.0, permille) / std::pow(1000.0, scaleCommas);
-        Digits x;
-        int exponentValue = 0;
-        if (exponent) {
-            Digits raw = isInt && scale == 1.0 ? probe : ExactDigits(dv * scale, 30);
-            int mantissaInt = std::max(1, intPlaces);
-            exponentValue = raw.zero() ? 0 : raw.exp - mantissaInt;
-            raw.exp = raw.zero() ? 0 : mantissaInt;
-            RoundAt(raw, raw.exp + fracMax);
-            x = raw;
-        } else {
-            x = RoundedFixed(a, fracMax, scale);
-        }
-        if (useAbs) x.negative = false;
-        isZero = x.zero();
-        std::string ip;
-        for (int i = 0; i < x.exp; ++i)
-            ip.push_back(i < static_cast<int>(x.d.size()) ? x.d[static_cast<size_t>(i)] : '0');
-        while (static_cast<int>(ip.size()) < minInt)
-            ip.insert(ip.begin(), '0');
-        std::string fp;
-        for (int i = 0; i < fracMax; ++i) {
-            int pos = x.exp + i;
-            fp.push_back(pos >= 0 && pos < static_cast<int>(x.d.size()) ? x.d[static_cast<size_t>(pos)]
-                                                                        : '0');
-        }
-        while (static_cast<int>(fp.size()) > fracMin && !fp.empty() && fp.back() == '0')
-            fp.pop_back();
+bool IsPlaceholder(const Token& t) {
+    return t.kind == Token::Zero || t.kind == Token::Hash;
+}
 
-        // Integer part: placeholders take digits from the right; the leftmost takes what is left.
-        size_t pointIndex = tokens.size();
-        for (size_t i = 0; i < tokens.size(); ++i) {
-            if (tokens[i].kind == Token::Point || tokens[i].kind == Token::Exponent) {
-                pointIndex = i;
-                break;
-            }
-        }
-        size_t firstPlaceholder = pointIndex;
-        for (size_t i = 0; i < pointIndex; ++i) {
-            if (tokens[i].kind == Token::Zero || tokens[i].kind == Token::Hash) {
-                firstPlaceholder = i;
-                break;
-            }
-        }
-        std::string intOut;  // built reversed
-        int remaining = static_cast<int>(ip.size());
-        int emitted = 0;
-        auto emitDigit = [&](char d) {
-            if (grouping && emitted > 0 && emitted % 3 == 0) intOut.push_back(',');
-            intOut.push_back(d);
-            ++emitted;
-        };
-        for (size_t k = pointIndex; k-- > 0;) {
-            const Token& t = tokens[k];
-            if (t.kind == Token::Literal) {
-                intOut.append(t.text.rbegin(), t.text.rend());
-            } else if (t.kind == Token::Zero || t.kind == Token::Hash) {
-                if (k == firstPlaceholder) {
-                    while (remaining > 0)
-                        emitDigit(ip[static_cast<size_t>(--remaining)]);
-                } else if (remaining > 0) {
-                    emitDigit(ip[static_cast<size_t>(--remaining)]);
-                }
-            }
-        }
-        std::string out(intOut.rbegin(), intOut.rend());
-        if (firstPlaceholder == pointIndex && remaining > 0 && intPlaces == 0 && !ip.empty() && ip != "0")
-            out += ip;
-        // Fraction part and what follows it.
-        size_t fracDigit = 0;
-        for (size_t k = pointIndex; k < tokens.size(); ++k) {
-            const Token& t = tokens[k];
-            if (t.kind == Token::Point) {
-                if (!fp.empty()) out.push_back('.');
-            } else if (t.kind == Token::Zero || t.kind == Token::Hash) {
-                if (fracDigit < fp.size()) out.push_back(fp[fracDigit]);
-                ++fracDigit;
-            } else if (t.kind == Token::Exponent) {
-                char letter = t.text[0];
-                bool plus = t.text.size() > 1 && t.text[1] == '+';
-                size_t digitsAt = (t.text[1] == '+' || t.text[1] == '-') ? 2 : 1;
-                int minDigits = 0;
-                std::from_chars(t.text.data() + digitsAt, t.text.data() + t.text.size(), minDigits);
-                out += ExponentText(exponentValue, letter, minDigits, plus);
+bool IsPlaceholderChar(char c) {
+    return c == '0' || c == '#';
+}
+
+// A comma right before the point (or the end) scales; between placeholders it groups. Answers
+// the index of the run's last comma.
+size_t ReadCommas(const std::string& sec, size_t i, bool seenPoint, CustomSection& s) {
+    size_t j = i;
+    while (j < sec.size() && sec[j] == ',')
+        ++j;
+    bool digitAfter = j < sec.size() && IsPlaceholderChar(sec[j]);
+    if (!seenPoint && digitAfter)
+        s.grouping = true;
+    else if (!seenPoint)
+        s.scaleCommas += static_cast<int>(j - i);
+    return j - 1;
+}
+
+bool StartsExponent(const std::string& sec, size_t i) {
+    char c = sec[i];
+    if ((c != 'E' && c != 'e') || i + 1 >= sec.size()) return false;
+    char next = sec[i + 1];
+    return next == '0' || ((next == '+' || next == '-') && i + 2 < sec.size() && sec[i + 2] == '0');
+}
+
+// The exponent token: its letter, its sign if any and how many zeros follow ("E+3"). Answers the
+// index of its last character.
+size_t ReadExponent(const std::string& sec, size_t i, std::vector<Token>& tokens) {
+    size_t j = i + 1;
+    std::string t(1, sec[i]);
+    if (sec[j] == '+' || sec[j] == '-') t.push_back(sec[j++]);
+    int zeros = 0;
+    while (j < sec.size() && sec[j] == '0') {
+        ++zeros;
+        ++j;
+    }
+    t += std::to_string(zeros);
+    tokens.push_back({Token::Exponent, t});
+    return j - 1;
+}
+
+// Reads one character (or the run it starts) at `i` into the section; answers the index of the
+// last character it took.
+size_t ReadFormatChar(const std::string& sec, size_t i, bool& seenPoint, CustomSection& s) {
+    char c = sec[i];
+    std::vector<Token>& tokens = s.tokens;
+    if (IsPlaceholderChar(c)) {
+        tokens.push_back({c == '0' ? Token::Zero : Token::Hash, {}});
+    } else if (c == '.' && !seenPoint) {
+        seenPoint = true;
+        tokens.push_back({Token::Point, {}});
+    } else if (c == ',') {
+        return ReadCommas(sec, i, seenPoint, s);
+    } else if (c == '%') {
+        ++s.percent;
+        tokens.push_back({Token::Literal, "%"});
+    } else if (c == '\\' && i + 1 < sec.size()) {
+        tokens.push_back({Token::Literal, std::string(1, sec[i + 1])});
+        return i + 1;
+    } else if (c == '"' || c == '\'') {
+        size_t end = sec.find(c, i + 1);
+        if (end == std::string::npos) end = sec.size();
+        tokens.push_back({Token::Literal, sec.substr(i + 1, end - i - 1)});
+        return end;
+    } else if (StartsExponent(sec, i)) {
+        return ReadExponent(sec, i, tokens);
+    } else if (static_cast<unsigned char>(c) == 0xE2 && i + 2 < sec.size() &&
+               sec.compare(i, 3, "\u2030") == 0) {
+        ++s.permille;
+        tokens.push_back({Token::Literal, "\u2030"});
+        return i + 2;
+    } else {
+        tokens.push_back({Token::Literal, std::string(1, c)});
+    }
+    return i;
+}
+
+// The placeholders before and after the point, up to the exponent.
+void CountPlaceholders(CustomSection& s) {
+    bool inFrac = false, firstZeroSeen = false;
+    for (const Token& t : s.tokens) {
+        if (t.kind == Token::Point) {
+            inFrac = true;
+        } else if (t.kind == Token::Exponent) {
+            s.scientific = true;
+            break;
+        } else if (IsPlaceholder(t)) {
+            if (inFrac) {
+                ++s.fracMax;
+                if (t.kind == Token::Zero) s.fracMin = s.fracMax;
             } else {
-                out += t.text;
+                ++s.intPlaces;
+                if (t.kind == Token::Zero) firstZeroSeen = true;
+                if (firstZeroSeen) ++s.minInt;
             }
         }
-        if (x.negative && !x.zero()) out.insert(out.begin(), '-');
-        return out;
+    }
+}
+
+void FindIntegerPart(CustomSection& s) {
+    s.pointIndex = s.tokens.size();
+    for (size_t i = 0; i < s.tokens.size(); ++i) {
+        if (s.tokens[i].kind == Token::Point || s.tokens[i].kind == Token::Exponent) {
+            s.pointIndex = i;
+            break;
+        }
+    }
+    s.firstPlaceholder = s.pointIndex;
+    for (size_t i = 0; i < s.pointIndex; ++i) {
+        if (IsPlaceholder(s.tokens[i])) {
+            s.firstPlaceholder = i;
+            break;
+        }
+    }
+}
+
+CustomSection ParseSection(const std::string& sec) {
+    CustomSection s;
+    bool seenPoint = false;
+    for (size_t i = 0; i < sec.size(); ++i)
+        i = ReadFormatChar(sec, i, seenPoint, s);
+    CountPlaceholders(s);
+    FindIntegerPart(s);
+    return s;
+}
+
+// The number as the section shows it: scaled, rounded to its places, and for a scientific
+// section its mantissa with the exponent that goes with it.
+Digits SectionDigits(const CustomSource& src, const CustomSection& s, int& exponentValue) {
+    const double scale = s.Scale();
+    exponentValue = 0;
+    if (!s.scientific) return RoundedFixed(src.arg, s.fracMax, scale);
+    Digits raw = src.isInt && scale == 1.0 ? src.probe : ExactDigits(src.dv * scale, 30);
+    int mantissaInt = std::max(1, s.intPlaces);
+    exponentValue = raw.zero() ? 0 : raw.exp - mantissaInt;
+    raw.exp = raw.zero() ? 0 : mantissaInt;
+    RoundAt(raw, raw.exp + s.fracMax);
+    return raw;
+}
+
+// The integer digits, padded with zeros to the section's minimum.
+std::string IntegerPlaces(const Digits& x, int minInt) {
+    std::string ip;
+    for (int i = 0; i < x.exp; ++i)
+        ip.push_back(i < static_cast<int>(x.d.size()) ? x.d[static_cast<size_t>(i)] : '0');
+    while (static_cast<int>(ip.size()) < minInt)
+        ip.insert(ip.begin(), '0');
+    return ip;
+}
+
+// The fraction digits, without the trailing zeros the section's optional places allow.
+std::string FractionPlaces(const Digits& x, int fracMin, int fracMax) {
+    std::string fp;
+    for (int i = 0; i < fracMax; ++i) {
+        int pos = x.exp + i;
+        fp.push_back(pos >= 0 && pos < static_cast<int>(x.d.size()) ? x.d[static_cast<size_t>(pos)] : '0');
+    }
+    while (static_cast<int>(fp.size()) > fracMin && !fp.empty() && fp.back() == '0')
+        fp.pop_back();
+    return fp;
+}
+
+// Integer part: placeholders take digits from the right; the leftmost takes what is left.
+std::string IntegerText(const CustomSection& s, const std::string& ip) {
+    std::string intOut;  // built reversed
+    int remaining = static_cast<int>(ip.size());
+    int emitted = 0;
+    auto emitDigit = [&](char d) {
+        if (s.grouping && emitted > 0 && emitted % 3 == 0) intOut.push_back(',');
+        intOut.push_back(d);
+        ++emitted;
     };
+    for (size_t k = s.pointIndex; k-- > 0;) {
+        const Token& t = s.tokens[k];
+        if (t.kind == Token::Literal) {
+            intOut.append(t.text.rbegin(), t.text.rend());
+        } else if (IsPlaceholder(t)) {
+            if (k == s.firstPlaceholder) {
+                while (remaining > 0)
+                    emitDigit(ip[static_cast<size_t>(--remaining)]);
+            } else if (remaining > 0) {
+                emitDigit(ip[static_cast<size_t>(--remaining)]);
+            }
+        }
+    }
+    std::string out(intOut.rbegin(), intOut.rend());
+    if (s.firstPlaceholder == s.pointIndex && remaining > 0 && s.intPlaces == 0 && !ip.empty() && ip != "0")
+        out += ip;
+    return out;
+}
 
+std::string ExponentTokenText(const Token& t, int exponentValue) {
+    char letter = t.text[0];
+    bool plus = t.text.size() > 1 && t.text[1] == '+';
+    size_t digitsAt = (t.text[1] == '+' || t.text[1] == '-') ? 2 : 1;
+    int minDigits = 0;
+    std::from_chars(t.text.data() + digitsAt, t.text.data() + t.text.size(), minDigits);
+    return ExponentText(exponentValue, letter, minDigits, plus);
+}
+
+// Fraction part and what follows it.
+std::string FractionText(const CustomSection& s, const std::string& fp, int exponentValue) {
+    std::string out;
+    size_t fracDigit = 0;
+    for (size_t k = s.pointIndex; k < s.tokens.size(); ++k) {
+        const Token& t = s.tokens[k];
+        if (t.kind == Token::Point) {
+            if (!fp.empty()) out.push_back('.');
+        } else if (IsPlaceholder(t)) {
+            if (fracDigit < fp.size()) out.push_back(fp[fracDigit]);
+            ++fracDigit;
+        } else if (t.kind == Token::Exponent) {
+            out += ExponentTokenText(t, exponentValue);
+        } else {
+            out += t.text;
+        }
+    }
+    return out;
+}
+
+// One section applied to the number; `useAbs` drops the sign (a negative section writes its own),
+// `isZero` tells whether the number rounded to nothing in it.
+std::string RenderSection(const CustomSource& src, const std::string& sec, bool useAbs, bool& isZero) {
+    const CustomSection s = ParseSection(sec);
+    int exponentValue = 0;
+    Digits x = SectionDigits(src, s, exponentValue);
+    if (useAbs) x.negative = false;
+    isZero = x.zero();
+    std::string out = IntegerText(s, IntegerPlaces(x, s.minInt)) +
+                      FractionText(s, FractionPlaces(x, s.fracMin, s.fracMax), exponentValue);
+    if (x.negative && !x.zero()) out.insert(out.begin(), '-');
+    return out;
+}
+
+std::string CustomNumber(const FormatArg& a, std::string_view format) {
+    std::vector<std::string> sections = SplitSections(format);
+    const CustomSource src(a);
     bool isZero = false;
-    if (sections.size() >= 2 && negative) {
-        std::string r = render(sections[1].empty() ? sections[0] : sections[1], !sections[1].empty(), isZero);
+    if (sections.size() >= 2 && src.Negative()) {
+        std::string r =
+            RenderSection(src, sections[1].empty() ? sections[0] : sections[1], !sections[1].empty(), isZero);
         if (!isZero || sections.size() < 3) return r;
     }
-    std::string r = render(sections[0], false, isZero);
-    if (isZero && sections.size() >= 3 && !sections[2].empty()) return render(sections[2], true, isZero);
+    std::string r = RenderSection(src, sections[0], false, isZero);
+    if (isZero && sections.size() >= 3 && !sections[2].empty())
+        return RenderSection(src, sections[2], true, isZero);
     return r;
 }
 

@@ -1,6 +1,7 @@
 // UIHelper: small operations on user-interface objects: moving one under a new parent as it was
-// laid out, tinting a whole tree, and telling whether the first touch lies over the UI.
+// laid out, tinting a whole tree, showing a node that may be missing, and telling whether the first touch lies over the UI.
 #pragma once
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -21,6 +22,20 @@ class UIHelper {
     static void SetUINodeGrey(engine::GameObject* object) { SetUINodeColor(object, engine::Color::gray()); }
     static void SetUINodeNormal(engine::GameObject* object) {
         SetUINodeColor(object, engine::Color::white());
+    }
+
+    // Shows or hides the object of a node that may be missing: a game object, a component or a
+    // handle to either.
+    template <class Node>
+    static void SetShown(const Node& node, bool shown) {
+        if constexpr (requires { node.get(); }) {
+            SetShown(node.get(), shown);
+        } else if (node) {
+            if constexpr (std::is_convertible_v<Node, const engine::GameObject*>)
+                node->SetActive(shown);
+            else
+                node->gameObject()->SetActive(shown);
+        }
     }
 
     // Whether the first touch lies over any UI element; a mouse without touches never does.

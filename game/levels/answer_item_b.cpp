@@ -7,6 +7,7 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/ui/ui_helper.h"
 
 namespace Halvane::Game {
 
@@ -33,10 +34,6 @@ float ParentWidth(const engine::Component* c) {
     return rect ? rect->rect().width : 0;
 }
 
-void SetShown(engine::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
-
 void SetFill(engine::Image* image, float amount) {
     if (image) image->fillAmount(amount);
 }
@@ -59,8 +56,8 @@ void AnswerItemB::Init(const LevelRow& row) {
     for (const engine::Ref<engine::Text>& text : m_Texts)
         ShowCentred(text.get(), talk);
     ShowCentred(m_Text.get(), talk);
-    SetShown(At(percentageImages, 0), false);
-    SetShown(At(percentageImages, 2), false);
+    Velorn::UIHelper::SetShown(At(percentageImages, 0), false);
+    Velorn::UIHelper::SetShown(At(percentageImages, 2), false);
 }
 
 void AnswerItemB::OnBtnClickMethod() {
@@ -69,7 +66,7 @@ void AnswerItemB::OnBtnClickMethod() {
 }
 
 void AnswerItemB::ShowPercentage(int percentage) {
-    SetShown(m_Btn.get(), false);
+    Velorn::UIHelper::SetShown(m_Btn.get(), false);
     for (const engine::Ref<engine::Text>& text : m_Texts)
         if (text)
             text->rectTransform()->SetSizeWithCurrentAnchors(Axis::Horizontal,
@@ -79,7 +76,7 @@ void AnswerItemB::ShowPercentage(int percentage) {
     // The picked answer fills bar 0 (fill image 1); the other answers fill bar 2 (fill image 3).
     const size_t frame = isChecked ? 0 : 2;
     const size_t text = isChecked ? 0 : 1;
-    SetShown(At(percentageImages, frame), true);
+    Velorn::UIHelper::SetShown(At(percentageImages, frame), true);
     SetFill(At(percentageImages, isChecked ? 0 : 3), 0);
     if (engine::Text* label = At(percentageTexts, text)) label->text = share;
     if (isChecked) {

@@ -1,6 +1,7 @@
 #include "game/levels/level_item.h"
 
 #include "engine/ui/image.h"
+#include "framework/ui/ui_helper.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/levels/chat_mgr.h"
 #include "game/levels/level_ads.h"
@@ -10,13 +11,6 @@
 #include "game/shell/ui_id.h"
 
 namespace Halvane::Game {
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
-}  // namespace
 
 void LevelItem::Init(int startNum) {
     if (isAutoSort) LevelNumber = LevelNumber + startNum - gameObject()->transform()->GetSiblingIndex();
@@ -31,21 +25,21 @@ void LevelItem::Init(int startNum) {
         button->onClick += engine::Delegate<void()>(this, &LevelItem::OnTestLevelBtnClick);
     }
     if (levelText) levelText->text = std::to_string(LevelNumber);
-    SetShown(levelGo, false);
-    SetShown(passGo, false);
-    SetShown(currentGo, false);
-    SetShown(specialGo, false);
+    Velorn::UIHelper::SetShown(levelGo, false);
+    Velorn::UIHelper::SetShown(passGo, false);
+    Velorn::UIHelper::SetShown(currentGo, false);
+    Velorn::UIHelper::SetShown(specialGo, false);
     if (IsShowSpecialImg) {
-        SetShown(specialGo, true);
+        Velorn::UIHelper::SetShown(specialGo, true);
         return;
     }
     const int level = CurLevel();
     if (level < LevelNumber)
-        SetShown(levelGo, true);
+        Velorn::UIHelper::SetShown(levelGo, true);
     else if (level == LevelNumber)
-        SetShown(currentGo, true);
+        Velorn::UIHelper::SetShown(currentGo, true);
     else
-        SetShown(passGo, true);
+        Velorn::UIHelper::SetShown(passGo, true);
 }
 
 void LevelItem::OnTestLevelBtnClick() {

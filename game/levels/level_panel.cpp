@@ -6,6 +6,7 @@
 #include "engine/tween/shortcuts.h"
 #include "framework/core/event_system.h"
 #include "framework/sdk/data_analysis_mgr.h"
+#include "framework/ui/ui_helper.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/levels/level_record.h"
 #include "game/levels/small_game_manager.h"
@@ -53,10 +54,6 @@ namespace {
 
 constexpr float kTurnSeconds = 1.0f;
 
-void SetShown(const engine::Ref<engine::RectTransform>& rect, bool shown) {
-    if (rect) rect->gameObject()->SetActive(shown);
-}
-
 }  // namespace
 
 void LevelPanel::OnUIInit() {
@@ -67,9 +64,9 @@ void LevelPanel::OnUIInit() {
     const int page = ((level - 2) / levelCount) % 2;
     engine::Debug::Log(std::to_string(level) + "__" + std::to_string(page));
     for (const engine::Ref<engine::RectTransform>& content : Contents)
-        SetShown(content, false);
+        Velorn::UIHelper::SetShown(content, false);
     if (page >= 0 && page < static_cast<int>(Contents.size()))
-        SetShown(Contents[static_cast<size_t>(page)], true);
+        Velorn::UIHelper::SetShown(Contents[static_cast<size_t>(page)], true);
     m_LevelItemList = LevelMap::CollectItems(LevelItemsContent);
     if (m_SettingBtn) m_SettingBtn->onClick += engine::Delegate<void()>(&LevelMap::OpenSettings);
     if (m_ContinueBtn)

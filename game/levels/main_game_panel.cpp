@@ -16,6 +16,7 @@
 #include "framework/tables/td_language_table.h"
 #include "framework/ui/audio/audio_mgr.h"
 #include "framework/ui/float_message.h"
+#include "framework/ui/ui_helper.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/levels/answer_item.h"
 #include "game/levels/background_data.h"
@@ -53,10 +54,6 @@ bool IsNonOrganic() {
     return Velorn::InstallReferrerMgr::S()->isNonOrganicUser();
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
 engine::GameObject* Spawn(const std::string& path, engine::RectTransform* parent) {
     auto prefab = engine::Resources::Load<engine::PrefabAsset>(path);
     if (!prefab || !parent) return nullptr;
@@ -79,14 +76,14 @@ void MainGamePanel::OnUIInit() {
         card->localPosition({0, -0.5f * static_cast<float>(engine::Screen::height()), 0});
         engine::tween::LocalMove(card, {0, 0, 0}, 1)->SetEase(engine::tween::Ease::OutBack);
     }
-    SetShown(WinFX, false);
-    SetShown(LoseFx, false);
+    Velorn::UIHelper::SetShown(WinFX, false);
+    Velorn::UIHelper::SetShown(LoseFx, false);
     UseBackGroundImg();
 }
 
 void MainGamePanel::SetLayout(size_t index) {
     for (size_t i = 0; i < m_LayoutRoot_AB.size(); ++i)
-        SetShown(m_LayoutRoot_AB[i], i == index);
+        Velorn::UIHelper::SetShown(m_LayoutRoot_AB[i], i == index);
     m_UserNameText = m_UserNameText_AB[index];
     m_AgainBtn = m_AgainBtn_AB[index];
     m_SettingBtn = m_SettingBtn_AB[index];
@@ -107,7 +104,7 @@ void MainGamePanel::UseBackGroundImg() {
 void MainGamePanel::OnPanelOpen(const engine::ObjectArray& args) {
     AbstractAnimPanel::OnPanelOpen(args);
     if (m_StateText) m_StateText->text = Velorn::TDLanguageTable::Get("MainGamePanel_OnLine");
-    SetShown(m_MaskObj, false);
+    Velorn::UIHelper::SetShown(m_MaskObj, false);
     m_StartTime = engine::DateTime::Now();
     ListenWhileOpen(true);
     if (m_LevelText) m_LevelText->gameObject()->SetActive(GameplayMgr::CheatFlag());
@@ -119,7 +116,7 @@ void MainGamePanel::OnPanelOpen(const engine::ObjectArray& args) {
     if (m_UserNameText) m_UserNameText->text = m_UserName;
     if (m_HeadIconImg) m_HeadIconImg->texture = m_AIHeadIcon;
     if (m_StartIipImgText) m_StartIipImgText->text = m_Title;
-    SetShown(m_StartTipImg, true);
+    Velorn::UIHelper::SetShown(m_StartTipImg, true);
     ShowTitleCard();
     if (CurLevel() == kReviewLevel && engine::PlayerPrefs::GetInt("HasRate", 0) != 1)
         Velorn::UIMgr::S()->OpenTopPanel(UIID::ReviewPanel);
@@ -139,7 +136,7 @@ void MainGamePanel::ShowTitleCard() {
 }
 
 void MainGamePanel::HideTitleCard() {
-    SetShown(m_StartTipImg, false);
+    Velorn::UIHelper::SetShown(m_StartTipImg, false);
 }
 
 void MainGamePanel::OnClose() {
@@ -305,9 +302,9 @@ void MainGamePanel::UnSpawnUserAnswerItem() {
 }
 
 void MainGamePanel::OnUserClickAnswerBtnMethod(int key, const engine::ObjectArray& param) {
-    SetShown(m_StartTipImg, false);
+    Velorn::UIHelper::SetShown(m_StartTipImg, false);
     engine::PlayerPrefs::SetInt(m_IsShowGuideInFirstSceneKey, 0);
-    SetShown(m_GuideObj, false);
+    Velorn::UIHelper::SetShown(m_GuideObj, false);
     if (m_GuideTimerID != -1) Velorn::Timer::S()->Cancel(m_GuideTimerID);
     m_GuideTimerID = -1;
     const LevelRow* answer = engine::ArgAs<LevelRow>(param, 0);
@@ -352,9 +349,9 @@ engine::Routine MainGamePanel::ShowWinOrLosePanel(std::string result) {
     const int level = CurLevel();
     const bool won = result == "1";
     DataAnalySis_LevelPass(level, result);
-    SetShown(m_MaskObj, true);
+    Velorn::UIHelper::SetShown(m_MaskObj, true);
     if (Velorn::AudioMgr* audio = Velorn::AudioMgr::S()) audio->PlaySound(won ? "WinSound" : "LoseSound");
-    SetShown(won ? WinFX : LoseFx, true);
+    Velorn::UIHelper::SetShown(won ? WinFX : LoseFx, true);
     Velorn::AdsMgr* ads = Velorn::AdsMgr::S();
     const bool ready = ads->IsTimeShowAble(CurLevel()) && ads->IsInterReady(kInterPlacement);
     if (!IsNonOrganic() && ready) Velorn::FloatMessage::S()->ShowMsg(std::string(kAdComing));
@@ -411,7 +408,7 @@ void MainGamePanel::OnSettingBtnPressed() {
 
 void MainGamePanel::ShowGuide(int count) {
     m_GuideTimerID = -1;
-    SetShown(m_GuideObj, true);
+    Velorn::UIHelper::SetShown(m_GuideObj, true);
 }
 
 void MainGamePanel::OnGuideClickAnswerItemHiddleMethod(int key, const engine::ObjectArray& param) {

@@ -8,6 +8,7 @@
 #include "framework/core/string_format.h"
 #include "framework/tables/td_language_table.h"
 #include "framework/ui/audio/audio_mgr.h"
+#include "framework/ui/ui_helper.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/levels/level_ads.h"
 #include "game/levels/level_record.h"
@@ -26,10 +27,6 @@ using Velorn::OnEvent;
 constexpr float kStartMessageDelay = 0.5f;
 constexpr float kInterAdDelay = 1.5f;
 constexpr const char* kRoutineName = "WaitToOpenSuccessPanel";
-
-void SetShown(engine::Component* component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
 
 }  // namespace
 
@@ -62,7 +59,7 @@ void SmallGamePanel::OnPanelOpen(const engine::ObjectArray& args) {
         if (m_MaskObj) m_MaskObj->SetActive(false);
     }));
     start->SetTarget(this);
-    SetShown(m_TipsImg.get(), false);
+    Velorn::UIHelper::SetShown(m_TipsImg.get(), false);
     LevelReports::GameStart("newGame", "miniGameLevel", CurLevel());
 }
 
@@ -79,7 +76,7 @@ void SmallGamePanel::LoadData() {
 
 void SmallGamePanel::DataAnalySis(int level) {
     LevelReports::StartPlay(UseReportKey());
-    SetShown(m_AgainBtn.get(), m_CurrentPlaySmallGameData->isShowAgainBtn);
+    Velorn::UIHelper::SetShown(m_AgainBtn.get(), m_CurrentPlaySmallGameData->isShowAgainBtn);
     LoadGameScene();
     SetTitle(Velorn::TDLanguageTable::Get(m_CurrentPlaySmallGameData->gameName));
 }
@@ -100,8 +97,8 @@ void SmallGamePanel::SetTitle(const std::string& text) {
 }
 
 void SmallGamePanel::SetButtonsShown(bool shown) {
-    SetShown(m_AgainBtn.get(), shown);
-    SetShown(m_JumpBtn.get(), shown);
+    Velorn::UIHelper::SetShown(m_AgainBtn.get(), shown);
+    Velorn::UIHelper::SetShown(m_JumpBtn.get(), shown);
 }
 
 std::shared_ptr<engine::AsyncOperation> SmallGamePanel::LoadGameScene() {

@@ -5,6 +5,7 @@
 #include "framework/core/event_system.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "game/levels/level_ads.h"
+#include "game/levels/level_record.h"
 #include "game/levels/level_reports.h"
 #include "game/shell/event_id.h"
 #include "game/shell/game_data_mgr.h"
@@ -21,10 +22,6 @@ constexpr const char* kGameType = "specialLevel";
 // The mode's id in the level reports.
 constexpr int kGameId = 10086;
 constexpr const char* kInterTag = "GameEndSandPanelInter";
-
-PlayerInfoData* Record() {
-    return GameDataMgr::S()->GetPlayerInfoData();
-}
 
 void ShowCount(const engine::Ref<engine::Text>& text, int count) {
     if (engine::Text* t = text.get()) t->text = "+" + std::to_string(count);
@@ -48,7 +45,7 @@ void GameEndPanel::OnUIInit() {
 void GameEndPanel::OnPanelOpen(const engine::ObjectArray& args) {
     AbstractPanel::OnPanelOpen(args);
     GameAudioMgr::S()->PlayOneShot(GameAudioClips::OpenPanel);
-    const PlayerInfoData* record = Record();
+    const PlayerInfoData* record = LevelRecord();
     m_CurScore = record ? record->lastScore : 0;
     m_BestScore = record ? record->bastScore : 0;
     if (engine::Text* t = m_CurScoreText.get()) t->text = std::to_string(m_CurScore);
@@ -86,7 +83,7 @@ void GameEndPanel::OnNextBtnClick() {
 }
 
 void GameEndPanel::AddPop() {
-    if (PlayerInfoData* record = Record()) {
+    if (PlayerInfoData* record = LevelRecord()) {
         record->AddRotateCount(m_AddRotateCount);
         record->AddBomCount(m_AddBomCount);
         record->AddClearerCount(m_AddClearCount);

@@ -2,18 +2,16 @@
 
 #include "engine/core/transform.h"
 #include "engine/tween/shortcuts.h"
+#include "game/levels/level_record.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_data.h"
 #include "game/woodblock/woodenblock_matrix_ctrl.h"
 
+using Halvane::Game::LevelRecord;
 using Halvane::Game::PlayerInfoData;
 using Halvane::Game::PopType;
 
 namespace {
-
-PlayerInfoData* Record() {
-    return Halvane::Game::GameDataMgr::S()->GetPlayerInfoData();
-}
 
 WoodenblockMatrixCtrl* Board() {
     return WoodenblockMatrixCtrl::Find();
@@ -31,14 +29,14 @@ constexpr int kClearerItem = 3;
 void MainPopCountBtn::InitAs(PopType type) {
     MainPopBtnBase::Init();
     m_PopType = type;
-    const PlayerInfoData* record = Record();
+    const PlayerInfoData* record = LevelRecord();
     CountCopy() = record ? RecordCount(*record) : 0;
     SetCount(CountCopy());
     SetUse(true);
 }
 
 bool MainPopCountBtn::BeginUse(int item) {
-    const PlayerInfoData* record = Record();
+    const PlayerInfoData* record = LevelRecord();
     CountCopy() = record ? RecordCount(*record) : 0;
     return MainPopBtnBase::BeginUse(CountCopy(), item);
 }
@@ -53,7 +51,7 @@ void MainPopCountBtn::OnPopUsedOver(PopType type) {
         SetUse(true);
         return;
     }
-    if (PlayerInfoData* record = Record()) {
+    if (PlayerInfoData* record = LevelRecord()) {
         AddToRecord(*record, -1);
         CountCopy() = RecordCount(*record);
     }

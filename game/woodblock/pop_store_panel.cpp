@@ -5,6 +5,7 @@
 #include "framework/core/log.h"
 #include "framework/core/string_format.h"
 #include "framework/tables/td_language_table.h"
+#include "game/levels/level_record.h"
 #include "game/shell/event_id.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_data.h"
@@ -21,10 +22,6 @@ namespace {
 constexpr const char* kItemTypes[] = {"Bomb", "Rotate", "Clear"};
 constexpr const char* kOwnedTextNames[] = {"PopStorePanel_Describe_Have_1", "PopStorePanel_Describe_Have_2",
                                            "PopStorePanel_Describe_Have_3"};
-
-PlayerInfoData* Record() {
-    return GameDataMgr::S()->GetPlayerInfoData();
-}
 
 int Coins(const PlayerInfoData& record) {
     return record.treasureChestData ? record.treasureChestData->m_TreasureCount : 0;
@@ -103,12 +100,12 @@ void PopStorePanel::ReadPrices() {
 }
 
 void PopStorePanel::ShowMoney() {
-    const PlayerInfoData* record = Record();
+    const PlayerInfoData* record = LevelRecord();
     if (engine::Text* money = m_MoneyText.get()) money->text = std::to_string(record ? Coins(*record) : 0);
 }
 
 void PopStorePanel::ShowOwned() {
-    const PlayerInfoData* record = Record();
+    const PlayerInfoData* record = LevelRecord();
     if (!record) return;
     for (int p = 0; p < kPropCount; ++p) {
         if (engine::Text* owned = FindText(gameObject(), kOwnedTextNames[p]))
@@ -118,7 +115,7 @@ void PopStorePanel::ShowOwned() {
 }
 
 void PopStorePanel::ShowPayButtons() {
-    const PlayerInfoData* record = Record();
+    const PlayerInfoData* record = LevelRecord();
     const int coins = record ? Coins(*record) : 0;
     for (int p = 0; p < kPropCount; ++p) {
         const auto prop = static_cast<Prop>(p);
@@ -137,7 +134,7 @@ void PopStorePanel::ShowPayButtons() {
 }
 
 void PopStorePanel::Buy(Prop prop) {
-    PlayerInfoData* record = Record();
+    PlayerInfoData* record = LevelRecord();
     // A press that reaches a button the coins no longer pay for changes nothing.
     if (record && m_Offered[prop] && Coins(*record) >= PriceOf(prop)) {
         record->AddTreasureCount(-PriceOf(prop));

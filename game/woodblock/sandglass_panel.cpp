@@ -9,7 +9,9 @@
 #include "framework/ads/ads_mgr.h"
 #include "framework/core/event_system.h"
 #include "framework/core/timer.h"
+#include "framework/ui/ui_helper.h"
 #include "game/levels/level_ads.h"
+#include "game/levels/level_record.h"
 #include "game/shell/event_id.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_data.h"
@@ -29,17 +31,9 @@ constexpr int kTypeFree = 1;
 constexpr int kTypeAd = 2;
 constexpr int kTypeQuit = 3;
 
-PlayerInfoData* Record() {
-    return GameDataMgr::S()->GetPlayerInfoData();
-}
-
 int GuidNum() {
-    const PlayerInfoData* record = Record();
+    const PlayerInfoData* record = LevelRecord();
     return record ? record->guidNum : 0;
-}
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-    if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
 }
 
 // The drawn minutes as seconds, never more than what is left.
@@ -84,13 +78,13 @@ void SandglassPanel::OnPanelOpen(const engine::ObjectArray& args) {
     const int countdown = TreasureChestDataMgr::S()->m_LeftCountDown;
     ShowCountdown(m_TimeText, countdown);
 
-    if (PlayerInfoData* record = Record()) {
+    if (PlayerInfoData* record = LevelRecord()) {
         record->AddSandCount(1);
         record->AddTotalSandtime(1);
         countInOneGame = record->sandCount;
     }
     for (const engine::Ref<engine::Button>& choice : m_ChangePuzzleButton)
-        SetShown(choice, false);
+        Velorn::UIHelper::SetShown(choice, false);
     const int draw = engine::Random::Range(0, 100);
 
     m_HasFreeCut = DoWuxMisionMgr::HasReward(DoWuxMisionMgr::kFreeTime);
@@ -103,13 +97,13 @@ void SandglassPanel::OnPanelOpen(const engine::ObjectArray& args) {
     ShowCut(m_RewoardTimeText.get(), reduceTime_AD, m_HasAdCut);
     ShowCut(m_Text_A.get(), reduceTime_AD, m_HasAdCut);
 
-    SetShown(m_QuitButton, false);
+    Velorn::UIHelper::SetShown(m_QuitButton, false);
     if (GuidNum() < kTutorialGuidNum) {
         // The tutorial's cut is the whole countdown, whatever the table says.
         m_HasAdCut = true;
         reduceTime_AD = countdown;
         ShowCut(m_RewoardTimeText.get(), reduceTime_AD, true);
-        SetShown(m_ChangePuzzleButton[1], true);
+        Velorn::UIHelper::SetShown(m_ChangePuzzleButton[1], true);
         if (engine::GameObject* sign = m_GuidADImg.get()) sign->SetActive(false);
         return;
     }
@@ -118,12 +112,12 @@ void SandglassPanel::OnPanelOpen(const engine::ObjectArray& args) {
     if (video && !m_HasAdCut) video = false;
     if (!video && !m_HasFreeCut) video = m_HasAdCut;
     if (video) {
-        SetShown(m_ChangePuzzleButton[1], true);
+        Velorn::UIHelper::SetShown(m_ChangePuzzleButton[1], true);
         timer->Post2Scale(Velorn::Run<int>(this, &SandglassPanel::ShowQuitButton), kQuitAfter);
     } else if (m_HasFreeCut) {
-        SetShown(m_ChangePuzzleButton[0], true);
+        Velorn::UIHelper::SetShown(m_ChangePuzzleButton[0], true);
     } else {
-        SetShown(m_QuitButton, true);
+        Velorn::UIHelper::SetShown(m_QuitButton, true);
     }
 }
 
@@ -142,7 +136,7 @@ void SandglassPanel::ShowBackGround(int) {
 }
 
 void SandglassPanel::ShowQuitButton(int) {
-    SetShown(m_QuitButton, true);
+    Velorn::UIHelper::SetShown(m_QuitButton, true);
 }
 
 void SandglassPanel::Update() {
@@ -155,7 +149,7 @@ void SandglassPanel::OnAdBtnClick() {
                                           Velorn::Run<bool>(this, &SandglassPanel::OnRewardAdSuccess),
                                           nullptr, LevelAds::kRewardPlacement);
     } else {
-        if (PlayerInfoData* record = Record()) record->AddGuidNumber();
+        if (PlayerInfoData* record = LevelRecord()) record->AddGuidNumber();
         Velorn::EventSystem::S()->Send(EventID::OnGuidPuss);
         Velorn::EventSystem::S()->Send(EventID::OnReduceTimeCountDown, engine::ObjectArray{reduceTime_AD});
         CloseSelfPanel();
@@ -192,13 +186,13 @@ void SandglassPanel::OnOfferCloseBtnClick() {
 void SandglassPanel::TakeFreeCut() {
     Velorn::EventSystem::S()->Send(EventID::OnReduceTimeCountDown, engine::ObjectArray{reduceTime_ADQuit});
     if (LevelAds::IsNonOrganicUser()) {
-        const PlayerInfoData* record = Record();
+        const PlayerInfoData* record = LevelRecord();
         LevelAds::PlayInterAd("SandglassPanelInter", record ? record->curLevel : 1);
     }
 }
 
 void SandglassPanel::Report(int type) {
-    const PlayerInfoData* record = Record();
+    const PlayerInfoData* record = LevelRecord();
     UpEventMgr::S()->w_hourglass_trig(countInOneGame, type, 0, reduceTime_AD, reduceTime_ADQuit,
                                       record ? record->totalSandtime : 0);
 }

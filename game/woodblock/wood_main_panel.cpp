@@ -12,8 +12,10 @@
 #include "framework/core/timer.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/tables/td_language_table.h"
+#include "framework/ui/ui_helper.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/levels/level_ads.h"
+#include "game/levels/level_record.h"
 #include "game/shell/event_id.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_data.h"
@@ -27,6 +29,7 @@
 
 using Halvane::Game::EventID;
 using Halvane::Game::MainChestBtn;
+using Halvane::Game::LevelRecord;
 using Halvane::Game::PlayerInfoData;
 
 namespace {
@@ -48,10 +51,6 @@ constexpr float kFloatRiseSeconds = 1.0f;
 constexpr float kFloatFadeSeconds = 0.3f;
 constexpr float kFloatLifeSeconds = 1.5f;
 
-PlayerInfoData* Record() {
-    return Halvane::Game::GameDataMgr::S()->GetPlayerInfoData();
-}
-
 WoodenblockMatrixCtrl* Board() {
     return WoodenblockMatrixCtrl::Find();
 }
@@ -65,20 +64,16 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.get()) t->text = value;
 }
 
-void SetShown(engine::GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
 }  // namespace
 
 // ---- Start ----
 
 void WoodMainPanel::Awake() {
-    SetShown(m_LoadImg.get(), true);
+    Velorn::UIHelper::SetShown(m_LoadImg.get(), true);
 }
 
 void WoodMainPanel::CloseLoadImg() {
-    SetShown(m_LoadImg.get(), false);
+    Velorn::UIHelper::SetShown(m_LoadImg.get(), false);
 }
 
 void WoodMainPanel::Init() {
@@ -93,13 +88,13 @@ void WoodMainPanel::Init() {
     }
     ResetByGuid();
     for (const engine::Ref<engine::GameObject>& fx : m_Fxs)
-        SetShown(fx.get(), false);
+        Velorn::UIHelper::SetShown(fx.get(), false);
     WoodenblockMatrixCtrl* board = Board();
     const int score =
         board && board->m_MyWoodenblockMatrixData ? board->m_MyWoodenblockMatrixData->CurScore : 0;
     ResetSandTxt(score);
     SetText(m_ScoreTxt[0], std::to_string(score));
-    const PlayerInfoData* record = Record();
+    const PlayerInfoData* record = LevelRecord();
     if (record && record->treasureChestData)
         SetText(m_TreasureText, std::to_string(record->treasureChestData->m_TreasureCount));
     RegisterEvents(true);
@@ -165,7 +160,7 @@ void WoodMainPanel::Update() {
     if (!isCanUpdate) return;
     Halvane::Game::TreasureChestDataMgr* chest = Halvane::Game::TreasureChestDataMgr::S();
     if (chest->CheckToRefreshTime() && !isAnimaTime) ShowChestTime(chest->m_LeftCountDown);
-    PlayerInfoData* record = Record();
+    PlayerInfoData* record = LevelRecord();
     if (record && record->guidNum == kHudLessonStep && Halvane::Game::TouchX::TouchBeganThisFrame()) {
         record->AddSonGuidNum();
         Velorn::EventSystem::S()->Send(EventID::OnGuidPuss);
@@ -240,7 +235,7 @@ void WoodMainPanel::OnEliminateBlocks(int, const engine::ObjectArray& param) {
 
 void WoodMainPanel::RunHourglass(bool clearedLines) {
     Halvane::Game::ChangeBoardState(WoodenCtrlFsmState::Wait);
-    const PlayerInfoData* record = Record();
+    const PlayerInfoData* record = LevelRecord();
     const int level = record ? record->curLevel : 0;
     if (Halvane::Game::LevelAds::OrganicInterReady(level)) {
         Halvane::Game::LevelAds::ShowAdComing();
@@ -298,7 +293,7 @@ void WoodMainPanel::OnCollectTreasure(int, const engine::ObjectArray&) {
 void WoodMainPanel::OnReduceTimeCountDown(int, const engine::ObjectArray& param) {
     const int seconds = IntAt(param, 0);
     if (m_HourglassData >= 0 && static_cast<size_t>(m_HourglassData) < m_Fxs.size())
-        SetShown(m_Fxs[static_cast<size_t>(m_HourglassData)].get(), true);
+        Velorn::UIHelper::SetShown(m_Fxs[static_cast<size_t>(m_HourglassData)].get(), true);
     isAnimaTime = true;
     Halvane::Game::TreasureChestDataMgr* chest = Halvane::Game::TreasureChestDataMgr::S();
     auto shown = std::make_shared<int>(chest->m_LeftCountDown);
@@ -327,7 +322,7 @@ void WoodMainPanel::OnReduceTimeCountDown(int, const engine::ObjectArray& param)
 // ---- Board and record changes ----
 
 void WoodMainPanel::OnGameRestart(int, const engine::ObjectArray&) {
-    const PlayerInfoData* record = Record();
+    const PlayerInfoData* record = LevelRecord();
     if (!record) return;
     SetText(m_ScoreTxt[1], std::to_string(record->bastScore));
     SetText(m_ScoreTxt[0], std::to_string(record->curScore));
@@ -342,7 +337,7 @@ void WoodMainPanel::OnPopChange(int, const engine::ObjectArray&) {
 }
 
 void WoodMainPanel::ResetPopDisplay() {
-    const PlayerInfoData* record = Record();
+    const PlayerInfoData* record = LevelRecord();
     if (!record) return;
     if (MainRotatorBtn* rotator = m_MainRotateBtn.get()) rotator->SetCount(record->rotateCount);
     if (MainBombBtn* bomb = m_MainBombBtn.get()) bomb->SetCount(record->bomCount);
@@ -365,7 +360,7 @@ void WoodMainPanel::OnStoreBtnClick() {
 void WoodMainPanel::OnBackBtnClick() {
     const WoodenblockMatrixCtrl* board = Board();
     if (!board || !board->IsCanExit()) return;
-    const PlayerInfoData* record = Record();
+    const PlayerInfoData* record = LevelRecord();
     const int coins = record && record->treasureChestData ? record->treasureChestData->m_TreasureCount : 0;
     Velorn::DataAnalysisMgr::CustomEventDic("c_exit_woodgame",
                                             Velorn::EventParams{{"item_treasure", std::to_string(coins)}});
@@ -386,12 +381,12 @@ void WoodMainPanel::HideHand() {
 
 void WoodMainPanel::ShowGroups(int count) {
     for (size_t i = 0; i < m_GuidObject.size(); ++i)
-        SetShown(m_GuidObject[i].get(), static_cast<int>(i) < count);
+        Velorn::UIHelper::SetShown(m_GuidObject[i].get(), static_cast<int>(i) < count);
 }
 
 void WoodMainPanel::ResetByGuid() {
     ShowGroups(0);
-    PlayerInfoData* record = Record();
+    PlayerInfoData* record = LevelRecord();
     if (!record) return;
     const int g = record->guidNum, s = record->sonGuidNum;
     auto tapAt = [this](const char* anchor) { SetGuidHandMovement(Anchor(anchor)); };

@@ -8,6 +8,7 @@
 #include "framework/core/event_system.h"
 #include "framework/core/timer.h"
 #include "framework/features/custom_vibration.h"
+#include "framework/ui/ui_helper.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/shell/event_id.h"
 #include "game/shell/game_data_mgr.h"
@@ -41,10 +42,6 @@ constexpr float kLoseViewDelay = 1.5f;
 constexpr float kRowDarkStep = 0.1f;
 constexpr float kRowFlyAfterDark = 1.0f;
 constexpr float kEndPanelDelay = 3.0f;
-
-void SetShown(engine::Transform* t, bool shown) {
-    if (t) t->gameObject()->SetActive(shown);
-}
 
 }  // namespace
 
@@ -89,13 +86,13 @@ bool WoodenblockMatrixCtrl::IsBombCanGetDown(engine::Vector3 rayPos) {
                              kBombFxZ};
     if (engine::Transform* fx = m_BoomExplodeFx.get()) fx->position(at);
     if (engine::Transform* fx = m_BoomFx.get()) fx->position(at);
-    SetShown(m_BoomExplodeFx.get(), false);
+    Velorn::UIHelper::SetShown(m_BoomExplodeFx.get(), false);
     const auto inRange = [](int v) { return v >= kBombCornerMin && v <= kBombCornerMax; };
     if (!inRange(corner.x) || !inRange(corner.y)) {
-        SetShown(m_BoomFx.get(), false);
+        Velorn::UIHelper::SetShown(m_BoomFx.get(), false);
         return false;
     }
-    SetShown(m_BoomFx.get(), true);
+    Velorn::UIHelper::SetShown(m_BoomFx.get(), true);
     HighLightBombBlock(corner.x - 1, corner.y - 1);
     return true;
 }
@@ -105,8 +102,8 @@ void WoodenblockMatrixCtrl::HighLightBombBlock(int x_num, int y_num) {
 }
 
 std::vector<WoodenblockCell> WoodenblockMatrixCtrl::PutDownBomb(engine::Vector3 rayPos) {
-    SetShown(m_BoomExplodeFx.get(), true);
-    SetShown(m_BoomFx.get(), false);
+    Velorn::UIHelper::SetShown(m_BoomExplodeFx.get(), true);
+    Velorn::UIHelper::SetShown(m_BoomFx.get(), false);
     const Vector2Pos cell =
         WoodenblockMatrixData::CellUnderPoint({rayPos.x - 0.5f, rayPos.y - 0.5f, 0}, origin());
     return m_MyWoodenblockMatrixData->ExplodeEliminateBlocks(cell.x, cell.y);

@@ -251,7 +251,7 @@ TEST_P(SmallGamesConsoleTest, TheGameIsWonFromTheConsoleAndReachesTheSuccessPane
             EXPECT_TRUE(InOrder(steps[1 + g.lossStep].second, g.loss)) << steps[1 + g.lossStep].second;
         }
         EXPECT_TRUE(InOrder(out.str(), {"== SuccessPanel ==\nWell done!\n"})) << out.str();
-        EXPECT_EQ(std::count(s_analytics->events.begin(), s_analytics->events.end(), "game_end"), 1);
+        EXPECT_EQ(s_analytics->Count("game_end"), 1u);
     }
 }
 

@@ -80,15 +80,6 @@ void ShellPanelTest::Tap(engine::Toggle* toggle) {
     toggle->OnPointerClick(data);
 }
 
-size_t ShellPanelTest::Sent(const std::string& event) const {
-    return static_cast<size_t>(std::count(analytics->events.begin(), analytics->events.end(), event));
-}
-
-size_t ShellPanelTest::SentLabeled(const std::string& eventAndLabel) const {
-    return static_cast<size_t>(
-        std::count(analytics->labeled.begin(), analytics->labeled.end(), eventAndLabel));
-}
-
 std::vector<bool> ShellPanelTest::Lit(const std::vector<engine::Ref<engine::Toggle>>& stars) {
     std::vector<bool> lit;
     for (const auto& star : stars)

@@ -52,10 +52,6 @@ class ShellPanelTest : public WorldTest {
     static void Tap(engine::Toggle* toggle);
     // The back key pressed once: whether a panel took it.
     static bool PressBack();
-    // How often the analytics recorder heard the event, and the event with that text label
-    // ("RateStar 3").
-    size_t Sent(const std::string& event) const;
-    size_t SentLabeled(const std::string& eventAndLabel) const;
     // Which of the stars are on.
     static std::vector<bool> Lit(const std::vector<engine::Ref<engine::Toggle>>& stars);
     // Re-reads the language table for the given language.

@@ -53,11 +53,6 @@ class AdsTest : public testing_support::WorldTest {
             Step();
         }
     }
-    bool Sent(const std::string& event) const {
-        for (const std::string& e : recorder->events)
-            if (e == event) return true;
-        return false;
-    }
     // The unit ids of the client's calls of that name, in order.
     static std::vector<std::string> Units(const std::string& backEnd, const std::string& call) {
         std::vector<std::string> units;
@@ -68,12 +63,6 @@ class AdsTest : public testing_support::WorldTest {
                                                        : p.value("unitId", std::string()));
             }
         return units;
-    }
-    int Count(const std::string& event) const {
-        int n = 0;
-        for (const std::string& e : recorder->events)
-            n += e == event;
-        return n;
     }
 
     Velorn::SDKConfig config;

@@ -59,8 +59,8 @@ TEST_F(AdsTest, ARewardedAdOfTheSharedClientThreadRewardsOnTheMainThreadOnly) {
     EXPECT_EQ(rewards, 1);
     EXPECT_TRUE(onMain);
     EXPECT_TRUE(clicked);
-    EXPECT_TRUE(Sent("s_ads_reward_success"));
-    EXPECT_TRUE(Sent("s_ads_reward_received"));
+    EXPECT_GT(recorder->Count("s_ads_reward_success"), 0u);
+    EXPECT_GT(recorder->Count("s_ads_reward_received"), 0u);
     EXPECT_TRUE(AdsMgr::S()->IsRerwardReady("Reward0")) << "loaded again after the close";
 }
 
@@ -74,7 +74,7 @@ TEST_F(AdsTest, ARewardedAdClosedEarlyGivesNoRewardAndNoFailure) {
     Settle();
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(failures, 0);
-    EXPECT_TRUE(Sent("s_ads_reward_hidden"));
+    EXPECT_GT(recorder->Count("s_ads_reward_hidden"), 0u);
 }
 
 TEST_F(AdsTest, AShowFailureReachesTheCallersFailureAndLoadsAgain) {
@@ -87,8 +87,8 @@ TEST_F(AdsTest, AShowFailureReachesTheCallersFailureAndLoadsAgain) {
     AdsMgr::S()->PlayRewardAd("hint", Velorn::Run<bool>(), Velorn::Run<>([&] { ++failures; }), "Reward0");
     Settle();
     EXPECT_EQ(failures, 1);
-    EXPECT_TRUE(Sent("s_ads_reward_failed"));
-    EXPECT_TRUE(Sent("s_ads_reward_displayed_failed"));
+    EXPECT_GT(recorder->Count("s_ads_reward_failed"), 0u);
+    EXPECT_GT(recorder->Count("s_ads_reward_displayed_failed"), 0u);
     EXPECT_TRUE(AdsMgr::S()->IsRerwardReady("Reward0"));
 }
 
@@ -98,19 +98,19 @@ TEST_F(AdsTest, TheClickThrottleTruncatesTheRemainingSeconds) {
     Start();
     struct Case {
         double apart;
-        int clicks;
+        size_t clicks;
     };
     for (Case c : {Case{2, 1}, Case{4.5, 2}, Case{5, 2}, Case{6, 2}}) {
         SCOPED_TRACE(c.apart);
         std::string tag = "tag" + std::to_string(c.apart);
-        int before = Count("s_ads_reward_click");
+        size_t before = recorder->Count("s_ads_reward_click");
         AdsMgr::S()->PlayRewardAd(tag, Velorn::Run<bool>(), Velorn::Run<>(), "Reward0");
         // The throttle reads the local clock: move the stored moment back instead of waiting.
         std::string key = std::string(AdsMgr::KEY_REWARD_EVENT_TIME) + tag;
         int64_t stored = std::stoll(engine::PlayerPrefs::GetString(key));
         engine::PlayerPrefs::SetString(key, std::to_string(stored - static_cast<int64_t>(c.apart * 1e7)));
         AdsMgr::S()->PlayRewardAd(tag, Velorn::Run<bool>(), Velorn::Run<>(), "Reward0");
-        EXPECT_EQ(Count("s_ads_reward_click") - before, c.clicks);
+        EXPECT_EQ(recorder->Count("s_ads_reward_click") - before, c.clicks);
     }
 }
 
@@ -154,9 +154,9 @@ TEST_F(AdsTest, TheGroupPeriodChoosesBetweenGroupAndPlacement) {
         SCOPED_TRACE(std::to_string(c.period) + " " + std::to_string(c.count));
         m->m_GroupWaitTick = c.period;
         engine::PlayerPrefs::SetInt(AdsMgr::KEY_INTER_ADS_COUNT, c.count);
-        int clicks = Count("s_ads_inter_cilck");
+        size_t clicks = recorder->Count("s_ads_inter_cilck");
         m->PlayInterAdWithGroup("end", 2, Velorn::Run<bool>(), -1, "Inter0");
-        EXPECT_EQ(Count("s_ads_inter_cilck") - clicks, c.groupTurn ? 0 : 1);
+        EXPECT_EQ(recorder->Count("s_ads_inter_cilck") - clicks, c.groupTurn ? 0u : 1u);
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(AdsTest, NoAdsModeHidesTheBannerStoresItselfAndAnswersRewardsFree) {
     AdsMgr::S()->PlayRewardAd("t", Velorn::Run<bool>([&](bool) { rewarded = true; }), Velorn::Run<>(),
                               "Reward0");
     EXPECT_TRUE(rewarded);
-    EXPECT_TRUE(Sent("s_ads_reward_free_iap"));
+    EXPECT_GT(recorder->Count("s_ads_reward_free_iap"), 0u);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(TradPlusTest, ARewardedVideoFromTheClientThreadRewardsOnTheMainThreadAtTh
     for (const char* e :
          {"s_ads_reward_imp_tp", "s_ads_reward_displayed_tp", "s_ads_reward_displayed_click_tp",
           "s_ads_reward_received_tp", "s_ads_reward_hidden_tp", "s_ads_reward_success"})
-        EXPECT_TRUE(Sent(e)) << e;
+        EXPECT_GT(recorder->Count(e), 0u) << e;
     EXPECT_FALSE(AdsMgr::S()->IsRerwardReady("Reward1")) << "adapter B never reloads";
 }
 
@@ -177,7 +177,7 @@ TEST_F(TradPlusTest, ARewardedVideoClosedWithoutARewardEndsItsPollAndSaysSo) {
     EXPECT_FALSE(handler->isPolling());
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(log().Contains(engine::LogType::Log, "[Closed] without a reward    tag:hint"));
-    EXPECT_TRUE(Sent("s_ads_reward_hidden_tp"));
+    EXPECT_GT(recorder->Count("s_ads_reward_hidden_tp"), 0u);
 }
 
 TEST_F(TradPlusTest, ALateNoticeOfAnEarlierShowNeverCompletesTheNextOne) {
@@ -274,19 +274,19 @@ TEST_F(TradPlusTest, AnEarlierShowWhoseLastNoticeNeverCameNeverTakesTheOutcomeOf
 TEST_F(TradPlusTest, NoticesActOnlyForTheHandlersOwnUnitAndForEveryPlacementOfIt) {
     Table("Inter1\t1\t2\t2\tu-i\nInter2\t1\t2\t2\tu-i\nInter3\t1\t2\t2\tu-other\n");
     Start();
-    int fills = Count("s_ads_inter_fill_tp");
+    size_t fills = recorder->Count("s_ads_inter_fill_tp");
     Tell(MediationBFormat::Interstitial, &MediationBNotices::loaded, "u-i");
     Settle();
-    EXPECT_EQ(Count("s_ads_inter_fill_tp") - fills, 2) << "both placements of the unit";
+    EXPECT_EQ(recorder->Count("s_ads_inter_fill_tp") - fills, 2u) << "both placements of the unit";
     Tell(MediationBFormat::Interstitial, &MediationBNotices::loaded, "u-elsewhere");
     Settle();
-    EXPECT_EQ(Count("s_ads_inter_fill_tp") - fills, 2);
-    int failures = Count("s_ads_inter_load_failed_tp");
+    EXPECT_EQ(recorder->Count("s_ads_inter_fill_tp") - fills, 2u);
+    size_t failures = recorder->Count("s_ads_inter_load_failed_tp");
     MediationClientB::Notify(MediationBFormat::Interstitial, [](const MediationBNotices& n) {
         if (n.loadFailed) n.loadFailed("u-i", MediationBInfo::object());
     });
     Settle();
-    EXPECT_EQ(Count("s_ads_inter_load_failed_tp") - failures, 2)
+    EXPECT_EQ(recorder->Count("s_ads_inter_load_failed_tp") - failures, 2u)
         << "a load failure is filtered by its unit id";
 }
 
@@ -307,7 +307,7 @@ TEST_F(TradPlusTest, TheBannersCloseSendsItsEcpmThenTheHiddenEvent) {
     ASSERT_EQ(order.size(), 2u);
     EXPECT_EQ(order[0], "ecpm 2.5") << "the exact eCPM, not divided";
     EXPECT_EQ(order[1], "ecpm 0") << "an unknown eCPM never goes out negative";
-    EXPECT_EQ(Count("s_ads_banner_hidden_tp"), 2);
+    EXPECT_EQ(recorder->Count("s_ads_banner_hidden_tp"), 2u);
 }
 
 TEST_F(TradPlusTest, AnImpressionReportsThePidsAndAnUnknownRevenueAsZero) {
@@ -319,7 +319,7 @@ TEST_F(TradPlusTest, AnImpressionReportsThePidsAndAnUnknownRevenueAsZero) {
     Tell(MediationBFormat::Rewarded, &MediationBNotices::impression, "u-r", info);
     Settle();
     bool found = false;
-    for (const EventParams& p : recorder->params) {
+    for (const EventParams& p : recorder->DicParams()) {
         if (p.empty() || p[0] != std::pair<std::string, std::string>("type", "2")) continue;
         found = true;
         EventParams expected = {{"type", "2"},

@@ -220,6 +220,22 @@ TEST_F(StringFormat, CustomNumericFormats) {
     });
 }
 
+TEST_F(StringFormat, CustomFormatsWithEscapesPerMilleExponentsAndSectionFallbacks) {
+    ExpectTable({
+        {"{0:0\u2030}", {0.0256}, "26\u2030"},
+        {"{0:\\#0}", {5}, "#5"},
+        {"{0:\"n=\"0}", {5}, "n=5"},
+        {"{0:0.00e-0}", {12345.0}, "1.23e4"},
+        {"{0:0.00e+0}", {0.00012}, "1.20e-4"},
+        {"{0:0E0}", {12345}, "1E4"},
+        {"{0:#,##0,,}", {1234567890}, "1,235"},
+        // An empty negative section writes the first with the sign.
+        {"{0:0.0;;zero}", {-1.25}, "-1.3"},
+        // A negative number that rounds to nothing takes the zero section.
+        {"{0:0.0;(0.0);zero}", {-0.01}, "zero"},
+    });
+}
+
 TEST_F(StringFormat, AlignmentPadsToTheWidth) {
     ExpectTable({
         {"[{0,5}]", {42}, "[   42]"},

@@ -5,6 +5,7 @@
 #include "engine/core/frame_loop.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "platform/android/notifications.h"
+#include "support/recording_analytics.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -140,25 +141,11 @@ TEST_F(NotificationMgrTest, AFailureOfTheServiceReachesTheCaller) {
 }
 
 TEST_F(NotificationMgrTest, AnActionIsCountedAndAResumeIsLogged) {
-    struct Events : IDataAnalysisAdapter {
-        std::string Platform() const override { return "test"; }
-        void LevelFailed(const std::string&, const std::string&) override {}
-        void CustomEvent(const std::string& id, const std::any& label) override {
-            ids.push_back(id);
-            labelEmpty = !label.has_value();
-        }
-        void CustomEventDurationStart(const std::string&) override {}
-        void CustomEventDuration(const std::string&, int64_t) override {}
-        void CustomEventDic(const std::string&, const EventParams&) override {}
-        void CustomEventDic(const std::string&, const EventObjectParams&) override {}
-        std::vector<std::string> ids;
-        bool labelEmpty = false;
-    };
-    auto events = std::make_shared<Events>();
+    auto events = std::make_shared<testing_support::RecordingAdapter>("test");
     DataAnalysisMgr::S()->AddAdapter(events);
     NotificationMgr::S()->OnAction("open");
-    EXPECT_EQ(events->ids, std::vector<std::string>{"Notification_Action"});
-    EXPECT_TRUE(events->labelEmpty);
+    ASSERT_EQ(events->Labeled(), std::vector<std::string>{"Notification_Action"});
+    EXPECT_FALSE(events->sent.back().labelGiven);
     EXPECT_TRUE(log().Contains(engine::LogType::Log, "Notification OnAction"));
 
     engine::Engine::NotifyPause(true);

@@ -73,10 +73,10 @@ TEST_F(PavixIapMgrTest, StartsFromTheCatalogueSkippingARepeatedIdAndReportsOnThe
 
     engine::Time::timeScale(0);
     StepSeconds(10);
-    EXPECT_TRUE(analytics->With("CustomEventDic p_purchase_state").empty()) << "game time stands still";
+    EXPECT_TRUE(analytics->Calls("CustomEventDic p_purchase_state").empty()) << "game time stands still";
     engine::Time::timeScale(1);
     StepSeconds(5.1f);
-    EXPECT_EQ(analytics->With("CustomEventDic p_purchase_state"),
+    EXPECT_EQ(analytics->Calls("CustomEventDic p_purchase_state"),
               (std::vector<std::string>{"CustomEventDic p_purchase_state {state=start}",
                                         "CustomEventDic p_purchase_state {state=sucess,iapitem_num=2}"}));
 }
@@ -87,7 +87,7 @@ TEST_F(PavixIapMgrTest, AFailedStartIsReportedOnceAndNotRetried) {
     EXPECT_TRUE(log().Contains("[PavixIapMgr.Iap] IAP Init Error"));
     StepSeconds(60);
     EXPECT_EQ(StoreFake::startCount(), 1);
-    EXPECT_EQ(analytics->With("CustomEventDic p_purchase_state"),
+    EXPECT_EQ(analytics->Calls("CustomEventDic p_purchase_state"),
               (std::vector<std::string>{"CustomEventDic p_purchase_state {state=start}",
                                         "CustomEventDic p_purchase_state {state=fail,reason=AppNotKnown}"}));
     Mgr().DoPurchase("gems");
@@ -132,14 +132,14 @@ TEST_F(PavixIapMgrTest, APaymentIsReportedWithItsCurrencyPriceAndConvertedValue)
         ASSERT_TRUE(FirebaseMgr::S()->isInit());
         Buy(c.product, {"4,99", "Bag", "A bag", c.currency, 4.99}, 3);
         EXPECT_EQ(
-            analytics->With(std::string("CustomEventDic ") + c.paymentEvent),
+            analytics->Calls(std::string("CustomEventDic ") + c.paymentEvent),
             std::vector<std::string>{std::string("CustomEventDic ") + c.paymentEvent + " " + c.payment});
         std::vector<std::string> success;
-        for (const std::string& line : analytics->With(std::string("CustomEventDic ") + c.successEvent))
+        for (const std::string& line : analytics->Calls(std::string("CustomEventDic ") + c.successEvent))
             success.push_back(purchase_testing::MaskPassTime(line));
         EXPECT_EQ(success, std::vector<std::string>{std::string("CustomEventDic ") + c.successEvent + " " +
                                                     c.success});
-        const float passTime = analytics->LastPassTime();
+        const float passTime = LastPassTime();
         EXPECT_GE(passTime, 3.0f) << "real seconds from the request to the store's answer";
         EXPECT_LT(passTime, 3.2f);
         size_t firebasePayments = 0;
@@ -152,7 +152,7 @@ TEST_F(PavixIapMgrTest, APaymentIsReportedWithItsCurrencyPriceAndConvertedValue)
         ASSERT_NE(ProductOf(heardSuccess[0], 0), nullptr);
         EXPECT_EQ(ProductOf(heardSuccess[0], 0)->receipt, StoreFake::ReceiptOf("GPA.0001"));
         EXPECT_EQ(engine::PlayerPrefs::GetInt("PurchaseUserTag"), 1);
-        EXPECT_TRUE(analytics->allOnMainThread);
+        EXPECT_TRUE(analytics->AllOnOwnThread());
         EXPECT_FALSE(Mgr().isPurchaseInProgress());
         EXPECT_EQ(StoreFake::ConfirmedPurchases(), std::vector<std::string>{c.product});
     }
@@ -190,7 +190,7 @@ TEST_F(PavixIapMgrTest, CancelledAndFailedPurchasesShareOneEventWithTheirReason)
         EXPECT_FALSE(Mgr().isPurchaseInProgress());
         EXPECT_EQ(Mgr().currentPurchasingID(), std::nullopt);
     }
-    EXPECT_EQ(analytics->With("CustomEventDic PurchaseFailed"),
+    EXPECT_EQ(analytics->Calls("CustomEventDic PurchaseFailed"),
               (std::vector<std::string>{
                   "CustomEventDic PurchaseFailed {failure_reason=UserCancelled,product_id=gems}",
                   "CustomEventDic PurchaseFailed {failure_reason=PaymentDeclined,product_id=gems}"}));

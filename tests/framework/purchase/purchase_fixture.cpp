@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "framework/core/event_system.h"
 #include "framework/core/sdk_event_id.h"
-#include "framework/core/string_format.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/tables/td_purchase_table.h"
 #include "framework/ui/float_message_item.h"
@@ -15,64 +14,15 @@
 #include "platform/analytics/sdk_call_log.h"
 
 namespace purchase_testing {
-namespace {
-
-template <class Params>
-std::string ParamsText(const Params& dic) {
-    std::string text = "{";
-    for (const auto& [key, value] : dic) {
-        if (text.size() > 1) text += ",";
-        if constexpr (std::is_same_v<Params, Velorn::EventParams>)
-            text += key + "=" + value;
-        else
-            text += key + "=" + Velorn::FormatObjects("{0}", engine::ObjectArray{value});
-    }
-    return text + "}";
-}
-
-}  // namespace
-
-void AnalyticsLines::Add(std::string line) {
-    if (std::this_thread::get_id() != m_MainThread) allOnMainThread = false;
-    lines.push_back(std::move(line));
-}
-
-void AnalyticsLines::CustomEvent(const std::string& id, const std::any& label) {
-    const auto* text = std::any_cast<std::string>(&label);
-    Add("CustomEvent " + id + (text ? " " + *text : ""));
-}
-
-void AnalyticsLines::CustomEventDic(const std::string& id, const Velorn::EventParams& dic) {
-    Add("CustomEventDic " + id + " " + ParamsText(dic));
-}
-
-void AnalyticsLines::CustomEventDic(const std::string& id, const Velorn::EventObjectParams& dic) {
-    for (const auto& [key, value] : dic)
-        if (const float* seconds = std::any_cast<float>(&value); seconds && key == "pass_time")
-            m_LastPassTime = *seconds;
-    Add("CustomEventDic " + id + " " + ParamsText(dic));
-}
-
-void AnalyticsLines::Pay(double cash, double coin) {
-    Add("Pay " + Velorn::NumberText(cash) + " " + Velorn::NumberText(coin));
-}
-
 std::string MaskPassTime(const std::string& line) {
     return std::regex_replace(line, std::regex("pass_time=[^,}]*"), "pass_time=T");
-}
-
-std::vector<std::string> AnalyticsLines::With(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const std::string& line : lines)
-        if (line.rfind(prefix, 0) == 0) out.push_back(line);
-    return out;
 }
 
 void PurchaseTest::SetUp() {
     PanelTest::SetUp();
     mainThread = std::this_thread::get_id();
     heard.clear();
-    analytics = std::make_shared<AnalyticsLines>(mainThread);
+    analytics = std::make_shared<testing_support::RecordingAdapter>();
     Velorn::DataAnalysisMgr::S()->AddAdapter(analytics);
     LoadPurchaseTable();
     for (Velorn::SDKEventID id :
@@ -119,6 +69,13 @@ std::vector<std::string> PurchaseTest::StoreCalls(const std::string& call) {
     for (const platform::SdkCall& c : platform::SdkCallLog::Calls(platform::StoreClient::BackEnd))
         if (c.call == call) out.push_back(c.event);
     return out;
+}
+
+float PurchaseTest::LastPassTime() const {
+    for (auto event = analytics->sent.rbegin(); event != analytics->sent.rend(); ++event)
+        for (const auto& [key, value] : event->values)
+            if (const float* seconds = std::any_cast<float>(&value); seconds && key == "pass_time") return *seconds;
+    return -1;
 }
 
 std::vector<std::string> PurchaseTest::Toasts() {

@@ -91,9 +91,9 @@ TEST_F(PurchaseMgrTest, AConfirmedPurchaseIsGrantedOnTheMainThreadWithItsReceipt
     EXPECT_FALSE(product->receipt.empty());
     EXPECT_EQ(product->receipt, StoreFake::ReceiptOf(product->transactionID));
     EXPECT_EQ(Mgr().purchasedProduct(), product);
-    EXPECT_EQ(analytics->lines, (std::vector<std::string>{"CustomEvent PurchaseRequest no_ads", "Pay 3 1",
+    EXPECT_EQ(analytics->calls, (std::vector<std::string>{"CustomEvent PurchaseRequest no_ads", "Pay 3 1",
                                                           "CustomEvent PurchaseSuccess no_ads"}));
-    EXPECT_TRUE(analytics->allOnMainThread);
+    EXPECT_TRUE(analytics->AllOnOwnThread());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PurchaseUserTag"), 1);
     EXPECT_TRUE(log().Contains("ProcessPurchase complete"));
     EXPECT_EQ(StoreFake::ConfirmedPurchases(), std::vector<std::string>{"no_ads"});
@@ -145,12 +145,12 @@ TEST_F(PurchaseMgrTest, CancelledAndDeclinedPurchasesEndWithTheirOwnEventAndNoGr
     Start();
     for (const Case& c : cases) {
         SCOPED_TRACE(platform::EnumName(c.reason));
-        analytics->lines.clear();
+        analytics->Clear();
         StoreFake::ScriptPurchase(StoreFake::Fails(c.reason));
         Mgr().DoPurchase("no_ads");
         Settle();
         EXPECT_TRUE(log().Contains(c.logLine));
-        EXPECT_EQ(analytics->lines,
+        EXPECT_EQ(analytics->calls,
                   (std::vector<std::string>{"CustomEvent PurchaseRequest no_ads", c.event}));
         EXPECT_FALSE(Mgr().isPurchaseInProgress());
         EXPECT_EQ(Mgr().currentPurchasingID(), std::nullopt);
@@ -289,8 +289,8 @@ TEST_F(PurchaseMgrTest, APaymentIsReportedOncePerTransactionAndARestoredPurchase
         Start();
         c.deliver();
         EXPECT_EQ(Granted(), c.granted);
-        EXPECT_EQ(analytics->With("Pay ").size(), c.payments);
-        EXPECT_EQ(analytics->With("CustomEvent PurchaseSuccess").size(), c.payments);
+        EXPECT_EQ(analytics->Calls("Pay ").size(), c.payments);
+        EXPECT_EQ(analytics->Calls("CustomEvent PurchaseSuccess").size(), c.payments);
         EXPECT_TRUE(StoreFake::PendingPurchases().empty());
         EXPECT_EQ(StoreCalls("ConfirmPendingPurchase").size(), StoreFake::ConfirmedPurchases().size())
             << "each purchase is confirmed once";

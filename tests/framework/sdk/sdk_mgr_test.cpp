@@ -8,6 +8,7 @@
 #include "framework/sdk/sdk_mgr.h"
 #include "framework/sdk/social_mgr.h"
 #include "platform/android/java_stand_ins.h"
+#include "support/recording_analytics.h"
 #include "support/world_fixture.h"
 
 using namespace Velorn;
@@ -51,26 +52,16 @@ TEST_F(SdkFacadeTest, TheSdkStartUpAnnouncesThePermissionAnswerOnce) {
 }
 
 TEST_F(SdkFacadeTest, ALifeCircleEventGoesOutOncePerInstall) {
-    struct Counting : IDataAnalysisAdapter {
-        std::string Platform() const override { return "appsflyer"; }
-        void LevelFailed(const std::string&, const std::string&) override {}
-        void CustomEvent(const std::string& id, const std::any&) override { plain.push_back(id); }
-        void CustomEventDurationStart(const std::string&) override {}
-        void CustomEventDuration(const std::string&, int64_t) override {}
-        void CustomEventDic(const std::string& id, const EventParams&) override { sent.push_back(id); }
-        void CustomEventDic(const std::string&, const EventObjectParams&) override {}
-        std::vector<std::string> sent, plain;
-    };
-    auto adapter = std::make_shared<Counting>();
+    auto adapter = std::make_shared<testing_support::RecordingAdapter>("appsflyer");
     DataAnalysisMgr::S()->AddAdapter(adapter);
     DataAnalysisMgr::S()->CustomEventDicLifeCircleSingle("new_device", {{"#device_id", DeviceID::Get()}});
     DataAnalysisMgr::S()->CustomEventDicLifeCircleSingle("new_device", {});
     DataAnalysisMgr::S()->CustomEventDicLifeCircleSingle("", {});
-    EXPECT_EQ(adapter->sent, (std::vector<std::string>{"new_device"}));
+    EXPECT_EQ(adapter->Names(), (std::vector<std::string>{"new_device"}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("new_device"), 1);
     // The attribution back end never hears the plain path.
     DataAnalysisMgr::CustomEvent("plain", {});
-    EXPECT_TRUE(adapter->plain.empty());
+    EXPECT_EQ(adapter->Names(), (std::vector<std::string>{"new_device"}));
 }
 
 TEST_F(SdkFacadeTest, TheRatePageIsRecordedAndAnInstallIsOrganicUntilAVerdict) {

@@ -4,7 +4,6 @@
 // default).
 #include <gtest/gtest.h>
 
-#include <any>
 #include <set>
 
 #include "engine/core/exceptions.h"
@@ -25,6 +24,7 @@
 #include "platform/android/java_bridge_fake.h"
 #include "platform/android/java_stand_ins.h"
 #include "platform/social/game_service.h"
+#include "support/recording_analytics.h"
 #include "support/table_fixture.h"
 
 using namespace Velorn;
@@ -32,27 +32,6 @@ using platform::JavaBridgeFake;
 using Texts = std::vector<std::string>;
 
 namespace {
-
-// An analytics back end that records the custom events it hears as "<id>" or "<id>:<label>".
-class EventLog : public IDataAnalysisAdapter {
-  public:
-    explicit EventLog(std::string platform) : m_Platform(std::move(platform)) {}
-    std::string Platform() const override { return m_Platform; }
-    void LevelFailed(const std::string&, const std::string&) override {}
-    void CustomEvent(const std::string& id, const std::any& label) override {
-        const std::string* text = std::any_cast<std::string>(&label);
-        events.push_back(text ? id + ":" + *text : id);
-    }
-    void CustomEventDurationStart(const std::string&) override {}
-    void CustomEventDuration(const std::string&, int64_t) override {}
-    void CustomEventDic(const std::string&, const EventParams&) override {}
-    void CustomEventDic(const std::string&, const EventObjectParams&) override {}
-
-    std::vector<std::string> events;
-
-  private:
-    std::string m_Platform;
-};
 
 class SocialMgrTest : public testing_support::TableTest {
   protected:
@@ -82,8 +61,10 @@ class SocialMgrTest : public testing_support::TableTest {
         TableReadThreadWork::ReadSync(TDSocialAdapterTable::metaData().onParse(), "social_adapter");
     }
 
-    std::shared_ptr<EventLog> analytics = std::make_shared<EventLog>("thinkingdata");
-    std::shared_ptr<EventLog> attribution = std::make_shared<EventLog>("appsflyer");
+    std::shared_ptr<testing_support::RecordingAdapter> analytics =
+        std::make_shared<testing_support::RecordingAdapter>("thinkingdata");
+    std::shared_ptr<testing_support::RecordingAdapter> attribution =
+        std::make_shared<testing_support::RecordingAdapter>("appsflyer");
     std::vector<engine::ObjectArray> shareEvents, imageEvents;
 };
 
@@ -98,8 +79,8 @@ TEST_F(SocialMgrTest, TheRatePageOpensTheStoreAndEndsTheRatePromptsForGood) {
     const std::string page = "market://details?id=" + engine::Application::identifier();
     EXPECT_EQ(Mgr()->GetMarketDetailPageURL(), page);
     EXPECT_EQ(engine::Application::openedURLs(), (std::vector<std::string>{page, page}));
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"OpenMarketRatePage", "OpenMarketRatePage"}));
-    EXPECT_TRUE(attribution->events.empty()) << "the attribution back end does not hear it";
+    EXPECT_EQ(analytics->Labeled(), (std::vector<std::string>{"OpenMarketRatePage", "OpenMarketRatePage"}));
+    EXPECT_TRUE(attribution->Labeled().empty()) << "the attribution back end does not hear it";
     Play(5000);
     EXPECT_FALSE(Mgr()->NeedShowRatePanel());
 }
@@ -117,8 +98,8 @@ TEST_F(SocialMgrTest, BeforeTheStartNoPageOpensNothingIsSharedAndTheRateChoiceSt
     EXPECT_TRUE(shareEvents.empty());
     EXPECT_EQ(Mgr()->GetMarketDetailPageURL(), "");
     EXPECT_FALSE(Mgr()->supportShare2Social());
-    EXPECT_EQ(analytics->events,
-              (std::vector<std::string>{"OpenMarketRatePage", "CrossExt:org.example.other"}));
+    EXPECT_EQ(analytics->Labeled(),
+              (std::vector<std::string>{"OpenMarketRatePage", "CrossExt org.example.other"}));
     EXPECT_TRUE(log().Contains(engine::LogType::Warning,
                                "ShareTextWithURL: the social services are not started yet"));
 }
@@ -173,8 +154,8 @@ TEST_F(SocialMgrTest, ATextShareUsesTheShareSheetCountsAndTellsEveryone) {
     EXPECT_EQ(Mgr()->GetShareTime(), 2);
     ASSERT_EQ(shareEvents.size(), 2u);
     EXPECT_TRUE(shareEvents[0].empty());
-    EXPECT_EQ(attribution->events, (std::vector<std::string>{"Share2Social", "Share2Social"}));
-    EXPECT_EQ(analytics->events, attribution->events);
+    EXPECT_EQ(attribution->Labeled(), (std::vector<std::string>{"Share2Social", "Share2Social"}));
+    EXPECT_EQ(analytics->Labeled(), attribution->Labeled());
 }
 
 TEST_F(SocialMgrTest, AShareTheJavaSideRefusesReachesTheCallerAndIsNotCounted) {
@@ -194,7 +175,7 @@ TEST_F(SocialMgrTest, AnImageShareIsNotCountedAndFinishesFiveSecondsLater) {
     const std::string activity = "#" + std::to_string(platform::JavaBridge::CurrentActivity().id());
     EXPECT_EQ(JavaBridgeFake::CallTexts().at(0),
               "com.quenby.share.AndroidShare.sharePicture(" + activity + ", \"T\", \"/data/shot.png\")");
-    EXPECT_EQ(attribution->events, std::vector<std::string>{"Share2Social"});
+    EXPECT_EQ(attribution->Labeled(), std::vector<std::string>{"Share2Social"});
     EXPECT_EQ(Mgr()->GetShareTime(), 0);
     EXPECT_TRUE(shareEvents.empty());
     StepSeconds(4.9f);
@@ -209,8 +190,8 @@ TEST_F(SocialMgrTest, AnotherAppsStorePageAndItsRecommendationGoToTheStore) {
     Mgr()->OpenMarketDownloadPage("org.example.other");
     EXPECT_EQ(engine::Application::openedURLs(),
               std::vector<std::string>{"market://details?id=org.example.other"});
-    EXPECT_EQ(attribution->events, std::vector<std::string>{"CrossExt:org.example.other"});
-    EXPECT_EQ(analytics->events, attribution->events);
+    EXPECT_EQ(attribution->Labeled(), std::vector<std::string>{"CrossExt org.example.other"});
+    EXPECT_EQ(analytics->Labeled(), attribution->Labeled());
     EXPECT_NE(engine::PlayerPrefs::GetFloat(SocialMgr::RATE_RECORD_KEY, 1), -1.0f) << "no rating was shown";
     JavaBridgeFake::ClearCalls();
     Mgr()->RecommandApp("org.example.third");
@@ -260,7 +241,7 @@ TEST_F(SocialMgrTest, TheDefaultAdapterOnlyRecordsTheRatePrompt) {
     EXPECT_EQ(engine::PlayerPrefs::GetFloat(SocialMgr::RATE_RECORD_KEY), -1.0f);
     EXPECT_TRUE(engine::Application::openedURLs().empty());
     EXPECT_TRUE(JavaBridgeFake::Calls().empty());
-    EXPECT_EQ(analytics->events, std::vector<std::string>{"OpenMarketRatePage"});
+    EXPECT_EQ(analytics->Labeled(), std::vector<std::string>{"OpenMarketRatePage"});
 }
 
 TEST_F(SocialMgrTest, TheIosAdapterNeedsALocalPlayerWhoHasSignedIn) {

@@ -83,12 +83,12 @@ TEST_F(AppOrderTest, DropsOutsideOrOnAnOccupiedCellGoBackAndTheRightOrderWinsOnI
     EXPECT_NE(CellOf(0), Top(0)) << "that cell is taken";
     DragIcon(1, ScreenPoint(Top(1)));
     DragIcon(0, ScreenPoint(Top(0)));
-    EXPECT_EQ(EventCount("game_end"), 0);
+    EXPECT_EQ(analytics->Count("game_end"), 0u);
     DragIcon(2, ScreenPoint(Top(2)));
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
     StepSeconds(1.5f);
     EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
 }
 
 TEST_F(AppOrderTest, TheOrderIsReadFromSpriteNamesSoIconsShowingTheSameSpriteAreInterchangeable) {

@@ -171,8 +171,8 @@ TEST_F(ChatItemsTest, AnAnswerShowsItsTextAndATapReportsItsIdAndHandsItsRowOnOnc
     answer->m_Btn->Press();
     ASSERT_EQ(handed.size(), 1u) << "a second Init leaves one listener";
     EXPECT_EQ(handed[0]->paragraphID(), 102);
-    ASSERT_EQ(Sent("gt_level_uniqueid").size(), 1u);
-    EXPECT_EQ(Sent("gt_level_uniqueid")[0].Param("level_uniqueid"), "102");
+    ASSERT_EQ(analytics->Sent("gt_level_uniqueid").size(), 1u);
+    EXPECT_EQ(analytics->Sent("gt_level_uniqueid")[0].Param("level_uniqueid"), "102");
 }
 
 // The answers a story offers, found by walking it as the chat does: every message's answer list,

@@ -31,53 +31,12 @@ using Halvane::Game::UIID;
 
 class ModuleHolder : public Velorn::AbstractModuleMgr {};
 
-class EventRecorder : public Velorn::IDataAnalysisAdapter {
-  public:
-    explicit EventRecorder(std::vector<SentEvent>& events) : events_(events) {}
-    std::string Platform() const override { return "thinkingdata"; }
-    void LevelFailed(const std::string&, const std::string&) override {}
-    void CustomEvent(const std::string& eventID, const std::any& label) override {
-        const auto* text = std::any_cast<std::string>(&label);
-        Add({eventID, {}, {}, text ? *text : std::string()});
-    }
-    void CustomEventDurationStart(const std::string&) override {}
-    void CustomEventDuration(const std::string&, int64_t) override {}
-    void CustomEventDic(const std::string& eventID, const Velorn::EventParams& dic) override {
-        Add({eventID, dic, {}});
-    }
-    void CustomEventDic(const std::string& eventID, const Velorn::EventObjectParams& dic) override {
-        Add({eventID, {}, dic});
-    }
-
-  private:
-    void Add(SentEvent event) {
-        if (auto* record = Halvane::Game::GameDataMgr::S()->GetPlayerInfoData())
-            event.levelThen = record->curLevel;
-        events_.push_back(std::move(event));
-    }
-    std::vector<SentEvent>& events_;
-};
-
 std::string Text(const Halvane::Game::ChatItemBase* item) {
     if (item->m_ChatImg && item->m_ChatImg->gameObject()->activeSelf()) return "[picture]";
     return item->m_ChatStrText ? item->m_ChatStrText->text : "";
 }
 
 }  // namespace
-
-std::string SentEvent::Param(const std::string& key) const {
-    for (const auto& [k, v] : params)
-        if (k == key) return v;
-    for (const auto& [k, v] : values)
-        if (const auto* text = std::any_cast<std::string>(&v); k == key && text) return *text;
-    return "";
-}
-
-int SentEvent::Value(const std::string& key) const {
-    for (const auto& [k, v] : values)
-        if (const int* n = std::any_cast<int>(&v); k == key && n) return *n;
-    return -1;
-}
 
 void ChatLevelTest::SetUp() {
     WorldTest::SetUp();
@@ -91,7 +50,11 @@ void ChatLevelTest::SetUp() {
     Velorn::TableReadThreadWork::ReadSync(language.onParse(), language.tableName);
     Halvane::Game::GameDataMgr::S()->Init();
     Halvane::Game::ChatMgr::S()->Init();
-    Velorn::DataAnalysisMgr::S()->AddAdapter(std::make_shared<EventRecorder>(events));
+    analytics->levelNow = [] {
+        const auto* record = Halvane::Game::GameDataMgr::S()->GetPlayerInfoData();
+        return record ? record->curLevel : 0;
+    };
+    Velorn::DataAnalysisMgr::S()->AddAdapter(analytics);
 }
 
 void ChatLevelTest::UseLevels(const Rows& rows) {
@@ -182,20 +145,6 @@ void ChatLevelTest::NonOrganic(bool value) {
 
 void ChatLevelTest::Cheat(bool value) {
     Halvane::Game::GameplayMgr::S()->IsCheating(value);
-}
-
-std::vector<SentEvent> ChatLevelTest::Sent(const std::string& name) const {
-    std::vector<SentEvent> found;
-    for (const SentEvent& event : events)
-        if (event.name == name) found.push_back(event);
-    return found;
-}
-
-std::vector<std::string> ChatLevelTest::SentNames() const {
-    std::vector<std::string> names;
-    for (const SentEvent& event : events)
-        names.push_back(event.name);
-    return names;
 }
 
 }  // namespace testing_support

@@ -3,34 +3,19 @@
 // and a recorder of analytics events; stories of the test's own in the levels table; and helpers
 // that open the chat level panel, read its bubbles and answers and tap them.
 #pragma once
-#include <any>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/sdk/i_data_analysis_adapter.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/levels/answer_item.h"
 #include "game/levels/main_game_panel.h"
 #include "game/shell/player_info_data.h"
+#include "support/recording_analytics.h"
 #include "support/world_fixture.h"
 
 namespace testing_support {
-
-// One analytics event: its name, its text parameters and, for the object form, its values.
-struct SentEvent {
-    std::string name;
-    Velorn::EventParams params;
-    Velorn::EventObjectParams values;
-    // The text label of an event sent with one, or "".
-    std::string label = {};
-    // The player record's level as the event was sent.
-    int levelThen = 0;
-    // A text parameter, or "" without it.
-    std::string Param(const std::string& key) const;
-    // An int value of the object form, or -1 without it.
-    int Value(const std::string& key) const;
-};
 
 // What the player record held as a stand-in panel was built.
 struct StandInOpen {
@@ -79,11 +64,8 @@ class ChatLevelTest : public WorldTest {
     // The gameplay manager's cheat flag.
     static void Cheat(bool value);
 
-    // The events with that name, in order.
-    std::vector<SentEvent> Sent(const std::string& name) const;
-    std::vector<std::string> SentNames() const;
-
-    std::vector<SentEvent> events;
+    // Each event stamped with the player's level as it was sent.
+    std::shared_ptr<RecordingAdapter> analytics = std::make_shared<RecordingAdapter>("thinkingdata");
 };
 
 // The template paths of panels these tests stand in for.

@@ -99,14 +99,14 @@ TEST_F(ClacPriceTest, TheTypedSumTurnsGreenWhenRightAndTheThirdWinsASecondLater)
         EXPECT_EQ(Game()->resultText->text, "0" + std::to_string(Sum()))
             << "the keypad waits while it is green";
         StepSeconds(0.9f);
-        EXPECT_EQ(EventCount("game_end"), 0);
+        EXPECT_EQ(analytics->Count("game_end"), 0u);
         StepSeconds(0.2f);
         if (pair < 3) {
             EXPECT_EQ(Game()->resultText->text, "") << "the next pair";
             EXPECT_EQ(Game()->resultText->color, engine::Color::white());
         }
     }
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
     StepSeconds(1.0f);
     EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
 }

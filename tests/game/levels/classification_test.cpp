@@ -126,10 +126,10 @@ TEST_F(ClassificationTest, TheDropThatSortsTheLastRowWins) {
     engine::GameObject* last = OfKind("App2")[3];
     DragFinger(ScreenPoint(last), ScreenPoint(Cell(2, 3)));
     EXPECT_EQ(last->parent(), Cell(2, 3));
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
     StepSeconds(1.5f);
     EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
 }
 
 TEST_F(ClassificationTest, ATableOfFewerThanThreeAppsStillEndsTheDraw) {

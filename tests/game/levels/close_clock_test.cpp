@@ -75,15 +75,15 @@ TEST_F(CloseClockTest, EachTapCountsDownMovesTheClockWithinItsAreaAndTheLastWins
         EXPECT_EQ(TheClock()->ClockFXParent->transform()->childCount(), 2) << "the template and one effect";
         StepSeconds(0.5f);
         EXPECT_EQ(TheClock()->ClockFXParent->transform()->childCount(), 1) << "the effect went";
-        EXPECT_EQ(EventCount("game_end"), 0);
+        EXPECT_EQ(analytics->Count("game_end"), 0u);
     }
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
     StepSeconds(1.5f);
     EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
     EXPECT_EQ(Game(), nullptr);
     // The manager's listener went with it: a late report reaches nothing.
     Velorn::EventSystem::S()->Send(EventID::OnClickClock);
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
 }
 
 TEST_F(CloseClockTest, TheHandHintStaysAwayForGoodAfterTheFirstTapEver) {

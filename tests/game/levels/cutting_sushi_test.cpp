@@ -96,9 +96,9 @@ TEST_F(CuttingSushiTest, TheKnifeCutsThePieceUnderItWhileGlidingAndTheRowsEndWin
         << "the camera follows";
     Step();
     EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
     StepSeconds(1.0f);
-    EXPECT_EQ(EventCount("game_end"), 1) << "the win is sent once";
+    EXPECT_EQ(analytics->Count("game_end"), 1u) << "the win is sent once";
     EXPECT_EQ(Record()->GetPassSmallGameCountByLevelNumber("1"), 1);
 }
 

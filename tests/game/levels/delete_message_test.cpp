@@ -160,10 +160,10 @@ TEST_F(DeleteMessageTest, TheFourthAskedRowDeletedWins) {
         Swipe(PointOf(row) + engine::Vector2{150, 0}, {{-12, 0}, {-110, 0}});
         StepSeconds(0.6f);
         if (deleted < 4) {
-            EXPECT_EQ(EventCount("game_end"), 0);
+            EXPECT_EQ(analytics->Count("game_end"), 0u);
         }
     }
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
     StepSeconds(1.5f);
     EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
 }
@@ -183,7 +183,7 @@ TEST_F(DeleteMessageTest, DeletingAnotherColourShowsTheTipAndReloadsTheSceneASec
     EXPECT_EQ(Rows().size(), 8u) << "a new game";
     EXPECT_FALSE(Game()->failureTipsBtn->gameObject()->activeSelf());
     EXPECT_TRUE(IsOpen(UIID::SmallGamePanel));
-    EXPECT_EQ(EventCount("game_end"), 0);
+    EXPECT_EQ(analytics->Count("game_end"), 0u);
 }
 
 }  // namespace

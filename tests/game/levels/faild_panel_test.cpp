@@ -40,8 +40,8 @@ TEST_F(FaildPanelTest, EveryOpenReportsTheLostLevelWithBothButtonsShown) {
     FaildPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->m_AgainBtn->gameObject()->activeSelf());
-    ASSERT_EQ(Sent("game_end").size(), 1u);
-    EXPECT_EQ(Sent("game_end")[0].params, (Velorn::EventParams{{"start_type", "failure"},
+    ASSERT_EQ(analytics->Sent("game_end").size(), 1u);
+    EXPECT_EQ(analytics->Sent("game_end")[0].params, (Velorn::EventParams{{"start_type", "failure"},
                                                                {"game_type", "mainGameLevel"},
                                                                {"game_id", "4"},
                                                                {"is_win", "false"},
@@ -52,14 +52,14 @@ TEST_F(FaildPanelTest, EveryOpenReportsTheLostLevelWithBothButtonsShown) {
 TEST_F(FaildPanelTest, ASkipAtLevelOneIsFreeCountsTheLevelAsPassedAndOpensTheNextChatLevel) {
     UseLevels(Story(2));
     Open()->m_ContinueBtn->Press();
-    EXPECT_EQ(Sent("skip_mini_game")[0].Param("game_id"), "1");
+    EXPECT_EQ(analytics->Sent("skip_mini_game")[0].Param("game_id"), "1");
     EXPECT_EQ(Record().curLevel, 2);
     EXPECT_EQ(Record().GetLevelPassCount("1"), 1);
     Step();
     EXPECT_FALSE(IsOpen(UIID::FaildPanel));
     ASSERT_NE(Chat(), nullptr);
-    EXPECT_EQ(Sent("gt_start_play").back().Param("ectype_name"), "2");
-    for (const testing_support::SentEvent& e : Sent("game_end"))
+    EXPECT_EQ(analytics->Sent("gt_start_play").back().Param("ectype_name"), "2");
+    for (const testing_support::SentEvent& e : analytics->Sent("game_end"))
         EXPECT_EQ(e.Param("is_win"), "false") << "no report counts a skipped level as won";
 }
 
@@ -77,7 +77,7 @@ TEST_F(FaildPanelTest, ASkipLaterNeedsAVideoAndWithoutOneThePanelStaysAndTheLeve
     EXPECT_TRUE(IsOpen(UIID::FaildPanel));
     EXPECT_EQ(Record().curLevel, 2);
     EXPECT_THAT(Record().levelPassDic, IsEmpty());
-    EXPECT_EQ(Sent("skip_mini_game").size(), 1u);
+    EXPECT_EQ(analytics->Sent("skip_mini_game").size(), 1u);
 }
 
 TEST_F(FaildPanelTest, ASkipAtTheLastLevelWrapsToLevelOneAndClearsThePassRecords) {
@@ -111,13 +111,13 @@ TEST_F(FaildPanelTest, AgainReplaysTheSameLevelWithAGroupTwoInterstitialForNonOr
         SCOPED_TRACE(nonOrganic);
         NonOrganic(nonOrganic);
         log().Clear();
-        events.clear();
+        analytics->Clear();
         Record().curLevel = 3;
         UseLevels(Story(3));
         Open()->m_AgainBtn->Press();
         EXPECT_EQ(GroupInterstitialAsked(), nonOrganic);
-        ASSERT_EQ(Sent("game_start").size(), 1u);
-        EXPECT_EQ(Sent("game_start")[0].params, (Velorn::EventParams{{"start_type", "failureRestartGame"},
+        ASSERT_EQ(analytics->Sent("game_start").size(), 1u);
+        EXPECT_EQ(analytics->Sent("game_start")[0].params, (Velorn::EventParams{{"start_type", "failureRestartGame"},
                                                                      {"game_type", "mainGameLevel"},
                                                                      {"game_id", "3"}}));
         Step();

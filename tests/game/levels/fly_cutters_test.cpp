@@ -120,7 +120,7 @@ TEST_F(FlyCuttersTest, EveryKnifeThrownClearOfTheOthersSticksAndTheLastOneWins) 
     EXPECT_FALSE(IsOpen(UIID::SuccessPanel)) << "a second after the knife sticks";
     StepSeconds(0.25f);
     EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
     EXPECT_EQ(Record()->GetPassSmallGameCountByLevelNumber("2"), 1);
 }
 
@@ -154,7 +154,7 @@ TEST_F(FlyCuttersTest, AThrowIntoAStuckKnifeFailsAndTheBoardIsMadeAgainHalfASeco
         << "no knife of the failed attempt is left waiting";
     EXPECT_EQ(Game()->m_BallText->text, std::to_string(knives));
     EXPECT_FALSE(IsOpen(UIID::SuccessPanel));
-    EXPECT_EQ(EventCount("game_end"), 0);
+    EXPECT_EQ(analytics->Count("game_end"), 0u);
 }
 
 // Obstacle angles: at most 23 knives, each within the first (sector - 15) degrees of its sector.

@@ -147,7 +147,7 @@ TEST_F(GuessAppNameTest, AWrongTapFlashesItsLabelAndTheThirdRightAnswerWinsWhenI
         Step();
         EXPECT_EQ(LabelOf(other)->color, engine::Color::red()) << "the other label flashes meanwhile";
         StepSeconds(0.8f);
-        EXPECT_EQ(EventCount("game_end"), 0) << "not before the mark's second ends";
+        EXPECT_EQ(analytics->Count("game_end"), 0u) << "not before the mark's second ends";
         StepSeconds(0.3f);
         EXPECT_FALSE(Game() && Game()->passImag->gameObject()->activeSelf());
         if (right < 3) {
@@ -156,10 +156,10 @@ TEST_F(GuessAppNameTest, AWrongTapFlashesItsLabelAndTheThirdRightAnswerWinsWhenI
             StepSeconds(0.5f);
         }
     }
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
     StepSeconds(1.0f);
     EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
 }
 
 }  // namespace

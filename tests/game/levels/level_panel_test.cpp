@@ -157,11 +157,12 @@ TEST_F(LevelPanelTest, TheWoodenBlockButtonReportsClosesTheMapAndLoadsTheWoodenB
     OpenAt(6);
     Map()->m_WoodGameBtn->Press();
     EXPECT_FALSE(IsOpen(UIID::LevelPanelABTest));
-    ASSERT_GE(analytics->events.size(), 2u);
-    EXPECT_EQ(std::vector<std::string>(analytics->events.end() - 2, analytics->events.end()),
+    const std::vector<std::string> names = analytics->Names();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
               (std::vector<std::string>{"c_enter_woodgame", "game_start"}));
-    EXPECT_EQ(LastParams("c_enter_woodgame"), (Velorn::EventParams{{"item_level", "6"}}));
-    EXPECT_EQ(LastParams("game_start"),
+    EXPECT_EQ(analytics->LastParams("c_enter_woodgame"), (Velorn::EventParams{{"item_level", "6"}}));
+    EXPECT_EQ(analytics->LastParams("game_start"),
               (Velorn::EventParams{
                   {"start_type", "newGame"}, {"game_type", "specialLevel"}, {"game_id", "10086"}}));
     EXPECT_EQ(built, 0) << "the load completes at the next frame";

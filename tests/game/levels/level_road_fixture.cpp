@@ -74,18 +74,4 @@ int LevelRoadTest::LoadedScenes(const std::string& name) {
     return count;
 }
 
-int LevelRoadTest::EventCount(const std::string& name) const {
-    return static_cast<int>(std::count(analytics->events.begin(), analytics->events.end(), name));
-}
-
-int LevelRoadTest::EventCount(const std::string& name, const std::string& label) const {
-    return static_cast<int>(
-        std::count(analytics->labeled.begin(), analytics->labeled.end(), name + " " + label));
-}
-
-Velorn::EventParams LevelRoadTest::LastParams(const std::string& name) const {
-    std::vector<Velorn::EventParams> sent = analytics->ParamsOf(name);
-    return sent.empty() ? Velorn::EventParams{} : sent.back();
-}
-
 }  // namespace testing_support

@@ -32,11 +32,6 @@ class LevelRoadTest : public WorldTest {
     static void OpenTop(Halvane::Game::UIID id);
     // How many loaded scenes have that name.
     static int LoadedScenes(const std::string& name);
-    // How many events of that name reached analytics, and the parameters of the last one.
-    int EventCount(const std::string& name) const;
-    // How many of them carried the text label `label`.
-    int EventCount(const std::string& name, const std::string& label) const;
-    Velorn::EventParams LastParams(const std::string& name) const;
 
     std::shared_ptr<RecordingAdapter> analytics = std::make_shared<RecordingAdapter>("thinkingdata");
 };

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "chat_level_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/io/player_prefs.h"
+#include "engine/ui/canvas.h"
 #include "framework/core/engine_event_id.h"
 #include "framework/core/event_system.h"
 #include "framework/ui/ui_id.h"
@@ -19,6 +22,7 @@
 #include "game/shell/game_data_handler.h"
 #include "game/shell/ui_id.h"
 #include "support/saved_record.h"
+#include "support/screen_rect.h"
 
 using namespace Halvane::Game;
 using testing::ElementsAre;
@@ -40,26 +44,47 @@ class MainGamePanelTest : public testing_support::ChatLevelTest {
         TapAnswer(0);
         StepSeconds(1.05f);
     }
-    // The chat container's height as the panel keeps it: its live children, the spacing between
-    // them, the padding and 30 more.
-    static float ExpectedChatHeight() {
-        engine::GameObject* container = Chat()->m_ChatItemParent->gameObject();
-        float height = 30;
-        int count = 0;
-        for (size_t i = 0; i < container->childCount(); ++i) {
-            engine::GameObject* child = container->GetChild(i);
+    // The chat as a player sees it: its view fills the band between the top bar and the answers,
+    // the live bubbles stack down the container in order, none over another and all inside it, and
+    // the newest is in view.
+    static void ExpectChatLaidOut() {
+        constexpr float kSlack = 0.5f;
+        // The screen is drawn once the canvases have laid out what this frame added.
+        engine::Canvas::ForceUpdateCanvases();
+        MainGamePanel* chat = Chat();
+        engine::Transform* topBar = chat->transform()->Find("TopBar");
+        ASSERT_NE(topBar, nullptr);
+        const engine::Rect view = testing_support::ScreenRect(chat->m_ChatItemParentScrollRect->viewport.get());
+        const engine::Rect bar = testing_support::ScreenRect(engine::AsRectTransform(topBar->gameObject()));
+        const engine::Rect answers = testing_support::ScreenRect(chat->m_UserAnswerItemParent.get());
+        EXPECT_NEAR(view.yMax(), bar.yMin(), kSlack);
+        EXPECT_NEAR(view.yMin(), answers.yMax(), kSlack);
+        const engine::Rect container = testing_support::ScreenRect(chat->m_ChatItemParent.get());
+        engine::GameObject* content = chat->m_ChatItemParent->gameObject();
+        std::optional<engine::Rect> above;
+        for (size_t i = 0; i < content->childCount(); ++i) {
+            engine::GameObject* child = content->GetChild(i);
             if (child->IsDestroyed()) continue;
-            height += engine::AsRectTransform(child)->rect().height;
-            ++count;
+            SCOPED_TRACE("bubble " + std::to_string(i));
+            const engine::Rect bubble = testing_support::ScreenRect(engine::AsRectTransform(child));
+            EXPECT_GE(bubble.yMin(), container.yMin() - kSlack) << "inside the container";
+            EXPECT_LE(bubble.yMax(), container.yMax() + kSlack);
+            if (above) {
+                EXPECT_LE(bubble.yMax(), above->yMin() + kSlack) << "below the one before";
+            }
+            above = bubble;
         }
-        engine::VerticalLayoutGroup* layout = Chat()->m_ChatItemParentVLG.get();
-        if (count > 0) height += layout->spacing * (count - 1) + layout->padding.top + layout->padding.bottom;
-        return height;
+        ASSERT_TRUE(above.has_value());
+        // A steady gap under the newest message, whatever the chat holds.
+        const engine::VerticalLayoutGroup* column = chat->m_ChatItemParentVLG.get();
+        EXPECT_NEAR(above->yMin() - container.yMin(), static_cast<float>(column->padding.bottom) + 30, kSlack);
+        EXPECT_GE(above->yMin(), view.yMin() - kSlack) << "the newest bubble is in view";
+        EXPECT_LE(above->yMax(), view.yMax() + kSlack);
     }
     static float ChatHeight() { return Chat()->m_ChatItemParent->rect().height; }
     // An interstitial request under `tag` that reached the ad manager and passed its spacing.
     bool InterstitialAsked(const std::string& tag) {
-        std::vector<testing_support::SentEvent> asked = Sent("s_ads_inter_cilck");
+        std::vector<testing_support::SentEvent> asked = analytics->Sent("s_ads_inter_cilck");
         return std::any_of(asked.begin(), asked.end(),
                            [&](const testing_support::SentEvent& e) { return e.label == tag; });
     }
@@ -79,11 +104,11 @@ TEST_F(MainGamePanelTest, TheOpenShowsThePartnerTheTitleAndTheOpeningMessageWith
     EXPECT_EQ(chat->m_UserHeadIcon, ChatMgr::S()->LoadTextureByName("head_player"));
     EXPECT_FALSE(chat->m_LevelText->gameObject()->activeSelf()) << "the level shows in cheat mode only";
     EXPECT_FALSE(chat->m_MaskObj->activeSelf());
-    EXPECT_FLOAT_EQ(ChatHeight(), ExpectedChatHeight());
+    ExpectChatLaidOut();
     EXPECT_EQ(Record().GetLevelEnterCount("1"), 1);
-    EXPECT_THAT(SentNames(), ElementsAre("gt_start_play", "game_start"));
-    EXPECT_EQ(Sent("gt_start_play")[0].Param("ectype_name"), "1");
-    const testing_support::SentEvent start = Sent("game_start")[0];
+    EXPECT_THAT(analytics->Names(), ElementsAre("gt_start_play", "game_start"));
+    EXPECT_EQ(analytics->Sent("gt_start_play")[0].Param("ectype_name"), "1");
+    const testing_support::SentEvent start = analytics->Sent("game_start")[0];
     EXPECT_EQ(
         start.params,
         (Velorn::EventParams{{"start_type", "newGame"}, {"game_type", "mainGameLevel"}, {"game_id", "1"}}));
@@ -96,14 +121,14 @@ TEST_F(MainGamePanelTest, AnAnswerShowsThePlayersBubbleThenAfterTheTypingPauseTh
     EXPECT_THAT(Answers(), IsEmpty()) << "the answers go in the frame of the tap";
     EXPECT_EQ(chat->m_StateText->text, "typing...");
     EXPECT_FALSE(chat->m_StartTipImg->activeSelf());
-    EXPECT_FLOAT_EQ(ChatHeight(), ExpectedChatHeight());
+    ExpectChatLaidOut();
     StepSeconds(0.95f);
     EXPECT_THAT(Bubbles(), ElementsAre("Hello?", "Hi!", "[typing]"));
     StepSeconds(0.1f);
     EXPECT_THAT(Bubbles(), ElementsAre("Hello?", "Hi!", "Look at this", "[picture]"));
     EXPECT_THAT(AnswerTexts(), ElementsAre("Lovely", "Boring"));
     EXPECT_EQ(chat->m_StateText->text, "Online");
-    EXPECT_FLOAT_EQ(ChatHeight(), ExpectedChatHeight());
+    ExpectChatLaidOut();
     EXPECT_FLOAT_EQ(chat->m_ChatItemParentScrollRect->verticalNormalizedPosition(), 0);
 }
 
@@ -116,21 +141,21 @@ TEST_F(MainGamePanelTest, AWonLevelEndsInOrderAfterThreeSeconds) {
     Win();
     EXPECT_THAT(Bubbles(), ElementsAre("Hello?", "Hi!", "Look at this", "[picture]", "Lovely"))
         << "a winning answer shows no reply";
-    ASSERT_EQ(Sent("gt_end_play").size(), 1u);
-    const testing_support::SentEvent end = Sent("gt_end_play")[0];
+    ASSERT_EQ(analytics->Sent("gt_end_play").size(), 1u);
+    const testing_support::SentEvent end = analytics->Sent("gt_end_play")[0];
     EXPECT_EQ(end.Param("ectype_name"), "5");
     EXPECT_EQ(end.Param("result"), "success");
     EXPECT_EQ(end.Value("duration"), 2);
-    EXPECT_EQ(Sent("w_key_behavior8").size(), 1u);
+    EXPECT_EQ(analytics->Sent("w_key_behavior8").size(), 1u);
     EXPECT_TRUE(chat->m_MaskObj->activeSelf());
     EXPECT_TRUE(chat->WinFX->activeSelf());
     EXPECT_FALSE(chat->LoseFx->activeSelf());
     StepSeconds(2.9f);
-    EXPECT_THAT(Sent("game_end"), IsEmpty());
+    EXPECT_THAT(analytics->Sent("game_end"), IsEmpty());
     EXPECT_THAT(standIns, IsEmpty());
     StepSeconds(0.2f);
-    ASSERT_EQ(Sent("game_end").size(), 1u);
-    const testing_support::SentEvent gameEnd = Sent("game_end")[0];
+    ASSERT_EQ(analytics->Sent("game_end").size(), 1u);
+    const testing_support::SentEvent gameEnd = analytics->Sent("game_end")[0];
     EXPECT_EQ(gameEnd.params, (Velorn::EventParams{{"start_type", "success"},
                                                    {"game_type", "mainGameLevel"},
                                                    {"game_id", "5"},
@@ -183,7 +208,7 @@ TEST_F(MainGamePanelTest, ALevelAtTheTopOfIntEndsWithoutOverflowAndWraps) {
     Record().curLevel = INT_MAX;
     OpenChat();
     Win();
-    EXPECT_EQ(Sent("w_key_behavior2147483650").size(), 1u);
+    EXPECT_EQ(analytics->Sent("w_key_behavior2147483650").size(), 1u);
     StepSeconds(3.1f);
     EXPECT_EQ(Record().curLevel, 1);
 }
@@ -206,7 +231,7 @@ TEST_F(MainGamePanelTest, ALostLevelOpensTheFailurePanelAndLeavesTheRecordAlone)
     TapAnswer(1);
     StepSeconds(1.05f);
     EXPECT_THAT(Bubbles(), ElementsAre("Hello?", "Go away"));
-    EXPECT_EQ(Sent("gt_end_play")[0].Param("result"), "fail");
+    EXPECT_EQ(analytics->Sent("gt_end_play")[0].Param("result"), "fail");
     EXPECT_TRUE(chat->LoseFx->activeSelf());
     StepSeconds(3);
     EXPECT_EQ(Chat(), nullptr);
@@ -214,7 +239,7 @@ TEST_F(MainGamePanelTest, ALostLevelOpensTheFailurePanelAndLeavesTheRecordAlone)
     EXPECT_THAT(standIns, IsEmpty());
     EXPECT_EQ(Record().curLevel, 1);
     EXPECT_THAT(Record().levelPassDic, IsEmpty());
-    for (const testing_support::SentEvent& e : Sent("game_end"))
+    for (const testing_support::SentEvent& e : analytics->Sent("game_end"))
         EXPECT_EQ(e.Param("is_win"), "false") << "only the failure panel reports the loss";
 }
 
@@ -239,7 +264,7 @@ TEST_F(MainGamePanelTest, LevelsAboveSixtyFiveReplayTheStoryOfTheLevelModSixtyFi
     OpenChat();
     EXPECT_THAT(Bubbles(), ElementsAre("Hello?"));
     EXPECT_EQ(Record().GetLevelEnterCount("66"), 1);
-    EXPECT_EQ(Sent("gt_start_play")[0].Param("ectype_name"), "66");
+    EXPECT_EQ(analytics->Sent("gt_start_play")[0].Param("ectype_name"), "66");
 }
 
 // Without a ready interstitial an organic player gets neither toast nor ad; a non-organic one gets
@@ -256,7 +281,7 @@ TEST_F(MainGamePanelTest, TheEndingsInterstitialFollowsThePlayersKindAndTheCheat
         NonOrganic(c.nonOrganic);
         Cheat(c.cheat);
         log().Clear();
-        events.clear();
+        analytics->Clear();
         OpenChat();
         Win();
         EXPECT_FALSE(IsOpen(Velorn::EngineUI::FloatMessagePanel));
@@ -277,17 +302,17 @@ TEST_F(MainGamePanelTest, TheAgainButtonReportsTheQuitAndReplaysTheLevelInAFresh
     StepSeconds(125);
     first->m_AgainBtn->Press();
     EXPECT_TRUE(InterstitialAsked("MainGamePanel_Again")) << "at once for a non-organic player";
-    ASSERT_EQ(Sent("gt_end_play").size(), 1u);
-    EXPECT_EQ(Sent("gt_end_play")[0].Param("result"), "uncompleted");
-    EXPECT_EQ(Sent("gt_end_play")[0].Value("duration"), 5) << "2 min 5 s report their 5 s";
+    ASSERT_EQ(analytics->Sent("gt_end_play").size(), 1u);
+    EXPECT_EQ(analytics->Sent("gt_end_play")[0].Param("result"), "uncompleted");
+    EXPECT_EQ(analytics->Sent("gt_end_play")[0].Value("duration"), 5) << "2 min 5 s report their 5 s";
     Step();
     MainGamePanel* second = Chat();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     EXPECT_THAT(Bubbles(), ElementsAre("Hello?"));
     EXPECT_EQ(Record().GetLevelEnterCount("2"), 2);
-    EXPECT_EQ(Sent("game_start").size(), 2u);
-    EXPECT_EQ(Sent("gt_start_play").size(), 2u);
+    EXPECT_EQ(analytics->Sent("game_start").size(), 2u);
+    EXPECT_EQ(analytics->Sent("gt_start_play").size(), 2u);
     EXPECT_EQ(Record().curLevel, 2);
 }
 
@@ -384,14 +409,14 @@ TEST_F(MainGamePanelTest, ALevelWithoutAScriptShowsNothingAndStillOpensAndReplay
         {"only its title row", {{"100", "1", "head_player", "", "Alone", "", "", ""}}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        events.clear();
+        analytics->Clear();
         UseLevels(c.rows);
         MainGamePanel* chat = OpenChat();
         ASSERT_NE(chat, nullptr);
         EXPECT_THAT(Bubbles(), IsEmpty());
         EXPECT_THAT(Answers(), IsEmpty());
-        EXPECT_EQ(Sent("gt_start_play").size(), c.titled ? 1u : 0u);
-        EXPECT_EQ(Sent("game_start").size(), 1u);
+        EXPECT_EQ(analytics->Sent("gt_start_play").size(), c.titled ? 1u : 0u);
+        EXPECT_EQ(analytics->Sent("game_start").size(), 1u);
         EXPECT_FLOAT_EQ(ChatHeight(), 30);
         chat->m_AgainBtn->Press();
         Step();
@@ -438,7 +463,7 @@ TEST_F(MainGamePanelTest, ClosingThePanelStopsItsReplyAndItsEnding) {
     OpenChat();
     TapAnswer(1);
     StepSeconds(1.05f);
-    ASSERT_EQ(Sent("gt_end_play").size(), 1u) << "the ending has started";
+    ASSERT_EQ(analytics->Sent("gt_end_play").size(), 1u) << "the ending has started";
     Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::MainGamePanel);
     StepSeconds(3.5f);
     EXPECT_FALSE(IsOpen(UIID::FaildPanel));
@@ -452,9 +477,9 @@ TEST_F(MainGamePanelTest, ClosingThePanelStopsItsReplyAndItsEnding) {
 TEST_F(MainGamePanelTest, QuittingWhileTheChatIsOpenReportsTheLevelUncompleted) {
     OpenChat();
     Velorn::EventSystem::S()->Send(Velorn::EngineEventID::OnApplicationQuit);
-    ASSERT_EQ(Sent("gt_end_play").size(), 1u);
-    EXPECT_EQ(Sent("gt_end_play")[0].Param("result"), "uncompleted");
-    EXPECT_EQ(Sent("gt_end_play")[0].Param("ectype_name"), "1");
+    ASSERT_EQ(analytics->Sent("gt_end_play").size(), 1u);
+    EXPECT_EQ(analytics->Sent("gt_end_play")[0].Param("result"), "uncompleted");
+    EXPECT_EQ(analytics->Sent("gt_end_play")[0].Param("ectype_name"), "1");
 }
 
 TEST_F(MainGamePanelTest, TheChatBackgroundIsTheRecordsNumberedPictureOrNone) {

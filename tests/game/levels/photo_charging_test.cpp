@@ -188,7 +188,7 @@ TEST_F(PhotoChargingTest, DraggingOverTheSocketWinsTheGameThroughThePanel) {
     DragIntoTheSocket(Plug(), Socket());
     EXPECT_EQ(passes, 1);
     StepSeconds(0.5f);
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
     EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
     EXPECT_EQ(Record()->GetUserPassCurrentLevelSmallGameCount(), 1);
 }

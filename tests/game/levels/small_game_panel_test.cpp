@@ -61,9 +61,9 @@ TEST_F(SmallGamePanelTest, AfterChatLevelSevenItsTwoGamesArePlayedInOrderUnderTh
     OpenTop(UIID::SmallGamePanel);
     ASSERT_TRUE(Panel());
     EXPECT_EQ(Record()->GetLevelPassCount("7_0"), 1);
-    EXPECT_EQ(LastParams("gt_start_play"), (Velorn::EventParams{{"ectype_name", "7_0"}}));
+    EXPECT_EQ(analytics->LastParams("gt_start_play"), (Velorn::EventParams{{"ectype_name", "7_0"}}));
     EXPECT_EQ(
-        LastParams("game_start"),
+        analytics->LastParams("game_start"),
         (Velorn::EventParams{{"start_type", "newGame"}, {"game_type", "miniGameLevel"}, {"game_id", "8"}}));
     EXPECT_EQ(Panel()->m_TitleText->text, Velorn::TDLanguageTable::Get("SmallGameName_PullThePin"));
     EXPECT_EQ(Panel()->m_TipsText->text, Panel()->m_TitleText->text);
@@ -78,7 +78,7 @@ TEST_F(SmallGamePanelTest, AfterChatLevelSevenItsTwoGamesArePlayedInOrderUnderTh
     EXPECT_FALSE(WatchedGame()->goList[0]->activeSelf());
 
     Send(EventID::OnPassSmallGame);
-    EXPECT_EQ(LastParams("game_end"), (Velorn::EventParams{{"start_type", "success"},
+    EXPECT_EQ(analytics->LastParams("game_end"), (Velorn::EventParams{{"start_type", "success"},
                                                            {"game_type", "smallGameLevel"},
                                                            {"game_id", "8"},
                                                            {"is_win", "true"},
@@ -88,13 +88,13 @@ TEST_F(SmallGamePanelTest, AfterChatLevelSevenItsTwoGamesArePlayedInOrderUnderTh
     EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
     EXPECT_FALSE(IsOpen(UIID::SmallGamePanel));
     EXPECT_EQ(Record()->GetPassSmallGameCountByLevelNumber("7"), 1);
-    EXPECT_EQ(LastParams("gt_end_play")[1], (std::pair<std::string, std::string>{"result", "success"}));
+    EXPECT_EQ(analytics->LastParams("gt_end_play")[1], (std::pair<std::string, std::string>{"result", "success"}));
     EXPECT_EQ(Record()->GetLevelPassCount("7_0"), 2) << "the close counts under the key too";
     Step();
     EXPECT_EQ(LoadedScenes(kScene), 0) << "the win unloads the scene";
 
     OpenAndLoad();
-    EXPECT_EQ(LastParams("gt_start_play"), (Velorn::EventParams{{"ectype_name", "7_1"}}));
+    EXPECT_EQ(analytics->LastParams("gt_start_play"), (Velorn::EventParams{{"ectype_name", "7_1"}}));
     EXPECT_EQ(Panel()->m_TitleText->text, Velorn::TDLanguageTable::Get("SmallGameName_LinkLine"));
     EXPECT_TRUE(Shown(Panel()->m_AgainBtn.get()));
     EXPECT_EQ(WatchedGame()->m_CurrentShowSceneIndex, 1);
@@ -137,12 +137,12 @@ TEST_F(SmallGamePanelTest, RepeatedLossesAndAgainTapsReloadTheSceneOnceAndShowBo
     Panel()->m_AgainBtn->Press();
     Panel()->m_AgainBtn->Press();
     EXPECT_EQ(Record()->GetLevelPassCount("7_0"), keyCount + 2) << "each tap is reported";
-    EXPECT_EQ(EventCount("gt_end_play"), 2);
-    EXPECT_EQ(LastParams("gt_end_play")[1], (std::pair<std::string, std::string>{"result", "uncompleted"}));
+    EXPECT_EQ(analytics->Count("gt_end_play"), 2u);
+    EXPECT_EQ(analytics->LastParams("gt_end_play")[1], (std::pair<std::string, std::string>{"result", "uncompleted"}));
     StepFrames(3);
     EXPECT_EQ(LoadedScenes(kScene), 1);
     EXPECT_EQ(WatchedGameMgr::created, 3);
-    EXPECT_EQ(EventCount("gt_start_play"), 1) << "a restart does not start a new report";
+    EXPECT_EQ(analytics->Count("gt_start_play"), 1u) << "a restart does not start a new report";
 }
 
 TEST_F(SmallGamePanelTest, ASecondPassReportIsIgnoredSoTheGameEndsOnce) {
@@ -152,7 +152,7 @@ TEST_F(SmallGamePanelTest, ASecondPassReportIsIgnoredSoTheGameEndsOnce) {
     Send(EventID::RestartSmallGame);
     Panel()->m_JumpBtn->Press();
     StepFrames(3);
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
     EXPECT_EQ(Record()->GetPassSmallGameCountByLevelNumber("7"), 1);
     EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
     EXPECT_EQ(LoadedScenes(kScene), 0);
@@ -167,8 +167,8 @@ TEST_F(SmallGamePanelTest, ALevelWithoutAGameClosesThePanelAndLeavesNoListener) 
     Send(EventID::OnPassSmallGame);
     Velorn::EventSystem::S()->Send(Velorn::EngineEventID::OnApplicationQuit);
     Step();
-    EXPECT_EQ(EventCount("game_end"), 0);
-    EXPECT_EQ(EventCount("gt_end_play"), 0);
+    EXPECT_EQ(analytics->Count("game_end"), 0u);
+    EXPECT_EQ(analytics->Count("gt_end_play"), 0u);
     EXPECT_FALSE(IsOpen(UIID::SuccessPanel));
 }
 
@@ -192,8 +192,8 @@ TEST_F(SmallGamePanelTest, AnApplicationQuitIsReportedAsUncompletedUnderAFreshKe
     OpenAndLoad();
     Velorn::EventSystem::S()->Send(Velorn::EngineEventID::OnApplicationQuit);
     EXPECT_EQ(Record()->GetLevelPassCount("7_0"), 2);
-    ASSERT_EQ(EventCount("gt_end_play"), 1);
-    Velorn::EventParams end = LastParams("gt_end_play");
+    ASSERT_EQ(analytics->Count("gt_end_play"), 1u);
+    Velorn::EventParams end = analytics->LastParams("gt_end_play");
     ASSERT_EQ(end.size(), 3u);
     EXPECT_EQ(end[0], (std::pair<std::string, std::string>{"ectype_name", "7_0"}));
     EXPECT_EQ(end[1], (std::pair<std::string, std::string>{"result", "uncompleted"}));
@@ -204,13 +204,13 @@ TEST_F(SmallGamePanelTest, AnAgainTapAsksForTheInterstitialOfANonOrganicPlayerAt
     SetLevel(9);  // a game with its again button
     OpenAndLoad();
     Panel()->m_AgainBtn->Press();
-    EXPECT_EQ(EventCount("s_ads_inter_cilck"), 0) << "an organic player without a ready ad";
+    EXPECT_EQ(analytics->Count("s_ads_inter_cilck"), 0u) << "an organic player without a ready ad";
     Velorn::InstallReferrerMgr::S()->SetOrganic(false);
     StepFrames(3);
     Panel()->m_AgainBtn->Press();
-    EXPECT_EQ(EventCount("s_ads_inter_cilck", "SmallGamePanel_Again"), 1)
+    EXPECT_EQ(analytics->Count("s_ads_inter_cilck", "SmallGamePanel_Again"), 1u)
         << "the interstitial request passed the spacing";
-    EXPECT_EQ(EventCount("gt_end_play"), 2);
+    EXPECT_EQ(analytics->Count("gt_end_play"), 2u);
 }
 
 TEST_F(SmallGamePanelTest, WithTheCheatFlagTheSkipPassesTheGameWithoutAdOrGameEnd) {
@@ -222,7 +222,7 @@ TEST_F(SmallGamePanelTest, WithTheCheatFlagTheSkipPassesTheGameWithoutAdOrGameEn
     Step();
     EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
     EXPECT_EQ(LoadedScenes(kScene), 0);
-    EXPECT_EQ(EventCount("game_end"), 0);
+    EXPECT_EQ(analytics->Count("game_end"), 0u);
     EXPECT_FALSE(log().Contains("SmallGamePanel_Jump"));
 }
 

@@ -102,16 +102,16 @@ TEST_F(SortingBallTest, TheGameIsWonWhenEveryBottleIsClosedOrEmpty) {
     Move(1, 3);
     Move(1, 3);
     Move(1, 2);
-    EXPECT_EQ(EventCount("game_end"), 0);
+    EXPECT_EQ(analytics->Count("game_end"), 0u);
     Move(1, 2);
     EXPECT_TRUE(BottleAt(2)->isFull);
-    EXPECT_EQ(EventCount("game_end"), 0) << "red is still open";
+    EXPECT_EQ(analytics->Count("game_end"), 0u) << "red is still open";
     Move(0, 3);
     Move(0, 3);
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
     StepSeconds(1.5f);
     EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
 }
 
 }  // namespace

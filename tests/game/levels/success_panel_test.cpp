@@ -31,7 +31,7 @@ class SuccessPanelTest : public LevelRoadTest {
     // Interstitial requests under the success panel's tag that reached the ad manager and passed
     // its spacing.
     size_t InterRequests() {
-        return static_cast<size_t>(EventCount("s_ads_inter_cilck", "SuccessPanelInterAD"));
+        return analytics->Count("s_ads_inter_cilck", "SuccessPanelInterAD");
     }
 };
 
@@ -90,18 +90,18 @@ TEST_F(SuccessPanelTest, TheBackgroundOfferOpensOnlyWhereTheShippedDataPlacesOne
         for (int i = 0; i < c.passed; ++i)
             Record()->UpdateUserPassSmallGameCount();
         OpenTop(UIID::SuccessPanel);
-        const int offers = EventCount("gt_background_adshow");
+        const size_t offers = analytics->Count("gt_background_adshow");
         bool taken = false;
         Find<SuccessPanel>(UIID::SuccessPanel)->OpenBackgroundPanel(Velorn::Run<>([&] { taken = true; }));
         Step();
         auto* offer = Find<GetBackgroundPanel>(UIID::GetBackgroundPanel);
         if (c.background == 0) {
             EXPECT_EQ(offer, nullptr);
-            EXPECT_EQ(EventCount("gt_background_adshow"), offers);
+            EXPECT_EQ(analytics->Count("gt_background_adshow"), offers);
         } else {
             ASSERT_NE(offer, nullptr);
             EXPECT_EQ(offer->m_BackgroundNum, c.background);
-            EXPECT_EQ(LastParams("gt_background_adshow"),
+            EXPECT_EQ(analytics->LastParams("gt_background_adshow"),
                       (Velorn::EventParams{{"gt_background_adshow", std::to_string(c.curLevel - 1) + "_" +
                                                                         std::to_string(c.passed)}}));
             EXPECT_FALSE(taken);

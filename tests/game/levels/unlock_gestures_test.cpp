@@ -81,13 +81,13 @@ TEST_F(UnlockGesturesTest, TheWholePatternWinsAtItsLastKeyWithoutARelease) {
     LoadAndShowPattern();
     Press(6);
     MoveTo(6, 4);
-    EXPECT_EQ(EventCount("game_end"), 0);
+    EXPECT_EQ(analytics->Count("game_end"), 0u);
     EXPECT_EQ(Game()->alreadyLineGoList.size(), 2u);
     MoveTo(4, 2);
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
     StepSeconds(1.5f);
     EXPECT_TRUE(IsOpen(UIID::SuccessPanel));
-    EXPECT_EQ(EventCount("game_end"), 1);
+    EXPECT_EQ(analytics->Count("game_end"), 1u);
 }
 
 TEST_F(UnlockGesturesTest, AfterTheWinTheStrokeIsNoLongerJudgedAndNoNewStrokeStarts) {
@@ -141,7 +141,7 @@ TEST_F(UnlockGesturesTest, AWrongSecondKeyFailsAtOnceAndAPressWithoutAnotherKeyD
     Release(6);
     StepSeconds(1.0f);
     EXPECT_FALSE(TipShown()) << "hidden 3 s after the failure";
-    EXPECT_EQ(EventCount("game_end"), 0);
+    EXPECT_EQ(analytics->Count("game_end"), 0u);
 }
 
 TEST_F(UnlockGesturesTest, TappingTheFailureTipReloadsTheGame) {

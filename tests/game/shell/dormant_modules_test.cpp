@@ -84,7 +84,7 @@ TEST_F(DormantModulesTest, GameStateTransitionsTellEveryObserverAndEndInTheState
     EXPECT_TRUE(log().Contains(engine::LogType::Warning, "This observer has been added before"));
     states->StartGame(4);
     EXPECT_TRUE(states->IsGameRunning());
-    EXPECT_EQ(adapter.events, std::vector<std::string>{"Event_StartLevel"});
+    EXPECT_EQ(adapter.Names(), std::vector<std::string>{"Event_StartLevel"});
     states->PauseGame();
     EXPECT_EQ(states->gameState(), GameStateMgr::GameState::Paused);
     states->ResumeGame();

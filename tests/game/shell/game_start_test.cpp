@@ -143,7 +143,7 @@ TEST_F(GameStartTest, ANewInstallGoesFromTheLogoToTheChatLevelWithTheLoungeMusic
 TEST_F(GameStartTest, TheNextStartLoadsTheSavedRecordAndSendsNewDeviceOnlyOnce) {
     BootToFirstPanel();
     ASSERT_TRUE(FramesUntil([] { return !SavedJson().is_null(); }, 70));
-    EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(), "new_device"), 1);
+    EXPECT_EQ(analytics->Count("new_device"), 1u);
     nlohmann::json saved = SavedJson();
     saved["playerInfoData"]["curLevel"] = 7;
     WriteSavedRecord(saved["playerInfoData"]);
@@ -157,7 +157,7 @@ TEST_F(GameStartTest, TheNextStartLoadsTheSavedRecordAndSendsNewDeviceOnlyOnce) 
     EXPECT_EQ(GameDataMgr::S()->GetPlayerInfoData()->curLevel, 7);
     EXPECT_TRUE(log().Contains("Init[GameMgr]"));
     EXPECT_TRUE(log().Contains("事件埋点：new_device"));
-    EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(), "new_device"), 0)
+    EXPECT_EQ(analytics->Count("new_device"), 0u)
         << "once per install";
 }
 

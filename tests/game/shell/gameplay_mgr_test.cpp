@@ -177,8 +177,10 @@ TEST_F(GameplayTest, LosingFocusSavesTheRecordAndClosesThePlayTimeEventsEvenBefo
     Velorn::ApplicationEvents::SendFocus(true);
     EXPECT_TRUE(Gameplay()->isFocusState);
     EXPECT_FALSE(TakeRecordFile()) << "gaining focus writes nothing";
-    EXPECT_EQ(analytics->durations, (std::vector<std::string>{"end ta_app_start 0", "end ta_app_end 0",
-                                                              "start ta_app_start", "start ta_app_end"}));
+    EXPECT_EQ(analytics->Calls("CustomEventDuration"),
+              (std::vector<std::string>{"CustomEventDuration ta_app_start 0", "CustomEventDuration ta_app_end 0",
+                                        "CustomEventDurationStart ta_app_start",
+                                        "CustomEventDurationStart ta_app_end"}));
     EXPECT_TRUE(log().Contains("倒计时0"));
     EXPECT_TRUE(log().Contains("总计时0"));
 }
@@ -229,10 +231,10 @@ TEST_F(GameplayTest, ThePermissionAnswerAfterTheManagersFirstFrameSendsTheSplitC
     BootToFirstPanel();
     Frame();
     Velorn::EventSystem::S()->Send(Velorn::SDKEventID::OnPemissionCallBack);
-    ASSERT_EQ(std::count(analytics->events.begin(), analytics->events.end(), "split_channel"), 1);
+    ASSERT_EQ(analytics->Count("split_channel"), 1u);
     const Velorn::EventParams channel{{"channel", "googleplay"}};
-    EXPECT_NE(std::find(analytics->params.begin(), analytics->params.end(), channel),
-              analytics->params.end());
+    const std::vector<Velorn::EventParams> sent = analytics->DicParams();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), channel), sent.end());
     EXPECT_TRUE(log().Contains("回传1"));
 }
 

@@ -1,11 +1,18 @@
 #include "game/shell/ui_data_module.h"
 
 #include "engine/core/game_object.h"
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/resources.h"
+#include "framework/resources/internal_res.h"
 #include "framework/ui/color_fade_transition.h"
 #include "framework/ui/mask_panel.h"
 #include "framework/ui/templates/framework_ui_templates.h"
 #include "framework/ui/ui_data_table.h"
 #include "framework/ui/ui_mgr.h"
+#include "game/shell/game_content.h"
 #include "game/shell/ui_id.h"
 #include "support/world_fixture.h"
 
@@ -28,70 +35,44 @@ class UIDataModuleTest : public testing_support::WorldTest {
     }
 };
 
-struct Row {
-    int id;
-    const char* path;
-    bool singleton;
-    int cacheCount;
-    bool abMode;
-};
+// Every registered entry: the game's identifiers by their members, the framework's numbered up
+// from the base of their range.
+std::vector<Velorn::UIData*> Registered() {
+    std::vector<Velorn::UIData*> found;
+    for (const Velorn::EnumMember& member : EnumMembers(UIID{}))
+        if (Velorn::UIData* data = UIDataTable::Get(member.value)) found.push_back(data);
+    for (int base : {UIIDOf(EngineUI::Engine), UIIDOf(SDKUI::MIN)})
+        for (int id = base; id < base + 1000; ++id)
+            if (Velorn::UIData* data = UIDataTable::Get(id)) found.push_back(data);
+    return found;
+}
 
-TEST_F(UIDataModuleTest, EveryPanelIsRegisteredWithItsPathSingletonCacheCountAndMode) {
-    const Row rows[] = {
-        {UIIDOf(UIID::LogoPanel), "LogoPanel/LogoPanel", true, 0, false},
-        {UIIDOf(EngineUI::FloatMessagePanel), "Common/FloatMessagePanel1", true, 1, true},
-        {UIIDOf(EngineUI::MsgBoxPanel), "Common/MsgBoxPanel", true, 1, true},
-        {UIIDOf(EngineUI::HighlightMaskPanel), "Guide/HighlightMaskPanel", true, 0, true},
-        {UIIDOf(EngineUI::GuideHandPanel), "Guide/GuideHandPanel", true, 0, true},
-        {UIIDOf(EngineUI::MaskPanel), "Common/MaskPanel", true, 1, true},
-        {UIIDOf(EngineUI::ColorFadeTransition), "Common/ColorFadeTransition", true, 1, true},
-        {UIIDOf(SDKUI::AdDisplayer), "Common/AdDisplayer", false, 1, true},
-        {UIIDOf(UIID::CreditMixAdDisplayPanel), "Common/CreditMixAdDisplayPanel", false, 1, true},
-        {UIIDOf(SDKUI::OfficialVersionAdPanel), "OfficialVersionAdPanel", true, 0, true},
-        {UIIDOf(EngineUI::RatePanel), "Common/RatePanel", true, 0, true},
-        {UIIDOf(UIID::UIParticalPanel), "Common/UIParticalPanel", true, 0, true},
-        {UIIDOf(UIID::MainGamePanel), "GamePanels/MainGamePanel/MainGamePanel", true, 0, false},
-        {UIIDOf(UIID::TopPanel), "GamePanels/TopPanel/TopPanel", true, 1, false},
-        {UIIDOf(UIID::SettingPanel), "GamePanels/SettingPanel/SettingPanel", true, 0, false},
-        {UIIDOf(UIID::MyFloatMessagePanel), "GamePanels/MyFloatMessagePanel/MyFloatMessagePanel", true, 0,
-         false},
-        {UIIDOf(UIID::FaildPanel), "GamePanels/FaildPanel/FaildPanel", true, 0, false},
-        {UIIDOf(UIID::SuccessPanel), "GamePanels/SuccessPanel/SuccessPanel", true, 0, false},
-        {UIIDOf(UIID::LevelPanelNormal), "GamePanels/LevelPanel/LevelPanelA", true, 0, false},
-        {UIIDOf(UIID::LevelPanelABTest), "GamePanels/LevelPanel/LevelPanelB", true, 0, false},
-        {UIIDOf(UIID::SmallGamePanel), "GamePanels/SmallGamePanel/SmallGamePanel", true, 0, false},
-        {UIIDOf(UIID::LogoutPanel), "GamePanels/LogOutPanel/LogoutPanel", true, 0, false},
-        {UIIDOf(UIID::LogoutConfirmPanel), "GamePanels/LogOutConfirmPanel/LogoutConfirmPanel", true, 0,
-         false},
-        {UIIDOf(UIID::GetBackgroundPanel), "GamePanels/GetBackgroundPanel/GetBackgroundPanel", true, 0,
-         false},
-        {UIIDOf(UIID::PrivacyAgreementPanel), "GamePanels/PrivacyAgreementPanel/PrivacyAgreementPanel", true,
-         0, false},
-        {UIIDOf(UIID::HealthGameTipPanel), "GamePanels/HealthGameTipPanel/HealthGameTipPanel", true, 0,
-         false},
-        {UIIDOf(UIID::ReviewPanel), "GamePanels/ReviewPanel/ReviewPanel", true, 0, false},
-        {UIIDOf(UIID::CheatPlayVideoPanel), "GamePanels/CheatPlayVideoPanel/CheatPlayVideoPanel", true, 0,
-         false},
-        {UIIDOf(UIID::CheckNetWorkPanel), "GamePanels/CheckNetWorkPanel/CheckNetWorkPanel", true, 0, false},
-        {UIIDOf(UIID::LosePanel), "Panels/LosePanel", true, 0, true},
-        {UIIDOf(UIID::SandglassPanel), "Panels/SandglassPanel", true, 0, true},
-        {UIIDOf(UIID::TreasureChestPanel), "Panels/TreasureChestPanel", true, 0, true},
-        {UIIDOf(UIID::GameEndPanel), "Panels/GameEndPanel", true, 0, true},
-        {UIIDOf(UIID::PopStorePanel), "Panels/PopStorePanel", true, 0, true},
-        {UIIDOf(UIID::CheatingPanel), "Panels/CheatingPanel", true, 0, true},
-    };
-    RegisterAll();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.path);
-        Velorn::UIData* data = UIDataTable::Get(row.id);
-        ASSERT_NE(data, nullptr);
-        EXPECT_EQ(data->registeredPath(), row.path);
-        EXPECT_EQ(data->isSingleton(), row.singleton);
-        EXPECT_EQ(data->cacheCount(), row.cacheCount);
-        EXPECT_EQ(data->isABMode(), row.abMode);
-        std::string path = row.path;
-        EXPECT_EQ(data->name(), row.abMode ? path.substr(path.rfind('/') + 1) : path);
+bool IsBuiltInTemplate(const std::string& path) {
+    return path.starts_with(Velorn::InternalRes::PREFIX_KEY) &&
+           engine::Resources::HasTemplate(Velorn::InternalRes::Name2Path(path));
+}
+
+TEST_F(UIDataModuleTest, EveryRegisteredPanelHasOneIdAndNameAndOpensFromATemplateTheGameBuilds) {
+    Halvane::Game::RegisterGameContent();
+    UIDataModule::RegisterStaticPanel();
+    engine::GameObject::Create("[Game]")->AddComponent<MainActor>()->AddCom<UIDataModule>();
+    // The ad networks' own displays come from a downloaded package; the top panel is registered
+    // but nothing in the game opens it.
+    const std::set<int> withoutTemplate{UIIDOf(SDKUI::AdDisplayer), UIIDOf(UIID::CreditMixAdDisplayPanel),
+                                        UIIDOf(SDKUI::OfficialVersionAdPanel), UIIDOf(UIID::TopPanel)};
+    const std::vector<Velorn::UIData*> registered = Registered();
+    std::set<int> ids;
+    std::set<std::string> names;
+    for (Velorn::UIData* data : registered) {
+        SCOPED_TRACE(data->registeredPath());
+        EXPECT_TRUE(ids.insert(data->uiID()).second);
+        EXPECT_TRUE(names.insert(data->shortName()).second);
+        EXPECT_EQ(UIDataTable::Get(data->shortName()), data) << "found by its short name";
+        EXPECT_EQ(IsBuiltInTemplate(data->fullPath()), !withoutTemplate.contains(data->uiID()));
     }
+    // The scan reaches every range of identifiers.
+    for (int id : {UIIDOf(UIID::MainGamePanel), UIIDOf(EngineUI::MsgBoxPanel), UIIDOf(SDKUI::AdDisplayer)})
+        EXPECT_TRUE(ids.contains(id)) << id;
     EXPECT_TRUE(UIDataTable::s_IsABMode) << "a panel registered later resolves in asset-bundle mode";
     EXPECT_EQ(Velorn::PanelData::PREFIX_PATH, "Resources/UI/Panels/{0}");
     EXPECT_EQ(Velorn::PageData::PREFIX_PATH, "Resources/UI/Panels/{0}");

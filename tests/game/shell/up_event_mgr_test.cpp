@@ -23,9 +23,9 @@ class UpEventTest : public testing_support::WorldTest {
 
 TEST_F(UpEventTest, GiftGetSendsRankWithATrailingBlankAndWritesThreeTraceLines) {
     events().w_gift_get(0, 25);
-    ASSERT_EQ(game->params.size(), 1u);
-    EXPECT_EQ(game->params[0], (Velorn::EventParams{{"rank ", "0"}, {"number", "25"}}));
-    EXPECT_EQ(attribution->events, (std::vector<std::string>{"w_gift_get"}));
+    ASSERT_EQ(game->DicParams().size(), 1u);
+    EXPECT_EQ(game->DicParams()[0], (Velorn::EventParams{{"rank ", "0"}, {"number", "25"}}));
+    EXPECT_EQ(attribution->Names(), (std::vector<std::string>{"w_gift_get"}));
     EXPECT_EQ(log().Messages(engine::LogType::Log),
               (std::vector<std::string>{"上传事件埋点：w_gift_get", "埋点参数1：Key:rank ,Value:0",
                                         "埋点参数2：Key:number,Value:25"}));
@@ -37,16 +37,16 @@ TEST_F(UpEventTest, TheKeysAndNamesAreSpeltAsTheReportingHasThem) {
     events().c_piggybank_click(1, 2.5f, "t", 7, "m");
     events().c_zq_start_sucess();
     events().c_lazada_Show();
-    ASSERT_EQ(game->params.size(), 3u);
+    ASSERT_EQ(game->DicParams().size(), 3u);
     EXPECT_EQ(
-        game->params[0],
+        game->DicParams()[0],
         (Velorn::EventParams{
             {"item", "2"}, {"type", "1"}, {"rank", "0"}, {"time1", "30"}, {"time2", "60"}, {"total", "90"}}));
-    EXPECT_EQ(game->params[1], (Velorn::EventParams{{"rank ", "0"}, {"total", "12.5"}}));
-    EXPECT_EQ(game->params[2],
+    EXPECT_EQ(game->DicParams()[1], (Velorn::EventParams{{"rank ", "0"}, {"total", "12.5"}}));
+    EXPECT_EQ(game->DicParams()[2],
               (Velorn::EventParams{
                   {"rusult", "1"}, {"number", "2.5"}, {"time", "t"}, {"code", "7"}, {"msg", "m"}}));
-    EXPECT_EQ(game->events, (std::vector<std::string>{"w_hourglass_trig", "w_chest_get", "c_piggybank_click",
+    EXPECT_EQ(game->Names(), (std::vector<std::string>{"w_hourglass_trig", "w_chest_get", "c_piggybank_click",
                                                       "c_zq_start_sucess", "c_lazada_Show"}));
 }
 
@@ -54,7 +54,8 @@ TEST_F(UpEventTest, AnEventWithoutParametersSaysSoInItsTrace) {
     events().w_fail_trig();
     EXPECT_EQ(log().Messages(engine::LogType::Log),
               (std::vector<std::string>{"上传事件埋点：w_fail_trig", "埋点参数：没有埋点参数"}));
-    EXPECT_EQ(game->labelsEmpty, (std::vector<bool>{true}));
+    EXPECT_EQ(game->Labeled(), (std::vector<std::string>{"w_fail_trig"}));
+    EXPECT_FALSE(game->sent.back().labelGiven);
 }
 
 TEST_F(UpEventTest, OnlyTheKeyEventsAndFirstDayEventsReachTheAttributionBackEnd) {
@@ -65,18 +66,18 @@ TEST_F(UpEventTest, OnlyTheKeyEventsAndFirstDayEventsReachTheAttributionBackEnd)
     events().w_restart_click();
     events().zq_sdk_event();
     events().c_rank_open();
-    EXPECT_EQ(attribution->events,
+    EXPECT_EQ(attribution->Names(),
               (std::vector<std::string>{"KeyEvents1", "KeyEvents2", "FirstDay_RewardVideo_ThirtyPercent",
                                         "FirstDay_RewardVideo_FortyPercent"}));
-    EXPECT_EQ(game->events.size(), 7u);
+    EXPECT_EQ(game->Names().size(), 7u);
 }
 
 TEST_F(UpEventTest, TextsAreStoredUnchangedAndFloatsWithoutAWholeNumbersDecimals) {
     events().c_rank_reward("", "gold", 25.0f);
     events().af_app_opened(0.1f);
-    ASSERT_EQ(game->params.size(), 2u);
-    EXPECT_EQ(game->params[0], (Velorn::EventParams{{"type", ""}, {"item", "gold"}, {"number", "25"}}));
-    EXPECT_EQ(game->params[1], (Velorn::EventParams{{"session", "0.1"}}));
+    ASSERT_EQ(game->DicParams().size(), 2u);
+    EXPECT_EQ(game->DicParams()[0], (Velorn::EventParams{{"type", ""}, {"item", "gold"}, {"number", "25"}}));
+    EXPECT_EQ(game->DicParams()[1], (Velorn::EventParams{{"session", "0.1"}}));
 }
 
 TEST(UpEventWithoutBackEnds, AnEventBeforeAnyBackEndIsTracedAndGoesNowhere) {

@@ -38,11 +38,6 @@ class EndPanelsTest : public woodblock_testing::WoodPanelTest {
         StepSeconds(2.5f);
         return Find<LosePanel>(UIID::LosePanel);
     }
-    bool SentAny(const std::string& name) const {
-        for (const auto& [event, params] : analytics->sent)
-            if (event == name) return true;
-        return false;
-    }
 };
 
 TEST_F(EndPanelsTest, WithoutAVideoTheLosePanelStaysAndWithOneTheBoardPlaysOnWithSingleBlocksThatAreSaved) {
@@ -52,11 +47,11 @@ TEST_F(EndPanelsTest, WithoutAVideoTheLosePanelStaysAndWithOneTheBoardPlaysOnWit
     StepFrames(2);
     EXPECT_TRUE(IsOpen(UIID::LosePanel)) << "no video could be shown";
     EXPECT_TRUE(Payloads(EventID::OnLosePanelClick).empty());
-    EXPECT_FALSE(SentAny("w_fail_trig"));
+    EXPECT_EQ(analytics->Count("w_fail_trig"), 0u);
 
     panel->OnRewardAdSuccess(true);
     EXPECT_EQ(Payloads(EventID::OnLosePanelClick), (std::vector<std::string>{"[0]"}));
-    EXPECT_TRUE(SentAny("w_fail_trig"));
+    EXPECT_GT(analytics->Count("w_fail_trig"), 0u);
     StepFrames(2);
     EXPECT_FALSE(IsOpen(UIID::LosePanel));
     EXPECT_EQ(State(), "Game");
@@ -79,7 +74,7 @@ TEST_F(EndPanelsTest, GivingUpEndsTheGameAndTheEndPanelStartsTheNextWithTheProps
     model().BestScore = 1000;
     panel->m_QuitButton->Press();
     EXPECT_EQ(Payloads(EventID::OnLosePanelClick), (std::vector<std::string>{"[1]"}));
-    EXPECT_TRUE(SentAny("w_restart_click"));
+    EXPECT_GT(analytics->Count("w_restart_click"), 0u);
     StepFrames(2);
     EXPECT_FALSE(IsOpen(UIID::LosePanel));
     EXPECT_EQ(State(), "Over");
@@ -89,8 +84,8 @@ TEST_F(EndPanelsTest, GivingUpEndsTheGameAndTheEndPanelStartsTheNextWithTheProps
     EXPECT_EQ(end->m_CurScoreText->text, "900");
     EXPECT_EQ(end->m_BestScoreText->text, "1000");
     EXPECT_EQ(end->m_BomCountText->text, "+2");
-    ASSERT_EQ(Sent("game_end").size(), 1u);
-    EXPECT_EQ(Sent("game_end")[0], (Velorn::EventParams{{"start_type", "failure"},
+    ASSERT_EQ(analytics->ParamsOf("game_end").size(), 1u);
+    EXPECT_EQ(analytics->ParamsOf("game_end")[0], (Velorn::EventParams{{"start_type", "failure"},
                                                         {"game_type", "specialLevel"},
                                                         {"game_id", "10086"},
                                                         {"is_win", "false"},
@@ -98,10 +93,10 @@ TEST_F(EndPanelsTest, GivingUpEndsTheGameAndTheEndPanelStartsTheNextWithTheProps
                                                         {"game_detail", "null"}}));
 
     end->m_NextBtn->Press();
-    EXPECT_EQ(Sent("game_start").back(), (Velorn::EventParams{{"start_type", "failureRestartGame"},
+    EXPECT_EQ(analytics->ParamsOf("game_start").back(), (Velorn::EventParams{{"start_type", "failureRestartGame"},
                                                               {"game_type", "specialLevel"},
                                                               {"game_id", "10086"}}));
-    EXPECT_EQ(Sent("w_skill_get"),
+    EXPECT_EQ(analytics->ParamsOf("w_skill_get"),
               (std::vector<Velorn::EventParams>{{{"item", "1"}, {"type", "1"}, {"number", "2"}},
                                                 {{"item", "2"}, {"type", "1"}, {"number", "2"}}}));
     EXPECT_EQ(Payloads(EventID::OnPopChange), (std::vector<std::string>{"[]"}));
@@ -140,7 +135,7 @@ TEST_F(EndPanelsTest, TheEndPanelGrantsMoreForReachingTheBest) {
         EXPECT_EQ(end->m_BomCountText->text, c.grant);
         EXPECT_EQ(end->m_RotateCountText->text, c.grant);
         EXPECT_EQ(end->m_ClearCountText->text, c.grant);
-        EXPECT_EQ(Sent("w_play_end"), (std::vector<Velorn::EventParams>{{{"item", c.item}}}));
+        EXPECT_EQ(analytics->ParamsOf("w_play_end"), (std::vector<Velorn::EventParams>{{{"item", c.item}}}));
         Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::GameEndPanel);
         StepFrames(2);
     }

@@ -66,8 +66,7 @@ TEST_F(PopButtonsTest, TheLastPropUsedLeavesZeroTheGetMoreBadgeAndTheUseButton) 
         EXPECT_EQ(button->m_PopCount->text, "0");
         EXPECT_TRUE(GetMoreShown(button));
         EXPECT_FALSE(Armed(button));
-        ASSERT_NE(LastSent("w_skill_use"), nullptr);
-        EXPECT_EQ(*LastSent("w_skill_use"), (Velorn::EventParams{{"item", prop.item}}));
+        EXPECT_EQ(analytics->LastParams("w_skill_use"), (Velorn::EventParams{{"item", prop.item}}));
         Restart();
     }
 }

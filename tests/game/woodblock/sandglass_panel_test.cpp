@@ -43,7 +43,7 @@ class SandglassPanelTest : public woodblock_testing::WoodPanelTest {
         return button->gameObject()->activeSelf();
     }
     Velorn::EventParams Trig() {
-        std::vector<Velorn::EventParams> sent = Sent("w_hourglass_trig");
+        std::vector<Velorn::EventParams> sent = analytics->ParamsOf("w_hourglass_trig");
         return sent.empty() ? Velorn::EventParams{} : sent.back();
     }
 };

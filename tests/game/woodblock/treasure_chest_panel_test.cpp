@@ -36,8 +36,8 @@ TEST_F(TreasureChestPanelTest, TheCoinsArePaidAsThePanelOpensAndBothNoticesCarry
     EXPECT_EQ(panel->m_TotalTreasureCount, 100 + paid);
     EXPECT_EQ(panel->m_TreasureText->text, std::to_string(paid));
     EXPECT_EQ(TreasureChestDataMgr::S()->m_TreasureCount, 100 + paid) << "the chest manager adopts the total";
-    ASSERT_EQ(Sent("w_gift_get").size(), 1u);
-    EXPECT_EQ(Sent("w_gift_get")[0].back(),
+    ASSERT_EQ(analytics->ParamsOf("w_gift_get").size(), 1u);
+    EXPECT_EQ(analytics->ParamsOf("w_gift_get")[0].back(),
               (std::pair<std::string, std::string>{"number", std::to_string(paid)}));
 
     StepSeconds(2.6f);

@@ -89,11 +89,4 @@ int& WoodHudTest::Coins() {
     return record().treasureChestData->m_TreasureCount;
 }
 
-const Velorn::EventParams* WoodHudTest::LastSent(const std::string& event) const {
-    for (auto it = analytics->sent.rbegin(); it != analytics->sent.rend(); ++it) {
-        if (it->first == event) return &it->second;
-    }
-    return nullptr;
-}
-
 }  // namespace woodblock_testing

@@ -37,9 +37,6 @@ class WoodHudTest : public WoodGameTest {
     // A finger down and up on the screen where nothing of the board is.
     static void TapScreen();
     int& Coins();
-    // The parameters of the last analytics event of that name, or null when none was sent.
-    const Velorn::EventParams* LastSent(const std::string& event) const;
-
     std::shared_ptr<testing_support::RecordingAdapter> analytics;
 
   private:

@@ -231,8 +231,7 @@ TEST_F(WoodMainPanelTest, TheBackButtonLeavesOnlyFromPlay) {
     StepFrames(3);
     EXPECT_FALSE(engine::SceneManager::GetSceneByName(Halvane::Game::WoodGameSceneName()));
     EXPECT_TRUE(IsOpen(UIID::LevelPanelABTest));
-    ASSERT_NE(LastSent("c_exit_woodgame"), nullptr);
-    EXPECT_EQ(*LastSent("c_exit_woodgame"), (Velorn::EventParams{{"item_treasure", "42"}}));
+    EXPECT_EQ(analytics->LastParams("c_exit_woodgame"), (Velorn::EventParams{{"item_treasure", "42"}}));
 }
 
 TEST_F(WoodMainPanelTest, TheStoreButtonHoldsTheBoardAndOpensTheStore) {

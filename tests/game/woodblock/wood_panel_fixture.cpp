@@ -53,10 +53,6 @@ void WoodPanelTest::UseFixedWoodgame() {
     UseWoodgame({{"1", "Box", "20", "50"}, {"2", "FreeTime", "3", "3"}, {"3", "VideoTime", "10", "10"}});
 }
 
-std::vector<Velorn::EventParams> WoodPanelTest::Sent(const std::string& name) const {
-    return analytics->ParamsOf(name);
-}
-
 std::vector<std::string> WoodPanelTest::Payloads(Halvane::Game::EventID key) const {
     std::vector<std::string> out;
     for (const auto& [k, text] : payloads_)

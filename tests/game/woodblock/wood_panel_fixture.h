@@ -37,8 +37,6 @@ class WoodPanelTest : public WoodGameTest {
     }
     static bool IsOpen(Halvane::Game::UIID id) { return Velorn::UIMgr::S()->FindPanel(id) != nullptr; }
 
-    // The parameters of the events of that name, in order.
-    std::vector<Velorn::EventParams> Sent(const std::string& name) const;
     // Every payload of that event, as "[1800]" ("[]" without one).
     std::vector<std::string> Payloads(Halvane::Game::EventID key) const;
     void Listen(Halvane::Game::EventID key);

@@ -95,21 +95,21 @@ TEST_F(SmallPanelsTest, TheThirdStarLightsThreeReportsOnceAndClosesAfterItsHideW
     ::RatePanel* rate = OpenRate();
     Tap(rate->m_StarToggles[2].get());
     EXPECT_EQ(Lit(rate->m_StarToggles), (std::vector<bool>{true, true, true, false, false}));
-    EXPECT_EQ(SentLabeled("RateStar 2"), 1u);
-    EXPECT_EQ(Sent("RateStar"), 1u) << "the lower stars light without reporting";
+    EXPECT_EQ(analytics->Count("RateStar", "2"), 1u);
+    EXPECT_EQ(analytics->Count("RateStar"), 1u) << "the lower stars light without reporting";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("rate", 0), -1);
     StepSeconds(0.2f);
     EXPECT_TRUE(IsOpen(UIIDOf(EngineUI::RatePanel))) << "hiding";
     StepSeconds(0.3f);
     EXPECT_FALSE(IsOpen(UIIDOf(EngineUI::RatePanel)));
-    EXPECT_EQ(Sent("OpenMarketRatePage"), 0u);
+    EXPECT_EQ(analytics->Count("OpenMarketRatePage"), 0u);
 }
 
 TEST_F(SmallPanelsTest, TheFourthStarOpensTheStorePageOnce) {
     ::RatePanel* rate = OpenRate();
     Tap(rate->m_StarToggles[3].get());
     StepSeconds(0.6f);
-    EXPECT_EQ(Sent("OpenMarketRatePage"), 1u);
+    EXPECT_EQ(analytics->Count("OpenMarketRatePage"), 1u);
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("record_rate_1202", 1), -1.0f);
     EXPECT_FALSE(IsOpen(UIIDOf(EngineUI::RatePanel)));
 }
@@ -126,7 +126,7 @@ TEST_F(SmallPanelsTest, TheBackKeyAndTheCloseButtonHideThePanelWithoutARating) {
         StepSeconds(0.5f);
         EXPECT_FALSE(IsOpen(UIIDOf(EngineUI::RatePanel)));
     }
-    EXPECT_EQ(Sent("RateStar"), 0u);
+    EXPECT_EQ(analytics->Count("RateStar"), 0u);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("rate"));
 }
 

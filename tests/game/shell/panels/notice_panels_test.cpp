@@ -62,8 +62,8 @@ class NoticePanelsTest : public testing_support::ShellPanelTest {
     static GameplayMgr* Gameplay() { return GameplayMgr::S(); }
     // The parameters of the last event sent with parameters.
     Velorn::EventParams LastParams() const {
-        EXPECT_FALSE(analytics->params.empty());
-        return analytics->params.empty() ? Velorn::EventParams{} : analytics->params.back();
+        EXPECT_FALSE(analytics->DicParams().empty());
+        return analytics->DicParams().empty() ? Velorn::EventParams{} : analytics->DicParams().back();
     }
     int smallGameUpdates = 0;
 };
@@ -81,7 +81,7 @@ TEST_F(NoticePanelsTest, TheThirdNoNetworkPanelOfAnInstallReportsThreeTimesAndKe
     }
     EXPECT_EQ(engine::PlayerPrefs::GetInt(CheckNetWorkPanel::TimesKey), 3);
     EXPECT_EQ(LastParams(), (Velorn::EventParams{{"times", "3"}}));
-    EXPECT_EQ(Sent("network_error_times"), 3u);
+    EXPECT_EQ(analytics->Count("network_error_times"), 3u);
 }
 
 TEST_F(NoticePanelsTest, TheNoNetworkButtonQuitsTheGame) {
@@ -108,7 +108,7 @@ TEST_F(NoticePanelsTest, PlayingAsksForOneRewardedVideoAndAFinishedVideoClosesTh
     OpenShown<CheatPlayVideoPanel>(UIID::CheatPlayVideoPanel);
     Tap(offer->m_BtnPlay.get());
     EXPECT_EQ(LastParams(), (Velorn::EventParams{{"is_start", "true"}, {"game_id", "0"}}));
-    EXPECT_EQ(Sent("game_special"), 1u);
+    EXPECT_EQ(analytics->Count("game_special"), 1u);
     EXPECT_EQ(log().Count("the video is not ready"), 1u) << "one request for the video";
     EXPECT_TRUE(IsOpen(UIIDOf(UIID::CheatPlayVideoPanel))) << "no video: it stays";
     offer->OnVideoSuccess(false);

@@ -21,7 +21,7 @@ class RateReviewTest : public testing_support::ShellPanelTest {
   protected:
     ReviewPanel* OpenReview() { return OpenTop<ReviewPanel>(UIID::ReviewPanel); }
     RatePanel* OpenRate() { return OpenTop<RatePanel>(EngineUI::RatePanel); }
-    size_t StorePages() const { return Sent("OpenMarketRatePage"); }
+    size_t StorePages() const { return analytics->Count("OpenMarketRatePage"); }
     static int HasRate() { return engine::PlayerPrefs::GetInt(ReviewPanel::HasRateKey, 0); }
 };
 
@@ -29,7 +29,7 @@ TEST_F(RateReviewTest, TheReviewOpensOverTheMaskAndReportsItsOpening) {
     ReviewPanel* review = OpenReview();
     ASSERT_NE(review, nullptr);
     EXPECT_TRUE(IsOpen(UIIDOf(EngineUI::MaskPanel)));
-    EXPECT_EQ(analytics->labeled, (std::vector<std::string>{"OpenRatePanel"}));
+    EXPECT_EQ(analytics->Labeled(), (std::vector<std::string>{"OpenRatePanel"}));
     EXPECT_EQ(Lit(review->m_StarToggles), (std::vector<bool>(5, false)));
 }
 
@@ -40,7 +40,7 @@ TEST_F(RateReviewTest, TurningAStarOffTurnsOffThoseAfterItAndTheConfirmCountsThe
     Tap(review->m_StarToggles[1].get());
     EXPECT_EQ(Lit(review->m_StarToggles), (std::vector<bool>{true, false, false, false, false}));
     Tap(review->m_BtnSure.get());
-    EXPECT_EQ(analytics->labeled,
+    EXPECT_EQ(analytics->Labeled(),
               (std::vector<std::string>{"OpenRatePanel", "RateStar 1", "RateStarFail 1"}));
     EXPECT_TRUE(log().Contains("TQJ:评价了星星：1"));
     EXPECT_FALSE(IsOpen(UIIDOf(UIID::ReviewPanel)));
@@ -56,13 +56,12 @@ TEST_F(RateReviewTest, ThreeConfirmedStarsWinAndOpenTheStoreTwoDoNot) {
                           {1, {"RateStar 2", "RateStarFail 2"}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.star);
-        analytics->labeled.clear();
-        analytics->events.clear();
+        analytics->Clear();
         ReviewPanel* review = OpenReview();
-        analytics->labeled.clear();
+        analytics->Clear();
         Tap(review->m_StarToggles[static_cast<size_t>(c.star)].get());
         Tap(review->m_BtnSure.get());
-        EXPECT_EQ(analytics->labeled, c.reported);
+        EXPECT_EQ(analytics->Labeled(), c.reported);
         EXPECT_EQ(StorePages(), c.storePages);
         EXPECT_EQ(HasRate(), 1);
         Step();
@@ -75,7 +74,7 @@ TEST_F(RateReviewTest, ClosingTheReviewWithoutConfirmingStillCountsAsAsked) {
     Tap(review->m_BtnClose.get());
     EXPECT_FALSE(IsOpen(UIIDOf(UIID::ReviewPanel)));
     EXPECT_EQ(HasRate(), 1);
-    EXPECT_EQ(Sent("RateStar"), 0u);
+    EXPECT_EQ(analytics->Count("RateStar"), 0u);
 }
 
 TEST_F(RateReviewTest, TheRatePanelShowsItsTextsAndStartsWithEveryStarOff) {
@@ -136,7 +135,7 @@ TEST_F(RateReviewTest, SubmittingOpensTheStoreOnlyForFourOrFiveStars) {
         rate->OnSubmitButtonClick();
     }
     EXPECT_EQ(StorePages(), 2u);
-    EXPECT_EQ(analytics->levelFailures, (std::vector<std::string>{"Rate 5", "Rate 5"}));
+    EXPECT_EQ(analytics->Calls("LevelFailed "), (std::vector<std::string>{"LevelFailed Rate 5", "LevelFailed Rate 5"}));
 }
 
 }  // namespace
