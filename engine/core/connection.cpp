@@ -25,7 +25,7 @@ bool Connection::SystemAlive() const {
 void Connection::Reset() {
     // Taken out first: the undo may run code that resets this very connection again.
     std::unique_ptr<Registration> registration = std::move(registration_);
-    if (registration && SystemAlive()) registration->Undo();
+    if (registration && SystemAlive() && registration->Pending()) registration->Undo();
 }
 
 bool Connection::Connected() const {

@@ -1,5 +1,6 @@
 #include "engine/core/connection.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace {
 class Registry {
   public:
     std::vector<int> live;
-    bool ended = false;
+    // Registrations that ended by themselves.
+    std::vector<int> ended;
 
     Connection Add(int id) {
         live.push_back(id);
@@ -31,7 +33,9 @@ class Registry {
       public:
         Removal(Registry* registry, int id) : registry_(registry), id_(id) {}
         void Undo() override { std::erase(registry_->live, id_); }
-        bool Pending() const override { return !registry_->ended; }
+        bool Pending() const override {
+            return std::count(registry_->ended.begin(), registry_->ended.end(), id_) == 0;
+        }
 
       private:
         Registry* registry_;
@@ -111,17 +115,17 @@ TEST_F(ConnectionTest, AConnectionWhoseSystemWentFirstDoesNothing) {
     EXPECT_EQ(ObjectSystem::undone, 0);
 }
 
-TEST_F(ConnectionTest, AListLetsGoOfRegistrationsThatEndedAndUndoesTheRestLastFirst) {
+TEST_F(ConnectionTest, AListLetsGoOfRegistrationsThatEndedByThemselvesWithoutUndoingThem) {
     ConnectionList list;
     list.Add(registry.Add(1));
-    registry.ended = true;
-    list.Add(registry.Add(2));  // lets 1 go (it ended by itself) before keeping 2
-    registry.ended = false;
-    EXPECT_EQ(registry.live, std::vector<int>{2});
-    list.Add(registry.Add(3));
+    list.Add(registry.Add(2));
+    registry.ended.push_back(1);  // its id may belong to somebody else by now
+    list.Add(registry.Add(3));    // lets 1 go
+    registry.ended.push_back(4);
+    list.Add(registry.Add(4));  // is not kept
     list.Add(Connection());
     list.Clear();
-    EXPECT_TRUE(registry.live.empty());
+    EXPECT_EQ(registry.live, (std::vector<int>{1, 4}));
     EXPECT_TRUE(list.empty());
 }
 
@@ -131,6 +135,7 @@ TEST_F(ConnectionTest, ADestroyedComponentDropsItsConnectionsTheMomentItIsDestro
         SCOPED_TRACE(static_cast<int>(how));
         registry.live.clear();
         GameObject* parent = GameObject::Create("Parent");
+        engine::Ref<GameObject> held = parent;
         auto* keeper = GameObject::Create("Keeper", parent)->AddComponent<Keeper>();
         keeper->Keep(registry.Add(1));
         keeper->Keep(registry.Add(2));
@@ -150,7 +155,7 @@ TEST_F(ConnectionTest, ADestroyedComponentDropsItsConnectionsTheMomentItIsDestro
         }
         EXPECT_TRUE(registry.live.empty()) << "gone before the end of the frame";
         Step();
-        engine::Object::Destroy(parent);
+        if (GameObject* left = held.get()) engine::Object::Destroy(left);
         Step();
     }
 }
