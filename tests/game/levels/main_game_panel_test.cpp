@@ -439,7 +439,7 @@ TEST_F(MainGamePanelTest, APanelClosedIntoTheCacheBeforeItsHintIsDueNeverShowsIt
     engine::Ref<MainGamePanel> chat = OpenChat();
     StepSeconds(3);
     Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::MainGamePanel);
-    StepSeconds(6);
+    StepSeconds(2.5f);  // past the hint's five seconds, before it would have hidden itself again
     ASSERT_TRUE(chat) << "the closed panel waits in the cache";
     EXPECT_FALSE(chat->m_GuideObj->activeSelf());
 }
