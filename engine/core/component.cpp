@@ -36,13 +36,28 @@ void Component::OnDestroyRequested(bool immediate) {
         return;
     }
     if (IsDestroyed() && !immediate) return;
-    MarkDestroyed();
+    MarkComponentDestroyed();
     SceneRevision::Advance();
     World& w = World::Get();
     if (immediate)
         w.DestroyNow(this);
     else
         w.QueueDestroy(this);
+}
+
+void Component::MarkComponentDestroyed() {
+    MarkDestroyed();
+    // The registrations go the moment the component is marked, before OnDisable and OnDestroy run
+    // at the end of the frame: from then on no send and no timer reaches it, not even a handler
+    // written as a lambda without a guard, nor one sent by another object's OnDestroy in the same
+    // pass; and a new object (perhaps at the same address) may register what this one had.
+    connections_.Clear();
+}
+
+void Component::Keep(Connection connection) {
+    // A destroyed component would keep it until it is freed: let it go at once instead.
+    if (IsDestroyed()) return;
+    connections_.Add(std::move(connection));
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {

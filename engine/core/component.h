@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -62,6 +63,9 @@ class Component : public Object {
     void CancelInvoke(const std::string& name = {});
     bool IsInvoking(const std::string& name = {}) const;
 
+    // Keeps a registration (a listener, a timer) until this component is destroyed.
+    void Keep(Connection connection);
+
   protected:
     Component() = default;
 
@@ -80,6 +84,9 @@ class Component : public Object {
     void OnDestroyRequested(bool immediate) override;
 
   private:
+    // Marks this component destroyed and lets its kept registrations go.
+    void MarkComponentDestroyed();
+
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
@@ -88,6 +95,7 @@ class Component : public Object {
     bool enabledState_ = false;
     bool started_ = false;
     bool destroyHookDone_ = false;
+    ConnectionList connections_;
 };
 
 }  // namespace engine

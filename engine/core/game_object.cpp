@@ -218,7 +218,7 @@ void GameObject::MarkTreeDestroyed() {
     MarkDestroyed();
     SceneRevision::Advance();
     for (auto& c : components_)
-        c->MarkDestroyed();
+        c->MarkComponentDestroyed();
     for (auto& child : children_)
         child->MarkTreeDestroyed();
 }

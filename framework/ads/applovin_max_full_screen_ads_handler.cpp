@@ -56,7 +56,7 @@ void ApplovinMaxFullScreenAdsHandler::EndShow() {
 
 void ApplovinMaxFullScreenAdsHandler::CancelRetry() {
     if (m_TimerId == -1) return;
-    if (Timer* timer = Timer::S()) timer->Cancel(m_TimerId);
+    if (Timer* timer = Timer::TryS()) timer->Cancel(m_TimerId);
     m_TimerId = -1;
 }
 
@@ -82,7 +82,7 @@ void ApplovinMaxFullScreenAdsHandler::OnAdLoadFailed(const std::string& unitId,
     float delay = RetryDelay(m_RetryAttempt);
     CancelRetry();
     std::weak_ptr<ApplovinMaxFullScreenAdsHandler> self = weak_from_this();
-    if (Timer* timer = Timer::S())
+    if (Timer* timer = Timer::TryS())
         m_TimerId = timer->Post2Really(Run<int>([self](int) {
                                            if (auto handler = self.lock()) {
                                                handler->m_TimerId = -1;

@@ -25,7 +25,7 @@ void ApplovinMaxViewAdsHandler::Subscribe() {
 void ApplovinMaxViewAdsHandler::OnAdLoaded(const std::string& unitId, const MediationAAdInfo& info) {
     if (!IsMine(unitId)) return;
     if (m_TimerId != -1) {
-        if (Timer* timer = Timer::S()) timer->Cancel(m_TimerId);
+        if (Timer* timer = Timer::TryS()) timer->Cancel(m_TimerId);
         m_TimerId = -1;
     }
     m_RetryAttempt = 0;

@@ -10,7 +10,7 @@ namespace Velorn {
 
 TradPlusFullScreenAdsHandler::~TradPlusFullScreenAdsHandler() {
     if (m_CallbackTimer == -1) return;
-    if (Timer* timer = Timer::S()) timer->Cancel(m_CallbackTimer);
+    if (Timer* timer = Timer::TryS()) timer->Cancel(m_CallbackTimer);
 }
 
 void TradPlusFullScreenAdsHandler::SetCb(const std::string& tag, const Run<bool>& success,
@@ -27,7 +27,7 @@ void TradPlusFullScreenAdsHandler::SetCb(const std::string& tag, const Run<bool>
     m_ShowOpen = true;
     m_EndHeard = false;
     ShowStarted();
-    Timer* timer = Timer::S();
+    Timer* timer = Timer::TryS();
     if (!timer) return;
     if (m_CallbackTimer != -1) timer->Cancel(m_CallbackTimer);
     std::weak_ptr<TradPlusAdsHandler> self = weak_from_this();
@@ -45,7 +45,7 @@ void TradPlusFullScreenAdsHandler::ResetCallback() {
     m_Closed = false;
     m_Polling = false;
     if (m_CallbackTimer == -1) return;
-    if (Timer* timer = Timer::S()) timer->Cancel(m_CallbackTimer);
+    if (Timer* timer = Timer::TryS()) timer->Cancel(m_CallbackTimer);
     m_CallbackTimer = -1;
 }
 

@@ -32,7 +32,7 @@ struct RemoteConfFetch : std::enable_shared_from_this<RemoteConfFetch> {
     void OnAnswer(const engine::UrlResponse& response) {
         if (!response.completed) {
             // No timer once the application quits: the fetch then ends with this failure.
-            Timer* timer = attemptsLeft-- > 0 ? Timer::S() : nullptr;
+            Timer* timer = attemptsLeft-- > 0 ? Timer::TryS() : nullptr;
             if (timer) {
                 timer->Post2UnStop(Run<int>([self = shared_from_this()](int) { self->Send(); }),
                                    request.retrySecondsDelay);

@@ -5,10 +5,12 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/reset_hooks.h"
 #include "engine/core/type_name.h"
 #include "framework/core/log.h"
@@ -29,6 +31,9 @@ class ICacheType {
     virtual ~ICacheType() = default;
     virtual void Recycle2Cache() = 0;
 };
+
+template <class T>
+class PooledRecord;
 
 class CountObserverAble {
   public:
@@ -84,6 +89,9 @@ class ObjectPool : public TSingleton<ObjectPool<T>>, public CountObserverAble {
             Log::w("ObjectPool<{0}>: a record was given back twice; refused", engine::ShortTypeName<T>());
             return false;
         }
+        // Whatever was connected to the record's last user must not reach its next one.
+        if constexpr (std::is_base_of_v<PooledRecord<T>, T>)
+            static_cast<PooledRecord<T>&>(*t).m_Lifetime.Renew();
         if (m_MaxCount > 0 && static_cast<int>(m_CacheStack.size()) >= m_MaxCount) {
             t->OnCacheReset();
             return false;
@@ -108,12 +116,16 @@ class PooledRecord : public ICacheAble, public ICacheType, public std::enable_sh
     bool cacheFlag() const override { return m_CacheFlag; }
     void cacheFlag(bool value) override { m_CacheFlag = value; }
     void Recycle2Cache() override { ObjectPool<T>::S()->Recycle(this->shared_from_this()); }
+    // Ends when the record is freed or given back to its pool (connections made on it watch this).
+    std::weak_ptr<const void> lifetime() const { return m_Lifetime.Watch(); }
 
   protected:
     static std::shared_ptr<T> AllocateRecord() { return ObjectPool<T>::S()->Allocate(); }
 
   private:
+    friend class ObjectPool<T>;
     bool m_CacheFlag = false;
+    engine::LifetimeToken m_Lifetime;
 };
 
 // Empty lists for re-use; a list given back while it lies in the pool is refused with a warning.

@@ -5,6 +5,7 @@
 // Both call OnSingletonInit once on each instance they make. Test resets drop every instance.
 #pragma once
 #include <atomic>
+#include <cassert>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -112,7 +113,16 @@ concept HasMonoSingletonPath = requires {
 template <class T>
 class TMonoSingleton : public MonoSingleton, public ISingleton {
   public:
+    // The instance, found or made on first use. Only code that may run once the application quits
+    // asks TryS() instead, and copes with its null.
     static T* S() {
+        T* instance = TryS();
+        assert(instance && "a component singleton asked for with S() after the application quit");
+        return instance;
+    }
+    // The instance, found or made on first use; nullptr once the application quits when it did
+    // not exist by then.
+    static T* TryS() {
         if (T* live = s_instance.get()) return live;
         std::lock_guard<std::recursive_mutex> lock(s_lock);
         if (T* live = s_instance.get()) return live;

@@ -74,7 +74,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 engine::UICamera* CaptureHelper::uiCamera() {
-    UIMgr* ui = UIMgr::S();
+    UIMgr* ui = UIMgr::TryS();
     UIRoot* root = ui ? ui->uiRoot() : nullptr;
     return root ? root->uiCamera() : nullptr;
 }

@@ -8,7 +8,7 @@ namespace Velorn::Plugin {
 namespace {
 
 void OpenRatePanel() {
-    if (UIMgr* ui = UIMgr::S()) ui->OpenTopPanel(EngineUI::RatePanel);
+    if (UIMgr* ui = UIMgr::TryS()) ui->OpenTopPanel(EngineUI::RatePanel);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void PavixIapMgr::InitIap() {
 }
 
 void PavixIapMgr::PostStateReport(EventObjectParams params) {
-    if (Timer* timer = Timer::S())
+    if (Timer* timer = Timer::TryS())
         timer->Post2Scale(
             Run<int>::Guarded(this,
                               [params](int) { DataAnalysisMgr::CustomEventDic("p_purchase_state", params); }),
@@ -144,7 +144,8 @@ void PavixIapMgr::ReportPayment(const platform::Product& product, const std::str
     if (TDExchangeRateTable::RowPtr rate = TDExchangeRateTable::GetData(currency)) {
         value = price * rate->rate();
         payment.emplace_back("value", NumberText(value));
-        if (FirebaseMgr* firebase = FirebaseMgr::S()) firebase->CustomEventWithStruct("w_payment", payment);
+        if (FirebaseMgr* firebase = FirebaseMgr::TryS())
+            firebase->CustomEventWithStruct("w_payment", payment);
         DataAnalysisMgr::CustomEventDic("w_payment", payment);
     } else {
         payment.emplace_back("value", NumberText(price));

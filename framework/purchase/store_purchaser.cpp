@@ -34,14 +34,14 @@ void StorePurchaser::EndPurchase() {
 
 void StorePurchaser::PostBusyTimeout() {
     CancelBusyTimeout();
-    if (Timer* timer = Timer::S())
+    if (Timer* timer = Timer::TryS())
         m_PurchaseCancelTimer = timer->Post2UnStop(
             Run<int>::Guarded(owner(), [this](int) { OnBusyTimeout(); }), kBusyTimeoutSeconds);
 }
 
 void StorePurchaser::CancelBusyTimeout() {
     if (m_PurchaseCancelTimer > 0) {
-        if (Timer* timer = Timer::S()) timer->Cancel(m_PurchaseCancelTimer);
+        if (Timer* timer = Timer::TryS()) timer->Cancel(m_PurchaseCancelTimer);
     }
     m_PurchaseCancelTimer = -1;
 }

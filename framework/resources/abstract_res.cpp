@@ -82,7 +82,7 @@ void AbstractRes::UnHoldDependRes() {
 bool AbstractRes::IsDependResLoadFinish() const {
     const std::vector<std::string>* depends = GetDependResList();
     if (!depends || depends->empty()) return true;
-    ResMgr* mgr = ResMgr::S();
+    ResMgr* mgr = ResMgr::TryS();
     for (size_t i = depends->size(); i-- > 0;) {
         IResPtr res = mgr ? mgr->GetRes((*depends)[i], false) : nullptr;
         if (!res || res->resState() != eResState::kReady) return false;
@@ -128,7 +128,7 @@ engine::Routine AbstractRes::StartIEnumeratorTask(std::function<void()> finishCa
 }
 
 void AbstractRes::PostLoadTask() {
-    if (ResMgr* mgr = ResMgr::S()) mgr->PostIEnumeratorTask(shared_from_this());
+    if (ResMgr* mgr = ResMgr::TryS()) mgr->PostIEnumeratorTask(shared_from_this());
 }
 
 }  // namespace Velorn

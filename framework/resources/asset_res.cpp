@@ -37,7 +37,7 @@ std::string AssetRes::assetBundleName() const {
 
 std::shared_ptr<engine::AssetBundle> AssetRes::FindOpenPackage() const {
     std::string package = assetBundleName();
-    ResMgr* mgr = ResMgr::S();
+    ResMgr* mgr = ResMgr::TryS();
     IResPtr res = mgr ? mgr->GetRes(package, false) : nullptr;
     auto* bundleRes = dynamic_cast<AssetBundleRes*>(res.get());
     std::shared_ptr<engine::AssetBundle> bundle = bundleRes ? bundleRes->assetBundle() : nullptr;

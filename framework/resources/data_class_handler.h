@@ -133,7 +133,7 @@ class DataClassHandler {
             EventSystem::S()->Register(EngineEventID::OnAfterApplicationPauseChange, OnEvent(&OnPauseChange));
             EventSystem::S()->Register(EngineEventID::OnApplicationQuit, OnEvent(&OnQuit));
             if (s.m_AutoSaveTimer <= 0) {
-                if (Timer* timer = Timer::S())
+                if (Timer* timer = Timer::TryS())
                     s.m_AutoSaveTimer = timer->Post2Really(Run<int>(&OnAutoSaveTick), 180.0f, -1);
             }
         } else {

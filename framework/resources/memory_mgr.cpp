@@ -63,7 +63,7 @@ void MemoryMgr::MonitorMemorySize() {
 
 std::vector<std::string> MemoryMgr::CounterLines() const {
     using engine::Profiler;
-    ResMgr* resMgr = ResMgr::S();
+    ResMgr* resMgr = ResMgr::TryS();
     return {
         Format("Reserved：{0}M, TotalAllocated:{1}M", ByteToM(Profiler::GetTotalReservedMemoryLong()),
                ByteToM(Profiler::GetTotalAllocatedMemoryLong())),

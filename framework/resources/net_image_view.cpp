@@ -41,7 +41,7 @@ void NetImageView::RequestUpdateImage() {
     engine::RawImage* image = m_Image.get();
     if (image && !m_PreRes) image->enabled(false);
     if (m_Url.empty()) return;
-    ResMgr* mgr = ResMgr::S();
+    ResMgr* mgr = ResMgr::TryS();
     IResPtr res = mgr ? mgr->GetRes(m_PrefixKey + m_Url, true) : nullptr;
     if (!res) return;
     m_Res = res;

@@ -33,7 +33,7 @@ void ResDownloader::TryStartNextTask() {
     while (!m_DownloadingTask) {
         TaskPtr next = TakeNextTask();
         if (m_DownloadingTask) return;
-        WWWDownloader* downloader = WWWDownloader::S();
+        WWWDownloader* downloader = WWWDownloader::TryS();
         if (!next) {
             if (downloader) downloader->Clear();
             return;

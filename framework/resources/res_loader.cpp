@@ -81,7 +81,7 @@ bool ResLoader::Add2Load(const std::string& name, const ResListener& listener, b
         Log::e("Res Depend On Itself:{0}", name);
         return false;
     }
-    ResMgr* mgr = ResMgr::S();
+    ResMgr* mgr = ResMgr::TryS();
     IResPtr res = mgr ? mgr->GetRes(name, true) : nullptr;
     if (!res) return false;
     if (listener) AddCallback(listener, res);
@@ -141,7 +141,7 @@ void ResLoader::LoadSync() {
 engine::AssetPtr ResLoader::LoadSync(const std::string& name) {
     Add2Load(name, nullptr, true);
     LoadSync();
-    ResMgr* mgr = ResMgr::S();
+    ResMgr* mgr = ResMgr::TryS();
     IResPtr res = mgr ? mgr->GetRes(name, false) : nullptr;
     if (!res) {
         Log::e("Failed to Load Res:{0}", name);
@@ -189,7 +189,7 @@ void ResLoader::DoLoadAsync() {
 bool ResLoader::HasBrokenDependency(const IRes& res) const {
     const std::vector<std::string>* depends = res.GetDependResList();
     if (!depends) return false;
-    ResMgr* mgr = ResMgr::S();
+    ResMgr* mgr = ResMgr::TryS();
     for (auto& name : *depends) {
         IResPtr depend = mgr ? mgr->GetRes(name, false) : nullptr;
         if (!depend) return true;
@@ -282,7 +282,7 @@ void ResLoader::CompleteIfDrained(bool lostPending) {
 
 void ResLoader::ReleaseRes(const std::string& name) {
     if (name.empty()) return;
-    ResMgr* mgr = ResMgr::S();
+    ResMgr* mgr = ResMgr::TryS();
     IResPtr res = mgr ? mgr->GetRes(name, false) : nullptr;
     if (!res) return;
     if (TakeFromWaitList(res.get())) {
@@ -324,7 +324,7 @@ void ResLoader::ReleaseAllRes() {
             res->LoaderUnRegisteListener(m_FinishHandler);
             res->SubRef();
         }
-        if (ResMgr* mgr = ResMgr::S()) mgr->SetResMapDirty();
+        if (ResMgr* mgr = ResMgr::TryS()) mgr->SetResMapDirty();
     }
     while (!m_CallbackRecardList.empty()) {
         CallBackWrap record = m_CallbackRecardList.back();
@@ -350,7 +350,7 @@ void ResLoader::UnloadImage(bool flag) {
         m_ResArray.erase(m_ResArray.begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (heldAny) {
-        if (ResMgr* mgr = ResMgr::S()) mgr->SetResMapDirty();
+        if (ResMgr* mgr = ResMgr::TryS()) mgr->SetResMapDirty();
     }
     CompleteIfDrained(lostPending);
 }

@@ -56,7 +56,7 @@ std::string ResPackageHandler::AssetName2ResName(const std::string& assetName) {
 }
 
 std::string ResPackageHandler::currentUpdateFile() const {
-    WWWDownloader* downloader = WWWDownloader::S();
+    WWWDownloader* downloader = WWWDownloader::TryS();
     return downloader ? downloader->targetFile() : std::string();
 }
 

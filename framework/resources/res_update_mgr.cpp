@@ -124,7 +124,7 @@ float ResUpdateMgr::needUpdateFileSize() const {
 }
 
 float ResUpdateMgr::alreadyUpdateFileSize() const {
-    WWWDownloader* downloader = WWWDownloader::S();
+    WWWDownloader* downloader = WWWDownloader::TryS();
     return Sum(&ResPackageHandler::alreadyUpdateFileSize) +
            (downloader ? static_cast<float>(downloader->alreadyDownloadSize()) : 0.0f);
 }

@@ -11,7 +11,7 @@ std::shared_ptr<engine::Shader> ShaderFinder::FindShader(const std::string& name
 }
 
 std::shared_ptr<engine::Shader> ShaderFinder::FindShaderByFileName(const std::string& name) {
-    ResMgr* mgr = ResMgr::S();
+    ResMgr* mgr = ResMgr::TryS();
     IResPtr res = mgr ? mgr->GetRes(name, false) : nullptr;
     auto shader = res ? std::dynamic_pointer_cast<engine::Shader>(res->asset()) : nullptr;
     if (!shader) {

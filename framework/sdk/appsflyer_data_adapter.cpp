@@ -59,7 +59,7 @@ bool AppsflyerDataAdapter::InitWithConfig(SDKConfig*, SDKAdapterConfig* adapterC
     AppsFlyerClient::setCollectOaid(true);
     AppsFlyerClient::setCollectAndroidID(true);
     AppsFlyerClient::setMinTimeBetweenSessions(2);
-    AppsFlyerInstance* receiver = AppsFlyerInstance::S();
+    AppsFlyerInstance* receiver = AppsFlyerInstance::TryS();
     AppsFlyerClient::initSDK(section->appKey, engine::Application::identifier(),
                              receiver ? receiver->receiver() : nullptr);
     AppsFlyerClient::getConversionData("AppsFlyerInstance");

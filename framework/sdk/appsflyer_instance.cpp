@@ -171,7 +171,7 @@ void AppsFlyerInstance::CheckAfCallbackTime() {
     m_CheckedAfCallbackTime = true;
     int64_t seconds = CustomExtensions::GetSecFromTimestamps(m_AfAwakeTimeString);
     std::string pattern = StoredStatus() == "organic" ? "organic_{0}" : "nonOrganic_{0}";
-    if (DataAnalysisMgr* hub = DataAnalysisMgr::S())
+    if (DataAnalysisMgr* hub = DataAnalysisMgr::TryS())
         hub->CustomEventLifeCircleSingle("c_appflyer_return_time", Format(pattern, seconds));
 }
 

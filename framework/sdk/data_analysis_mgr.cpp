@@ -94,7 +94,7 @@ DataAnalysisMgr::~DataAnalysisMgr() = default;
 // Start-up and life cycle.
 
 void DataAnalysisMgr::Init() {
-    if (UIMgr* ui = UIMgr::S()) ui->panelEventLogger(this);
+    if (UIMgr* ui = UIMgr::TryS()) ui->panelEventLogger(this);
     InitDataAnalysisEnv();
     Log::i("Init[DataAnalysisMgr]");
 }
@@ -102,7 +102,7 @@ void DataAnalysisMgr::Init() {
 void DataAnalysisMgr::InitSupplement() {
     InitSupportedAdapter(SDKConfig::S());
     m_IsAdapterInited = true;
-    if (Timer* timer = Timer::S()) {
+    if (Timer* timer = Timer::TryS()) {
         m_AnalysisTimer = timer->Post2Really(Run<int>(this, &DataAnalysisMgr::OnAnalysisTimeTick), 30, -1);
         timer->Post2Really(Run<int>(this, &DataAnalysisMgr::OnRetentionTimer), 5);
     }

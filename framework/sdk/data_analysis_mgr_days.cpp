@@ -6,6 +6,7 @@
 #include "engine/io/player_prefs.h"
 #include "framework/core/custom_extensions.h"
 #include "framework/core/engine_event_id.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "framework/core/timer.h"
 #include "framework/sdk/data_analysis_define.h"
@@ -47,7 +48,7 @@ void DataAnalysisMgr::InitDataAnalysisEnv() {
         PlayerPrefs::SetString(DataAnalysisDefine::FIRST_INSTALL_TIME, stored);
         PlayerPrefs::Save();
     }
-    Timer* timer = Timer::S();
+    Timer* timer = Timer::TryS();
     try {
         m_InstallDays = GetPassDay(ParseInstallMoment(stored));
         m_InstallDaysString = std::to_string(m_InstallDays);
@@ -59,8 +60,7 @@ void DataAnalysisMgr::InitDataAnalysisEnv() {
         if (timer) timer->Post2Really(Run<int>(this, &DataAnalysisMgr::OnParseTimeError), 15);
     }
     if (timer) timer->Post2Really(Run<int>(this, &DataAnalysisMgr::OnColdStart), 15);
-    EventSystem::S()->Register(EngineEventID::OnApplicationFocusChange,
-                               OnEvent(this, &DataAnalysisMgr::OnFocusChanges));
+    Keep(Listen(EngineEventID::OnApplicationFocusChange, OnEvent(this, &DataAnalysisMgr::OnFocusChanges)));
 }
 
 void DataAnalysisMgr::OnParseTimeError(int) {

@@ -7,6 +7,7 @@
 #include "engine/core/main_thread_queue.h"
 #include "engine/io/player_prefs.h"
 #include "framework/ads/ads_mgr.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "framework/core/helper.h"
 #include "framework/core/log.h"
@@ -83,8 +84,7 @@ void AndroidFirebaseAdapter::AfInitSuccessEvent() {
 void FirebaseMgr::Init() {
     m_Init.store(false, std::memory_order_release);
     m_Adapter = std::make_shared<AndroidFirebaseAdapter>();
-    EventSystem::S()->Register(SDKEventID::OnSDKConfSuccFetched,
-                               OnEvent(this, &FirebaseMgr::OnSDKConfSuccFetched));
+    Keep(Listen(SDKEventID::OnSDKConfSuccFetched, OnEvent(this, &FirebaseMgr::OnSDKConfSuccFetched)));
     // Read here so that the worker never touches the configuration.
     m_Defaults = Defaults();
     auto check = Service::CheckAndFixDependenciesAsync();

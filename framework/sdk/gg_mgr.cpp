@@ -3,6 +3,7 @@
 #include "engine/io/player_prefs.h"
 #include "framework/core/custom_extensions.h"
 #include "framework/core/engine_event_id.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "framework/core/sdk_event_id.h"
 #include "framework/core/string_format.h"
@@ -56,10 +57,9 @@ void GgMgr::Init(const engine::ObjectArray& args) {
             .push_back(FormatObjects("{0}", {args[i]}));
     ThresholdTable::Parse(m_LstAllConfigStringLevel, m_DicConfigByCountryLevel, m_NatvieCountry);
     ThresholdTable::Parse(m_LstAllConfigStringIPU, m_DicConfigByCountryIPU, m_NatvieCountry);
-    EventSystem::S()->Register(EngineEventID::OnRewardAdsSuccess, OnEvent(this, &GgMgr::OnRewardAdsSuccess));
-    EventSystem::S()->Register(SDKEventID::OnWithDrawTaskSuccess,
-                               OnEvent(this, &GgMgr::OnWithDrawTaskSuccess));
-    EventSystem::S()->Register(SDKEventID::OnAdECPM, OnEvent(this, &GgMgr::OnAdECPM));
+    Keep(Listen(EngineEventID::OnRewardAdsSuccess, OnEvent(this, &GgMgr::OnRewardAdsSuccess)));
+    Keep(Listen(SDKEventID::OnWithDrawTaskSuccess, OnEvent(this, &GgMgr::OnWithDrawTaskSuccess)));
+    Keep(Listen(SDKEventID::OnAdECPM, OnEvent(this, &GgMgr::OnAdECPM)));
     StartTimeRecord();
     m_Init = true;
 }
@@ -68,7 +68,7 @@ void GgMgr::StartTimeRecord() {
     ResetDailyData();
     Timer::S()->Cancel(m_GameplayTimer);
     m_GameplayTimer = Timer::S()->Post2Really(Run<int>(this, &GgMgr::OnGameTimeRecord), 60.0f, -1);
-    CustomExtensions::CallWithDelay(Timer::S(), Run<>(this, &GgMgr::UpdateDailyEcpm), 5.0f);
+    CustomExtensions::CallWithDelay(Timer::TryS(), Run<>(this, &GgMgr::UpdateDailyEcpm), 5.0f);
 }
 
 void GgMgr::OnGameTimeRecord(int) {

@@ -1,6 +1,7 @@
 #include "framework/sdk/taichi_mgr.h"
 
 #include "engine/io/player_prefs.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "framework/core/helper.h"
 #include "framework/core/log.h"
@@ -39,7 +40,7 @@ void TaichiMgr::Init25(const engine::ObjectArray& args) {
         Log::i("[tamrel]  taichi config " + m_LstAllConfigString.back());
     }
     ThresholdTable::Parse(m_LstAllConfigString, m_DicConfigByCountry, m_NatvieCountry);
-    EventSystem::S()->Register(SDKEventID::OnAdECPM, OnEvent(this, &TaichiMgr::OnAdECPM));
+    Keep(Listen(SDKEventID::OnAdECPM, OnEvent(this, &TaichiMgr::OnAdECPM)));
     StartTimeRecord();
     m_Init = true;
 }

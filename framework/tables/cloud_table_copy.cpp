@@ -8,7 +8,7 @@ namespace Velorn {
 void CloudTableCopy::Request(const std::string& cloudFileName, const TDTableMetaData& meta,
                              std::function<void(const std::string& text)> onParsed,
                              std::function<void()> onError) {
-    CloudMgr* cloud = CloudMgr::S();
+    CloudMgr* cloud = CloudMgr::TryS();
     if (!cloud) return;
     cloud->GetCloudTextRes(
         cloudFileName,

@@ -36,7 +36,7 @@ int AbstractPage::GetParentPanelID() const {
 }
 
 void AbstractPage::SendViewEvent(ViewEvent key, const engine::ObjectArray& args) {
-    if (UIMgr* mgr = UIMgr::S())
+    if (UIMgr* mgr = UIMgr::TryS())
         mgr->uiEventSystem()->Send(GetParentPanelID(), engine::ObjectArray{key, args});
 }
 
@@ -53,21 +53,21 @@ void AbstractPage::ShowSelfPanel() {
 }
 
 void AbstractPage::OpenDependPanelAs(int uiID, int sortIndexOffset, const engine::ObjectArray& args) {
-    if (UIMgr* mgr = UIMgr::S())
+    if (UIMgr* mgr = UIMgr::TryS())
         mgr->OpenDependPanel(GetParentPanelID(), uiID, nullptr, sortIndexOffset, args);
 }
 
 void AbstractPage::CloseDependPanelAs(int uiID) {
-    if (UIMgr* mgr = UIMgr::S()) mgr->CloseDependPanel(GetParentPanelID(), uiID);
+    if (UIMgr* mgr = UIMgr::TryS()) mgr->CloseDependPanel(GetParentPanelID(), uiID);
 }
 
 void AbstractPage::AttachPageAs(int uiID, engine::GameObject* parent, const PageCallback& listener,
                                 bool singleton) {
-    if (UIMgr* mgr = UIMgr::S()) mgr->AttachPage(GetParentPanelID(), uiID, parent, listener, singleton);
+    if (UIMgr* mgr = UIMgr::TryS()) mgr->AttachPage(GetParentPanelID(), uiID, parent, listener, singleton);
 }
 
 AbstractPage* AbstractPage::GetPageAs(int uiID) {
-    UIMgr* mgr = UIMgr::S();
+    UIMgr* mgr = UIMgr::TryS();
     return mgr ? mgr->FindPanelPage(GetParentPanelID(), uiID) : nullptr;
 }
 
@@ -124,7 +124,7 @@ void AbstractPage::OpenPage() {
     m_HasOpen = true;
     ERunner::Run([this] { OnOpen(); });
     if (!parentPage()) {
-        if (UIMgr* mgr = UIMgr::S()) mgr->LogPanelOpen(uiName(), m_PanelEventLogType);
+        if (UIMgr* mgr = UIMgr::TryS()) mgr->LogPanelOpen(uiName(), m_PanelEventLogType);
     }
 }
 
@@ -142,7 +142,7 @@ void AbstractPage::Awake() {
     if (m_HasInitUI) return;
     m_HasInitUI = true;
     int panelID = GetParentPanelID();
-    UIMgr* mgr = panelID > 0 ? UIMgr::S() : nullptr;
+    UIMgr* mgr = panelID > 0 ? UIMgr::TryS() : nullptr;
     if (mgr) {
         m_ViewEventPanelID = panelID;
         mgr->uiEventSystem()->Register(panelID, engine::Bind(this, &AbstractPage::OnParentPanelEvent));

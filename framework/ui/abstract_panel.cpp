@@ -71,7 +71,7 @@ void AbstractPanel::OnViewEvent(ViewEvent e, const engine::ObjectArray& args) {
             customVisibleFlag(false);
             break;
         case ViewEvent::Action_ClosePanel:
-            if (UIMgr* mgr = UIMgr::S()) mgr->ClosePanel(this);
+            if (UIMgr* mgr = UIMgr::TryS()) mgr->ClosePanel(this);
             break;
         default:
             break;
@@ -87,7 +87,7 @@ void AbstractPanel::Start() {
     if (parentPage()) return;
     m_HasStart = true;
     m_IsOrderDirty = true;
-    if (UIMgr* mgr = UIMgr::S()) mgr->SetPanelSortingOrderDirty();
+    if (UIMgr* mgr = UIMgr::TryS()) mgr->SetPanelSortingOrderDirty();
 }
 
 }  // namespace Velorn

@@ -15,7 +15,7 @@ void FloatMessage::ShowLightMsg(const std::optional<std::string>& msg) {
 }
 
 void FloatMessage::ShowOn(int uiID, const std::optional<std::string>& msg) {
-    UIMgr* mgr = UIMgr::S();
+    UIMgr* mgr = UIMgr::TryS();
     if (!mgr) return;
     // A panel opened earlier in this frame is found too, so a second message does not open it again.
     if (auto* panel = dynamic_cast<FloatMessagePanel*>(mgr->FindPanel(uiID))) {

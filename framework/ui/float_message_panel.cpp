@@ -26,7 +26,7 @@ void FloatMessagePanel::OnUIInit() {
 
 void FloatMessagePanel::InitFloatMessage() {
     m_MsgList = {};
-    if (GameObjectPoolMgr* pools = GameObjectPoolMgr::S())
+    if (GameObjectPoolMgr* pools = GameObjectPoolMgr::TryS())
         m_GameObjectPool =
             pools->CreatePool(kPoolName, m_Prefab.get(), -1, kPoolInitCount, UIPoolStrategy::S());
     if (engine::GameObject* prefab = m_Prefab.get()) {

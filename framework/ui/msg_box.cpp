@@ -108,14 +108,14 @@ void MsgBox::Show(std::string title, std::string context, bool modal, MsgBoxUISt
 }
 
 void MsgBox::Present(const MsgBoxBuilder& box) {
-    UIMgr* mgr = UIMgr::S();
+    UIMgr* mgr = UIMgr::TryS();
     if (!mgr) return;
     m_Waiting.push_back(box);
     ShowNext();
 }
 
 void MsgBox::ShowNext() {
-    UIMgr* mgr = UIMgr::S();
+    UIMgr* mgr = UIMgr::TryS();
     if (!mgr) return;
     // A box whose open fails (no registration) is dropped with the manager's error; the next one tries.
     while (!m_Waiting.empty() && !BoxOpen(*mgr)) {

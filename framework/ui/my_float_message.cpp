@@ -6,7 +6,7 @@
 namespace Velorn {
 
 void MyFloatMessage::ShowMsg(const std::optional<std::string>& msg) {
-    UIMgr* mgr = UIMgr::S();
+    UIMgr* mgr = UIMgr::TryS();
     if (!mgr) return;
     if (auto* panel = dynamic_cast<::MyFloatMessagePanel*>(mgr->FindPanel(MyFloatMessagePanelUIID))) {
         panel->ShowMsg(msg);

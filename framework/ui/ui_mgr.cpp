@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "framework/core/e_runner.h"
 #include "framework/core/engine_event_id.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/log.h"
 #include "framework/core/project_path_config.h"
 #include "framework/resources/res_loader.h"
@@ -45,11 +46,10 @@ void UIMgr::OnSingletonInit() {
     }
     ObjectPool<PanelInfo>::S()->maxCacheCount(10);
     ObjectPool<PanelInfo::OpenParam>::S()->maxCacheCount(20);
-    EventSystem::S()->Register(EngineEventID::BackKeyDown, engine::Bind(this, &UIMgr::OnBackKeyDownEvent));
+    Keep(Listen(EngineEventID::BackKeyDown, engine::Bind(this, &UIMgr::OnBackKeyDownEvent)));
 }
 
 void UIMgr::OnDestroy() {
-    EventSystem::S()->UnRegister(EngineEventID::BackKeyDown, engine::Bind(this, &UIMgr::OnBackKeyDownEvent));
     // The panels go with the scene; their records and loaders go back to their pools.
     std::vector<PanelInfoPtr> records = std::move(m_ActivePanelInfoList);
     records.insert(records.end(), m_CachedPanelList.begin(), m_CachedPanelList.end());

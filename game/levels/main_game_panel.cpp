@@ -8,9 +8,9 @@
 #include "engine/tween/shortcuts.h"
 #include "framework/ads/ads_mgr.h"
 #include "framework/core/engine_event_id.h"
-#include "framework/core/event_system.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/string_format.h"
-#include "framework/core/timer.h"
+#include "framework/core/timer_connection.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/sdk/install_referrer_mgr.h"
 #include "framework/tables/td_language_table.h"
@@ -106,11 +106,9 @@ void MainGamePanel::OnPanelOpen(const engine::ObjectArray& args) {
     if (m_StateText) m_StateText->text = Velorn::TDLanguageTable::Get("MainGamePanel_OnLine");
     Velorn::UIHelper::SetShown(m_MaskObj, false);
     m_StartTime = engine::DateTime::Now();
-    ListenWhileOpen(true);
+    ListenWhileOpen();
     if (m_LevelText) m_LevelText->gameObject()->SetActive(GameplayMgr::CheatFlag());
-    if (engine::PlayerPrefs::GetInt(m_IsShowGuideInFirstSceneKey, -1) != 0)
-        m_GuideTimerID = Velorn::Timer::S()->Post2Really(Velorn::Run<int>(this, &MainGamePanel::ShowGuide),
-                                                         kGuideFirstDelay);
+    if (engine::PlayerPrefs::GetInt(m_IsShowGuideInFirstSceneKey, -1) != 0) PostGuide(kGuideFirstDelay);
     ReadDataAndInit();
     InitSpawnChatItem();
     if (m_UserNameText) m_UserNameText->text = m_UserName;
@@ -145,23 +143,25 @@ void MainGamePanel::OnClose() {
         StopCoroutine(m_EndingHandle);
         m_EndingHandle = {};
     }
-    ListenWhileOpen(false);
+    // A closed panel waits in the cache: what it listened to and the guide it was about to show
+    // belong to the chat it showed.
+    m_OpenConnections.Clear();
+    m_GuideTimer.Reset();
 }
 
-void MainGamePanel::ListenWhileOpen(bool listen) {
-    EventSystem* events = EventSystem::S();
-    const OnEvent onAnswer(this, &MainGamePanel::OnUserClickAnswerBtnMethod);
-    const OnEvent onGuideHidden(this, &MainGamePanel::OnGuideClickAnswerItemHiddleMethod);
-    const OnEvent onQuit(this, &MainGamePanel::OnApplicationQuitCallBack);
-    if (listen) {
-        events->Register(EventID::OnUserClickAnswerBtn, onAnswer);
-        events->Register(EventID::OnGuideClickAnswerItemHiddle, onGuideHidden);
-        events->Register(Velorn::EngineEventID::OnApplicationQuit, onQuit);
-    } else {
-        events->UnRegister(EventID::OnUserClickAnswerBtn, onAnswer);
-        events->UnRegister(EventID::OnGuideClickAnswerItemHiddle, onGuideHidden);
-        events->UnRegister(Velorn::EngineEventID::OnApplicationQuit, onQuit);
-    }
+void MainGamePanel::ListenWhileOpen() {
+    m_OpenConnections.Add(Velorn::Listen(EventID::OnUserClickAnswerBtn,
+                                         OnEvent(this, &MainGamePanel::OnUserClickAnswerBtnMethod)));
+    m_OpenConnections.Add(Velorn::Listen(EventID::OnGuideClickAnswerItemHiddle,
+                                         OnEvent(this, &MainGamePanel::OnGuideClickAnswerItemHiddleMethod)));
+    m_OpenConnections.Add(Velorn::Listen(Velorn::EngineEventID::OnApplicationQuit,
+                                         OnEvent(this, &MainGamePanel::OnApplicationQuitCallBack)));
+}
+
+void MainGamePanel::PostGuide(float delay) {
+    // One guide waits at a time: a new wait replaces the one before.
+    m_GuideTimer = Velorn::TimerConnection(
+        Velorn::Timer::S()->Post2Really(Velorn::Run<int>(this, &MainGamePanel::ShowGuide), delay));
 }
 
 void MainGamePanel::ReadDataAndInit() {
@@ -305,8 +305,7 @@ void MainGamePanel::OnUserClickAnswerBtnMethod(int key, const engine::ObjectArra
     Velorn::UIHelper::SetShown(m_StartTipImg, false);
     engine::PlayerPrefs::SetInt(m_IsShowGuideInFirstSceneKey, 0);
     Velorn::UIHelper::SetShown(m_GuideObj, false);
-    if (m_GuideTimerID != -1) Velorn::Timer::S()->Cancel(m_GuideTimerID);
-    m_GuideTimerID = -1;
+    m_GuideTimer.Reset();
     const LevelRow* answer = engine::ArgAs<LevelRow>(param, 0);
     if (!answer || !*answer) return;
     const LevelRow picked = *answer;
@@ -350,7 +349,7 @@ engine::Routine MainGamePanel::ShowWinOrLosePanel(std::string result) {
     const bool won = result == "1";
     DataAnalySis_LevelPass(level, result);
     Velorn::UIHelper::SetShown(m_MaskObj, true);
-    if (Velorn::AudioMgr* audio = Velorn::AudioMgr::S()) audio->PlaySound(won ? "WinSound" : "LoseSound");
+    if (Velorn::AudioMgr* audio = Velorn::AudioMgr::TryS()) audio->PlaySound(won ? "WinSound" : "LoseSound");
     Velorn::UIHelper::SetShown(won ? WinFX : LoseFx, true);
     Velorn::AdsMgr* ads = Velorn::AdsMgr::S();
     const bool ready = ads->IsTimeShowAble(CurLevel()) && ads->IsInterReady(kInterPlacement);
@@ -407,13 +406,11 @@ void MainGamePanel::OnSettingBtnPressed() {
 }
 
 void MainGamePanel::ShowGuide(int count) {
-    m_GuideTimerID = -1;
     Velorn::UIHelper::SetShown(m_GuideObj, true);
 }
 
 void MainGamePanel::OnGuideClickAnswerItemHiddleMethod(int key, const engine::ObjectArray& param) {
-    m_GuideTimerID =
-        Velorn::Timer::S()->Post2Really(Velorn::Run<int>(this, &MainGamePanel::ShowGuide), kGuideAgainDelay);
+    PostGuide(kGuideAgainDelay);
 }
 
 void MainGamePanel::OnApplicationQuitCallBack(int key, const engine::ObjectArray& param) {

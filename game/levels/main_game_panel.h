@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/assets/texture.h"
+#include "engine/core/connection.h"
 #include "engine/core/date_time.h"
 #include "engine/core/object.h"
 #include "engine/core/object_array.h"
@@ -74,7 +75,9 @@ class MainGamePanel : public Velorn::AbstractAnimPanel {
     std::string m_UserAnswerItemPathB = "Prefabs/AnswerItemB";
     std::string m_WaitItemPath = "Prefabs/WaitItem";
     std::string m_IsShowGuideInFirstSceneKey = "m_IsShowGuideInFirstSceneKey";
-    int m_GuideTimerID = -1;
+    engine::Connection m_GuideTimer;
+    // What the panel listens to while it is open.
+    engine::ConnectionList m_OpenConnections;
     engine::RoutineHandle m_EndingHandle;
     engine::DateTime m_StartTime;
 
@@ -124,7 +127,8 @@ class MainGamePanel : public Velorn::AbstractAnimPanel {
     void HideTitleCard();
     void SetLayout(size_t index);
     // The handlers that live from open to close.
-    void ListenWhileOpen(bool listen);
+    void ListenWhileOpen();
+    void PostGuide(float delay);
 };
 
 // The templates of the panel and of its chat items.

@@ -1,6 +1,7 @@
 #include "game/levels/small_game_mgr_base.h"
 
 #include "engine/ui/rect_transform_utility.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "game/levels/level_record.h"
 #include "game/levels/small_game_manager.h"
@@ -15,9 +16,8 @@ constexpr float kStartDelaySeconds = 0.5f;
 
 void SmallGameMgrBase::Awake() {
     // Bound through the virtual slot, so that a game's own start hears the event.
-    Velorn::EventSystem::S()->Register(
-        EventID::OnSmallGameTipShowFinished,
-        Velorn::OnEvent(this, &SmallGameMgrBase::OnSmallGameTipsShowFinishedCallBack));
+    Keep(Velorn::Listen(EventID::OnSmallGameTipShowFinished,
+                        Velorn::OnEvent(this, &SmallGameMgrBase::OnSmallGameTipsShowFinishedCallBack)));
     int variant = SmallGameManager::S()->GetRepeatSceneCount(CurLevel());
     m_CurrentShowSceneIndex = variant;
     ScenesIndex = variant;
@@ -53,12 +53,6 @@ void SmallGameMgrBase::OnSmallGameTipsShowFinishedCallBack(int key, const engine
     if (m_IsReceiveSmallGameTipMsg) return;
     m_IsStarting = true;
     m_IsReceiveSmallGameTipMsg = true;
-}
-
-void SmallGameMgrBase::OnDestroy() {
-    Velorn::EventSystem::S()->UnRegister(
-        EventID::OnSmallGameTipShowFinished,
-        Velorn::OnEvent(this, &SmallGameMgrBase::OnSmallGameTipsShowFinishedCallBack));
 }
 
 engine::Vector2 SmallGameMgrBase::GetUIPos(engine::Vector2 screenPoint) const {

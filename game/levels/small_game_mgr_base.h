@@ -43,7 +43,6 @@ class SmallGameMgrBase : public Velorn::TMonoSingleton<SmallGameMgrBase> {
     // Half a second of game time, then the start.
     virtual engine::Routine WaitSecChangeData();
     virtual void OnSmallGameTipsShowFinishedCallBack(int key, const engine::ObjectArray& param);
-    void OnDestroy() override;
 
     bool m_IsStarting = false;
     bool m_IsReceiveSmallGameTipMsg = false;

@@ -177,7 +177,7 @@ engine::Routine SmallGamePanel::WaitToOpenSuccessPanel() {
 
 void SmallGamePanel::FinishPassedGame() {
     Velorn::UIMgr::S()->OpenTopPanel(UIID::SuccessPanel);
-    if (Velorn::AudioMgr* audio = Velorn::AudioMgr::S()) audio->PlaySound("WinSound");
+    if (Velorn::AudioMgr* audio = Velorn::AudioMgr::TryS()) audio->PlaySound("WinSound");
     UnloadGameScene();
     if (PlayerInfoData* record = LevelRecord()) record->UpdateUserPassSmallGameCount();
     SaveLevelRecord();

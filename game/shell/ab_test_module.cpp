@@ -9,7 +9,7 @@ namespace Halvane::Game {
 void ABTestModule::OnComAwake() {
     m_IsABLoadFinish = false;
     m_TimerId = -1;
-    Velorn::ABTestMgr_CHS* ab = Velorn::ABTestMgr_CHS::S();
+    Velorn::ABTestMgr_CHS* ab = Velorn::ABTestMgr_CHS::TryS();
     Velorn::AbstractActor* owner = actor();
     if (!ab || !owner) return;
     // The check's first step runs inside the start: the module is finished when this returns.

@@ -7,7 +7,7 @@
 namespace Halvane::Game {
 
 void AppLoader::Awake() {
-    ApplicationMgr* root = ApplicationMgr::S();
+    ApplicationMgr* root = ApplicationMgr::TryS();
     Velorn::Log::i("Init[{0}]", root ? engine::ShortTypeName<ApplicationMgr>() : std::string());
 }
 

@@ -13,7 +13,7 @@ void ApplicationMgr::InitThirdLibConfig() {
     engine::Application::targetFrameRate(60);
     engine::tween::Tweens::Init(/*recycleAllByDefault=*/false, /*useSafeMode=*/true,
                                 engine::tween::LogBehaviour::ErrorsOnly);
-    if (Velorn::SDKMgr* sdk = Velorn::SDKMgr::S()) sdk->Init();
+    if (Velorn::SDKMgr* sdk = Velorn::SDKMgr::TryS()) sdk->Init();
 }
 
 void ApplicationMgr::InitAppEnvironment() {
@@ -25,7 +25,7 @@ void ApplicationMgr::StartGame() {
 }
 
 void ApplicationMgr::InitSDK() {
-    if (Velorn::DataAnalysisMgr* analytics = Velorn::DataAnalysisMgr::S()) analytics->Init();
+    if (Velorn::DataAnalysisMgr* analytics = Velorn::DataAnalysisMgr::TryS()) analytics->Init();
     Velorn::AdsMgr::S()->Init();
 }
 

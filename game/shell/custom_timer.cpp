@@ -25,7 +25,7 @@ void CustomTimer::PostStep() {
     // One countdown per object: a second start or a resume while running replaces the running
     // timer (even one ResetTimer forgot), so that the steps never come twice as fast.
     CancelTimer(m_PostedId);
-    Velorn::Timer* timer = Velorn::Timer::S();
+    Velorn::Timer* timer = Velorn::Timer::TryS();
     m_TimerId = timer ? timer->Post2Really(Velorn::Run<int>(this, &CustomTimer::OnStep), m_Tick, -1) : -1;
     m_PostedId = m_TimerId;
 }

@@ -63,7 +63,7 @@ void GameDateCountTimer::OnDisable() {
 void GameDateCountTimer::StartCountDown() {
     // One countdown per object: a second start replaces the running one.
     CancelTimer();
-    Velorn::Timer* timer = Velorn::Timer::S();
+    Velorn::Timer* timer = Velorn::Timer::TryS();
     m_TimerId =
         timer ? timer->Post2Really(Velorn::Run<int>(this, &GameDateCountTimer::OnCountDownTick), 1.0f, -1)
               : -1;

@@ -10,7 +10,7 @@
 #include "framework/ads/ads_mgr.h"
 #include "framework/core/custom_extensions.h"
 #include "framework/core/engine_event_id.h"
-#include "framework/core/event_system.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/helper.h"
 #include "framework/core/sdk_event_id.h"
 #include "framework/core/string_format.h"
@@ -55,13 +55,13 @@ engine::Routine GameplayMgr::Init() {
     GameDataMgr::S()->Init();
     ChatModeHooks::InitChatMgr();
     AssetPreloaderMgr::S()->Init();
-    if (Velorn::AudioMgr* audio = Velorn::AudioMgr::S()) audio->PlayBg("BGM", true, nullptr, -1);
-    EventSystem* events = EventSystem::S();
-    events->Register(Velorn::EngineEventID::OnApplicationQuit, OnEvent(this, &GameplayMgr::ApplicationQuit));
-    events->Register(Velorn::EngineEventID::OnApplicationPauseChange,
-                     OnEvent(this, &GameplayMgr::OnGamePauseChange));
-    events->Register(Velorn::EngineEventID::OnApplicationFocusChange,
-                     OnEvent(this, &GameplayMgr::OnGameFocusChange));
+    if (Velorn::AudioMgr* audio = Velorn::AudioMgr::TryS()) audio->PlayBg("BGM", true, nullptr, -1);
+    Keep(Velorn::Listen(Velorn::EngineEventID::OnApplicationQuit,
+                        OnEvent(this, &GameplayMgr::ApplicationQuit)));
+    Keep(Velorn::Listen(Velorn::EngineEventID::OnApplicationPauseChange,
+                        OnEvent(this, &GameplayMgr::OnGamePauseChange)));
+    Keep(Velorn::Listen(Velorn::EngineEventID::OnApplicationFocusChange,
+                        OnEvent(this, &GameplayMgr::OnGameFocusChange)));
     Velorn::RemoteConfigMgr::S()->StartChecker(nullptr);
     ChatModeHooks::InitSmallGameManager();
     engine::Debug::Log("回传2");
@@ -74,11 +74,10 @@ engine::Routine GameplayMgr::Init() {
 void GameplayMgr::Start() {
     engine::Debug::Log("OnPemissionCallBack事件注册");
     // Both events are sent once by the SDK start-up; one sent before this registration is missed.
-    EventSystem* events = EventSystem::S();
-    events->Register(Velorn::SDKEventID::OnPemissionCallBack,
-                     OnEvent(this, &GameplayMgr::SendSplitChannelData));
-    events->Register(Velorn::SDKEventID::OnFirebaseRemoteFinish,
-                     OnEvent(this, &GameplayMgr::OnFirebaseRemoteFinish));
+    Keep(Velorn::Listen(Velorn::SDKEventID::OnPemissionCallBack,
+                        OnEvent(this, &GameplayMgr::SendSplitChannelData)));
+    Keep(Velorn::Listen(Velorn::SDKEventID::OnFirebaseRemoteFinish,
+                        OnEvent(this, &GameplayMgr::OnFirebaseRemoteFinish)));
 }
 
 void GameplayMgr::Update() {
@@ -134,8 +133,8 @@ void GameplayMgr::CheckNetworkState() {
 }
 
 void GameplayMgr::SplashADInit() {
-    EventSystem::S()->Register(EventID::OnLoadSplashADMgrFinished,
-                               OnEvent(this, &GameplayMgr::OnLoadSplashADMgrFinishedCallBack));
+    Keep(Velorn::Listen(EventID::OnLoadSplashADMgrFinished,
+                        OnEvent(this, &GameplayMgr::OnLoadSplashADMgrFinishedCallBack)));
     isFocusState = false;
 }
 
@@ -171,7 +170,7 @@ void GameplayMgr::OnGameFocusChange(int key, const engine::ObjectArray& args) {
     const bool* focus = engine::ArgAs<bool>(args, 0);
     if (!focus) return;
     isFocusState = *focus;
-    Velorn::DataAnalysisMgr* analytics = Velorn::DataAnalysisMgr::S();
+    Velorn::DataAnalysisMgr* analytics = Velorn::DataAnalysisMgr::TryS();
     if (isFocusState) {
         if (analytics) {
             analytics->CustomEventDurationStart("ta_app_start");

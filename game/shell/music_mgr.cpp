@@ -9,7 +9,7 @@ namespace Halvane::Game {
 
 void MusicMgr::PlayBgMusic() {
     m_IsBgMusicPlaying = true;
-    Velorn::AudioMgr* audio = Velorn::AudioMgr::S();
+    Velorn::AudioMgr* audio = Velorn::AudioMgr::TryS();
     if (!audio) return;
     AudioUnitID::MUSIC_BGID = audio->PlayBg(Velorn::TDConstTable::QueryString(ConstType::MUSIC_BG, ""), true);
     audio->SetVolume(AudioUnitID::MUSIC_BGID, 0);
@@ -17,17 +17,17 @@ void MusicMgr::PlayBgMusic() {
 
 void MusicMgr::StopBgMusic() {
     m_IsBgMusicPlaying = false;
-    if (Velorn::AudioMgr* audio = Velorn::AudioMgr::S()) audio->Stop(AudioUnitID::MUSIC_BGID);
+    if (Velorn::AudioMgr* audio = Velorn::AudioMgr::TryS()) audio->Stop(AudioUnitID::MUSIC_BGID);
 }
 
 void MusicMgr::PauseBgMusic() {
     m_IsBgMusicPlaying = false;
-    if (Velorn::AudioMgr* audio = Velorn::AudioMgr::S()) audio->Pause(AudioUnitID::MUSIC_BGID);
+    if (Velorn::AudioMgr* audio = Velorn::AudioMgr::TryS()) audio->Pause(AudioUnitID::MUSIC_BGID);
 }
 
 void MusicMgr::ResumeBgMusic() {
     m_IsBgMusicPlaying = true;
-    if (Velorn::AudioMgr* audio = Velorn::AudioMgr::S()) audio->Resume(AudioUnitID::MUSIC_BGID);
+    if (Velorn::AudioMgr* audio = Velorn::AudioMgr::TryS()) audio->Resume(AudioUnitID::MUSIC_BGID);
 }
 
 }  // namespace Halvane::Game

@@ -141,7 +141,7 @@ void PlayerInfoData::AddTipCount(int delta) {
 }
 
 void PlayerInfoData::AddLevel(int delta) {
-    if (Velorn::GgMgr* gg = Velorn::GgMgr::S()) gg->UpdateLevelCount(curLevel);
+    if (Velorn::GgMgr* gg = Velorn::GgMgr::TryS()) gg->UpdateLevelCount(curLevel);
     // Counted wide: whatever the level holds, a rise wraps and never overflows.
     const int64_t next = static_cast<int64_t>(curLevel) + delta;
     if (next > kMaxLevel) {

@@ -34,7 +34,7 @@ void TimeUpdateMgr::RemoveObserver(const ITimeObserver* ob) {
 }
 
 void TimeUpdateMgr::Start() {
-    if (Velorn::Timer* timer = Velorn::Timer::S())
+    if (Velorn::Timer* timer = Velorn::Timer::TryS())
         m_TimerId = timer->Post2Really(Velorn::Run<int>(this, &TimeUpdateMgr::Tick), 1.0f, -1);
 }
 

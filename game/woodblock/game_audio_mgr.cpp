@@ -15,6 +15,6 @@ std::string_view GameAudioClipName(GameAudioClips clip) {
 }
 
 void GameAudioMgr::PlayOneShot(GameAudioClips clip) {
-    if (Velorn::AudioMgr* audio = Velorn::AudioMgr::S())
+    if (Velorn::AudioMgr* audio = Velorn::AudioMgr::TryS())
         audio->PlaySound(std::string(GameAudioClipName(clip)), false, nullptr, -1);
 }

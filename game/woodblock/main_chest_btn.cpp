@@ -5,6 +5,7 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/shortcuts.h"
 #include "framework/core/timer.h"
+#include "framework/core/timer_connection.h"
 #include "game/woodblock/countdown_text.h"
 
 namespace Halvane::Game {
@@ -47,7 +48,8 @@ void MainChestBtn::Update() {
         fx->gameObject()->SetActive(true);
         fx->Play();
     }
-    Velorn::Timer::S()->Post2Scale(Velorn::Run<int>(this, &MainChestBtn::AllowShake), kShakeEvery);
+    Keep(Velorn::TimerConnection(
+        Velorn::Timer::S()->Post2Scale(Velorn::Run<int>(this, &MainChestBtn::AllowShake), kShakeEvery)));
 }
 
 }  // namespace Halvane::Game

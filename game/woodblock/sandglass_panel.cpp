@@ -9,6 +9,7 @@
 #include "framework/ads/ads_mgr.h"
 #include "framework/core/event_system.h"
 #include "framework/core/timer.h"
+#include "framework/core/timer_connection.h"
 #include "framework/ui/ui_helper.h"
 #include "game/levels/level_ads.h"
 #include "game/levels/level_record.h"
@@ -72,8 +73,10 @@ void SandglassPanel::OnPanelOpen(const engine::ObjectArray& args) {
         if (engine::GameObject* fx = m_SandFx[static_cast<size_t>(i)].get()) fx->SetActive(i == index);
     }
     Velorn::Timer* timer = Velorn::Timer::S();
-    timer->Post2Scale(Velorn::Run<int>(this, &SandglassPanel::Grow), kGrowAfter);
-    timer->Post2Scale(Velorn::Run<int>(this, &SandglassPanel::ShowBackGround), kBackGroundAfter);
+    Keep(Velorn::TimerConnection(
+        timer->Post2Scale(Velorn::Run<int>(this, &SandglassPanel::Grow), kGrowAfter)));
+    Keep(Velorn::TimerConnection(
+        timer->Post2Scale(Velorn::Run<int>(this, &SandglassPanel::ShowBackGround), kBackGroundAfter)));
 
     const int countdown = TreasureChestDataMgr::S()->m_LeftCountDown;
     ShowCountdown(m_TimeText, countdown);
@@ -113,7 +116,8 @@ void SandglassPanel::OnPanelOpen(const engine::ObjectArray& args) {
     if (!video && !m_HasFreeCut) video = m_HasAdCut;
     if (video) {
         Velorn::UIHelper::SetShown(m_ChangePuzzleButton[1], true);
-        timer->Post2Scale(Velorn::Run<int>(this, &SandglassPanel::ShowQuitButton), kQuitAfter);
+        Keep(Velorn::TimerConnection(
+            timer->Post2Scale(Velorn::Run<int>(this, &SandglassPanel::ShowQuitButton), kQuitAfter)));
     } else if (m_HasFreeCut) {
         Velorn::UIHelper::SetShown(m_ChangePuzzleButton[0], true);
     } else {

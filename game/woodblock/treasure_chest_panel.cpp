@@ -7,6 +7,7 @@
 #include "engine/tween/shortcuts.h"
 #include "framework/core/event_system.h"
 #include "framework/core/timer.h"
+#include "framework/core/timer_connection.h"
 #include "game/shell/event_id.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_data.h"
@@ -50,8 +51,10 @@ void TreasureChestPanel::OnPanelOpen(const engine::ObjectArray& args) {
     }
     if (engine::Button* button = m_TreasureButton.get()) button->interactable(false);
     Velorn::Timer* timer = Velorn::Timer::S();
-    timer->Post2Scale(Velorn::Run<int>(this, &TreasureChestPanel::ShowContent), kContentAfter);
-    timer->Post2Scale(Velorn::Run<int>(this, &TreasureChestPanel::ContentReady), kReadyAfter);
+    Keep(Velorn::TimerConnection(
+        timer->Post2Scale(Velorn::Run<int>(this, &TreasureChestPanel::ShowContent), kContentAfter)));
+    Keep(Velorn::TimerConnection(
+        timer->Post2Scale(Velorn::Run<int>(this, &TreasureChestPanel::ContentReady), kReadyAfter)));
 
     if (engine::Text* text = m_TreasureText.get()) text->text = "0";
     // A table without the chest's row pays nothing, and says so in the log.
@@ -83,8 +86,8 @@ void TreasureChestPanel::OnTreasureButtonClick() {
     SendCoins(OwnedCoins());
     if (engine::GameObject* cash = m_CashFx.get()) cash->SetActive(true);
     GameAudioMgr::S()->PlayOneShot(GameAudioClips::AddMoney);
-    Velorn::Timer::S()->Post2Scale(Velorn::Run<int>(this, &TreasureChestPanel::CloseAfterCollect),
-                                   kCloseAfterCollect);
+    Keep(Velorn::TimerConnection(Velorn::Timer::S()->Post2Scale(
+        Velorn::Run<int>(this, &TreasureChestPanel::CloseAfterCollect), kCloseAfterCollect)));
 }
 
 void TreasureChestPanel::OnClose() {

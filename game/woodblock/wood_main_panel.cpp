@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "framework/core/event_system.h"
 #include "framework/core/timer.h"
+#include "framework/core/timer_connection.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/tables/td_language_table.h"
 #include "framework/ui/ui_helper.h"
@@ -241,13 +242,13 @@ void WoodMainPanel::RunHourglass(bool clearedLines) {
         Halvane::Game::LevelAds::ShowAdComing();
         Halvane::Game::LevelAds::PlayInterAdAfter("SandglassPanelInter", level, kHourglassAdDelay);
     }
-    Velorn::Timer::S()->Post2Scale(Velorn::Run<int>::Guarded(this,
-                                                             [this](int) {
-                                                                 Velorn::UIMgr::S()->OpenPanel(
-                                                                     Halvane::Game::UIID::SandglassPanel,
-                                                                     engine::ObjectArray{m_HourglassData});
-                                                             }),
-                                   clearedLines ? kHourglassPanelDelayAfterLines : 0.0f);
+    Keep(Velorn::TimerConnection(Velorn::Timer::S()->Post2Scale(
+        Velorn::Run<int>::Guarded(this,
+                                  [this](int) {
+                                      Velorn::UIMgr::S()->OpenPanel(Halvane::Game::UIID::SandglassPanel,
+                                                                    engine::ObjectArray{m_HourglassData});
+                                  }),
+        clearedLines ? kHourglassPanelDelayAfterLines : 0.0f)));
 }
 
 void WoodMainPanel::FloatText(engine::Text* text, const std::string& shown, float risesTo, bool fadeGroup) {
@@ -282,12 +283,13 @@ void WoodMainPanel::OnCollectTreasure(int, const engine::ObjectArray&) {
     if (!chest) return;
     chest->gameObject()->SetActive(false);
     const engine::Ref<MainChestBtn> button = chest;
-    Velorn::Timer::S()->Post2Scale(Velorn::Run<int>::Guarded(this,
-                                                             [button](int) {
-                                                                 if (MainChestBtn* b = button.get())
-                                                                     b->gameObject()->SetActive(true);
-                                                             }),
-                                   kChestHiddenSeconds);
+    Keep(Velorn::TimerConnection(
+        Velorn::Timer::S()->Post2Scale(Velorn::Run<int>::Guarded(this,
+                                                                 [button](int) {
+                                                                     if (MainChestBtn* b = button.get())
+                                                                         b->gameObject()->SetActive(true);
+                                                                 }),
+                                       kChestHiddenSeconds)));
 }
 
 void WoodMainPanel::OnReduceTimeCountDown(int, const engine::ObjectArray& param) {
@@ -302,21 +304,22 @@ void WoodMainPanel::OnReduceTimeCountDown(int, const engine::ObjectArray& param)
     Velorn::Timer* timer = Velorn::Timer::S();
     if (d >= kCutStep) {
         for (int i = 0; i < d / kCutStep; ++i) {
-            timer->Post2Scale(Velorn::Run<int>::Guarded(this,
-                                                        [this, shown](int) {
-                                                            *shown -= kCutStep;
-                                                            ShowChestTime(*shown);
-                                                        }),
-                              kCutStart + kCutStepSeconds * static_cast<float>(i));
+            Keep(Velorn::TimerConnection(
+                timer->Post2Scale(Velorn::Run<int>::Guarded(this,
+                                                            [this, shown](int) {
+                                                                *shown -= kCutStep;
+                                                                ShowChestTime(*shown);
+                                                            }),
+                                  kCutStart + kCutStepSeconds * static_cast<float>(i))));
         }
     }
-    timer->Post2Scale(
+    Keep(Velorn::TimerConnection(timer->Post2Scale(
         Velorn::Run<int>::Guarded(this,
                                   [this, target](int) {
                                       Halvane::Game::TreasureChestDataMgr::S()->m_LeftCountDown = target;
                                       isAnimaTime = false;
                                   }),
-        kCutStart + static_cast<float>(d) * kCutStepSeconds / 23.0f);
+        kCutStart + static_cast<float>(d) * kCutStepSeconds / 23.0f)));
 }
 
 // ---- Board and record changes ----

@@ -11,9 +11,11 @@
 #include "engine/io/player_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/tween/shortcuts.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "framework/core/log.h"
 #include "framework/core/timer.h"
+#include "framework/core/timer_connection.h"
 #include "framework/features/custom_vibration.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/shell/debug_keys.h"
@@ -23,8 +25,8 @@
 #include "game/shell/ui_id.h"
 #include "game/woodblock/game_audio_mgr.h"
 #include "game/woodblock/touch_x.h"
-#include "game/woodblock/woodblock_drag.h"
 #include "game/woodblock/treasure_chest_data_mgr.h"
+#include "game/woodblock/woodblock_drag.h"
 #include "game/woodblock/woodenblock_guid_data.h"
 #include "game/woodblock/woodenblock_puzzle_data.h"
 #include "game/woodblock/woodenblock_puzzle_draw.h"
@@ -53,13 +55,11 @@ std::string_view WoodenCtrlFsmStateName(WoodenCtrlFsmState state) {
 
 void WoodenblockMatrixCtrl::Init() {
     if (WoodMainPanel* hud = m_MainGamePanel.get()) hud->CloseLoadImg();
-    Velorn::EventSystem::S()->Register(EventID::OnLosePanelClick,
-                                       Velorn::OnEvent(this, &WoodenblockMatrixCtrl::OnLosePanelClick));
-    Velorn::EventSystem::S()->Register(EventID::OnGuidPuss,
-                                       Velorn::OnEvent(this, &WoodenblockMatrixCtrl::OnGuidPuss));
-    Velorn::EventSystem::S()->Register(EventID::OnMapSettings,
-                                       Velorn::OnEvent(this, &WoodenblockMatrixCtrl::OnMapSettings));
-    m_EventsRegistered = true;
+    Keep(Velorn::Listen(EventID::OnLosePanelClick,
+                        Velorn::OnEvent(this, &WoodenblockMatrixCtrl::OnLosePanelClick)));
+    Keep(Velorn::Listen(EventID::OnGuidPuss, Velorn::OnEvent(this, &WoodenblockMatrixCtrl::OnGuidPuss)));
+    Keep(
+        Velorn::Listen(EventID::OnMapSettings, Velorn::OnEvent(this, &WoodenblockMatrixCtrl::OnMapSettings)));
     m_MyBoxCollider = GetComponent<engine::BoxCollider>();
     m_MyWoodenblockMatrixData = WoodenblockMatrixData::S();
 
@@ -114,17 +114,6 @@ void WoodenblockMatrixCtrl::Init() {
     engine::PlayerPrefs::SetInt("GuidHandShowInThisTime", 0);
     Velorn::EventSystem::S()->Send(EventID::OnWoodGameStart,
                                    engine::ObjectArray{m_MyWoodenblockMatrixData->CurScore});
-}
-
-void WoodenblockMatrixCtrl::UnRigiestEvent() {
-    if (!m_EventsRegistered) return;
-    m_EventsRegistered = false;
-    Velorn::EventSystem::S()->UnRegister(EventID::OnLosePanelClick,
-                                         Velorn::OnEvent(this, &WoodenblockMatrixCtrl::OnLosePanelClick));
-    Velorn::EventSystem::S()->UnRegister(EventID::OnGuidPuss,
-                                         Velorn::OnEvent(this, &WoodenblockMatrixCtrl::OnGuidPuss));
-    Velorn::EventSystem::S()->UnRegister(EventID::OnMapSettings,
-                                         Velorn::OnEvent(this, &WoodenblockMatrixCtrl::OnMapSettings));
 }
 
 void WoodenblockMatrixCtrl::Update() {
@@ -490,7 +479,7 @@ int WoodenblockMatrixCtrl::ClearFullLines() {
         if (!WoodenblockMatrixData::BoardGrid::Contains(cell->x, cell->y)) continue;
         if (WoodenBlockBase* view = m_WoodenBlockBase[cell->x][cell->y].get()) views.emplace_back(view);
     }
-    Velorn::Timer::S()->Post2Scale(
+    Keep(Velorn::TimerConnection(Velorn::Timer::S()->Post2Scale(
         Velorn::Run<int>::Guarded(this,
                                   [views](int) {
                                       GameAudioMgr::S()->PlayOneShot(GameAudioClips::PuzzleEliminate);
@@ -498,7 +487,7 @@ int WoodenblockMatrixCtrl::ClearFullLines() {
                                           if (WoodenBlockBase* block = view.get()) block->DestroySelf();
                                       }
                                   }),
-        kClearDelaySeconds);
+        kClearDelaySeconds)));
     return lines;
 }
 

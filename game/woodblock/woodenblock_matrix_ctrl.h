@@ -133,12 +133,10 @@ class WoodenblockMatrixCtrl : public Velorn::TMonoSingleton<WoodenblockMatrixCtr
     void OnMapSettings(int key, const engine::ObjectArray& param);
 
     void Init();
-    void UnRigiestEvent();
 
   protected:
     void Start() override { Init(); }
     void Update() override;
-    void OnDestroy() override { UnRigiestEvent(); }
 
   private:
     // What a release of the held piece did.
@@ -192,5 +190,4 @@ class WoodenblockMatrixCtrl : public Velorn::TMonoSingleton<WoodenblockMatrixCtr
     bool isUseQuicDown = false;
     // What runs at the end of the next step, in order.
     std::vector<Action> m_ActionDoInNext;
-    bool m_EventsRegistered = false;
 };

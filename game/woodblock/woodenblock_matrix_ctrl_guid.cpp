@@ -4,6 +4,7 @@
 #include "framework/core/event_system.h"
 #include "framework/core/log.h"
 #include "framework/core/timer.h"
+#include "framework/core/timer_connection.h"
 #include "game/shell/event_id.h"
 #include "game/shell/game_data_mgr.h"
 #include "game/shell/player_info_data.h"
@@ -98,7 +99,7 @@ void WoodenblockMatrixCtrl::UpdateGuid() {
         if (record) record->AddSonGuidNum();
         Velorn::EventSystem::S()->Send(EventID::OnGuidPuss);
         DoActionInNextUpdatye(Action::Guarded(this, [this] {
-            Velorn::Timer::S()->Post2Scale(
+            Keep(Velorn::TimerConnection(Velorn::Timer::S()->Post2Scale(
                 Velorn::Run<int>::Guarded(this,
                                           [this](int) {
                                               SendPuzzleDown();
@@ -109,7 +110,7 @@ void WoodenblockMatrixCtrl::UpdateGuid() {
                                                   r->AddGuidNumber();
                                               Velorn::EventSystem::S()->Send(EventID::OnGuidPuss);
                                           }),
-                kStepEndDelay);
+                kStepEndDelay)));
         }));
     }
     HightLightGroundAndClear();

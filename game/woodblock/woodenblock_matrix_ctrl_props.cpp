@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "framework/core/event_system.h"
 #include "framework/core/timer.h"
+#include "framework/core/timer_connection.h"
 #include "framework/features/custom_vibration.h"
 #include "framework/ui/ui_helper.h"
 #include "framework/ui/ui_mgr.h"
@@ -177,8 +178,8 @@ void WoodenblockMatrixCtrl::UsePopCleaner() {
 
 void WoodenblockMatrixCtrl::EnterOverWaiting() {
     ShowButtons(false);
-    Velorn::Timer::S()->Post2Scale(Velorn::Run<int>::Guarded(this, [this](int) { ShowLoseView(); }),
-                                   kLoseViewDelay);
+    Keep(Velorn::TimerConnection(Velorn::Timer::S()->Post2Scale(
+        Velorn::Run<int>::Guarded(this, [this](int) { ShowLoseView(); }), kLoseViewDelay)));
 }
 
 void WoodenblockMatrixCtrl::ShowLoseView() {
@@ -254,29 +255,32 @@ void WoodenblockMatrixCtrl::EnterOver() {
             // Rows darken from the top down, one every 0.1 s, and fly off a second after.
             const engine::Ref<WoodenBlockBase> view = m_WoodenBlockBase[x][kSize - 1 - y];
             const float darkAt = static_cast<float>(y) * kRowDarkStep;
-            timer->Post2Scale(Velorn::Run<int>::Guarded(this,
-                                                        [view](int) {
-                                                            WoodenBlockBase* block = view.get();
-                                                            if (block && !block->isDestroyed)
-                                                                block->DarkSelf(true);
-                                                        }),
-                              darkAt);
-            timer->Post2Scale(Velorn::Run<int>::Guarded(this,
-                                                        [view](int) {
-                                                            WoodenBlockBase* block = view.get();
-                                                            if (block && !block->isDestroyed)
-                                                                block->DestroySelf();
-                                                        }),
-                              darkAt + kRowFlyAfterDark);
+            Keep(Velorn::TimerConnection(
+                timer->Post2Scale(Velorn::Run<int>::Guarded(this,
+                                                            [view](int) {
+                                                                WoodenBlockBase* block = view.get();
+                                                                if (block && !block->isDestroyed)
+                                                                    block->DarkSelf(true);
+                                                            }),
+                                  darkAt)));
+            Keep(Velorn::TimerConnection(
+                timer->Post2Scale(Velorn::Run<int>::Guarded(this,
+                                                            [view](int) {
+                                                                WoodenBlockBase* block = view.get();
+                                                                if (block && !block->isDestroyed)
+                                                                    block->DestroySelf();
+                                                            }),
+                                  darkAt + kRowFlyAfterDark)));
         }
     }
-    timer->Post2Scale(Velorn::Run<int>::Guarded(this,
-                                                [this](int) {
-                                                    Velorn::UIMgr::S()->OpenPanel(
-                                                        Halvane::Game::UIID::GameEndPanel,
-                                                        engine::ObjectArray{m_MyWoodenblockMatrixData});
-                                                }),
-                      kEndPanelDelay);
+    Keep(Velorn::TimerConnection(
+        timer->Post2Scale(Velorn::Run<int>::Guarded(this,
+                                                    [this](int) {
+                                                        Velorn::UIMgr::S()->OpenPanel(
+                                                            Halvane::Game::UIID::GameEndPanel,
+                                                            engine::ObjectArray{m_MyWoodenblockMatrixData});
+                                                    }),
+                          kEndPanelDelay)));
     Halvane::Game::GameDataMgr::S()->Save();
 }
 

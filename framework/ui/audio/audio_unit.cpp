@@ -157,7 +157,7 @@ void AudioUnit::ScheduleFinish(float delay) {
 void AudioUnit::PostFinishTimer(Step step, float delay, int repeat) {
     CancelFinishTimer();
     m_LeftDelayTime = -1;
-    if (Timer* timer = Timer::S()) m_TimeItemID = timer->Post2Really(ForThisSound(step), delay, repeat);
+    if (Timer* timer = Timer::TryS()) m_TimeItemID = timer->Post2Really(ForThisSound(step), delay, repeat);
 }
 
 void AudioUnit::CancelFinishTimer() {

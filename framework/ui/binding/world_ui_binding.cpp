@@ -63,7 +63,7 @@ void WorldUIBinding::Place() {
         if (engine::Transform* node = m_TargetObject.get()) world = node->position();
     }
     world += m_WorldOffset;
-    UIRoot* root = UIMgr::S() ? UIMgr::S()->uiRoot() : nullptr;
+    UIRoot* root = UIMgr::TryS() ? UIMgr::S()->uiRoot() : nullptr;
     engine::Vector3 uiPos =
         ScenePosition2UIPosition(engine::Camera::main(), root ? root->uiCamera() : nullptr, world, nullptr);
     engine::Transform* ui = m_TargetUI.get();

@@ -15,7 +15,7 @@ constexpr float kUnitsPerShaderUnit = 100;
 }  // namespace
 
 void EffectMask::Update() {
-    UIRoot* root = UIMgr::S() ? UIMgr::S()->uiRoot() : nullptr;
+    UIRoot* root = UIMgr::TryS() ? UIMgr::S()->uiRoot() : nullptr;
     engine::Canvas* canvas = root ? root->rootCanvas() : nullptr;
     engine::RectTransform* own = engine::AsRectTransform(gameObject());
     if (!canvas || !own) return;

@@ -15,7 +15,7 @@ void PositionAdjuster::Awake() {
 
 void PositionAdjuster::AdjustPosition() {
     engine::RectTransform* root = m_Root.get();
-    UIRoot* uiRoot = UIMgr::S() ? UIMgr::S()->uiRoot() : nullptr;
+    UIRoot* uiRoot = UIMgr::TryS() ? UIMgr::S()->uiRoot() : nullptr;
     engine::UICamera* camera = uiRoot ? uiRoot->uiCamera() : nullptr;
     if (!root || !camera) return;
     engine::tween::Tweens::Kill(root);

@@ -8,7 +8,7 @@ namespace Velorn {
 
 std::array<engine::Vector2, 2> RectTransformHelper::GetRectTransformViewPort(
     const engine::RectTransform* target) {
-    UIRoot* root = UIMgr::S() ? UIMgr::S()->uiRoot() : nullptr;
+    UIRoot* root = UIMgr::TryS() ? UIMgr::S()->uiRoot() : nullptr;
     engine::UICamera* camera = root ? root->uiCamera() : nullptr;
     if (!target || !camera) return {};
     // Corners: bottom-left, top-left, top-right, bottom-right.

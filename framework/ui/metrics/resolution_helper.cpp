@@ -9,7 +9,7 @@
 namespace Velorn {
 
 void ResolutionHelper::OnSingletonInit() {
-    UIRoot* root = UIMgr::S() ? UIMgr::S()->uiRoot() : nullptr;
+    UIRoot* root = UIMgr::TryS() ? UIMgr::S()->uiRoot() : nullptr;
     engine::Canvas* canvas = root ? root->rootCanvas() : nullptr;
     if (!canvas) return;
     m_CanvasScaler = canvas->GetComponent<engine::CanvasScaler>();

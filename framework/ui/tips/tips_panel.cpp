@@ -16,7 +16,7 @@ void TipsPanel::Awake() {
     if (!m_Panel) m_Panel = GetComponent<AbstractPanel>();
     if (AbstractPanel* panel = m_Panel.get()) {
         int panelID = panel->GetParentPanelID();
-        if (UIMgr* mgr = panelID > 0 ? UIMgr::S() : nullptr) {
+        if (UIMgr* mgr = panelID > 0 ? UIMgr::TryS() : nullptr) {
             m_ViewEventPanelID = panelID;
             mgr->uiEventSystem()->Register(panelID, engine::Bind(this, &TipsPanel::OnPanelViewEvent));
         }
@@ -52,7 +52,7 @@ void TipsPanel::OnClickEmptyArea() {
     AbstractPanel* panel = m_Panel.get();
     if (m_PanelEventFrame == frame || !panel) return;
     if (!panel->hasOpen()) return;
-    UIMgr* mgr = UIMgr::S();
+    UIMgr* mgr = UIMgr::TryS();
     if (!mgr) return;
     if (m_CheckOnlyTop && panel->uiID() != mgr->FindTopPanel()) return;
     if (panel->lastOpenFrame() >= frame) return;

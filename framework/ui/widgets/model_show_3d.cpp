@@ -17,7 +17,7 @@ void ModelShow3D::Awake() {
         camera->ResetAspect();
     }
     if (engine::RawImage* image = m_Image.get()) image->texture = m_RenderTexture;
-    if (ModelShow3DMgr* mgr = ModelShow3DMgr::S()) mgr->AddModelShow(transform());
+    if (ModelShow3DMgr* mgr = ModelShow3DMgr::TryS()) mgr->AddModelShow(transform());
 }
 
 void ModelShow3D::OnDestroy() {

@@ -2,22 +2,14 @@
 
 #include "engine/core/delegate.h"
 #include "framework/core/engine_event_id.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 
 namespace Velorn {
 
 void ShareHideComponment::Awake() {
-    EventSystem::S()->Register(EngineEventID::OnShareCaptureBegin,
-                               engine::Bind(this, &ShareHideComponment::OnShareEvent));
-    EventSystem::S()->Register(EngineEventID::OnShareCaptureEnd,
-                               engine::Bind(this, &ShareHideComponment::OnShareEvent));
-}
-
-void ShareHideComponment::OnDestroy() {
-    EventSystem::S()->UnRegister(EngineEventID::OnShareCaptureBegin,
-                                 engine::Bind(this, &ShareHideComponment::OnShareEvent));
-    EventSystem::S()->UnRegister(EngineEventID::OnShareCaptureEnd,
-                                 engine::Bind(this, &ShareHideComponment::OnShareEvent));
+    Keep(Listen(EngineEventID::OnShareCaptureBegin, engine::Bind(this, &ShareHideComponment::OnShareEvent)));
+    Keep(Listen(EngineEventID::OnShareCaptureEnd, engine::Bind(this, &ShareHideComponment::OnShareEvent)));
 }
 
 void ShareHideComponment::OnShareEvent(int key, const engine::ObjectArray& param) {

@@ -17,7 +17,6 @@ class ShareHideComponment : public engine::Component {
 
   protected:
     void Awake() override;
-    void OnDestroy() override;
 
   private:
     void OnShareEvent(int key, const engine::ObjectArray& param);

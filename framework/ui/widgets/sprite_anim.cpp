@@ -27,7 +27,7 @@ void SpriteAnim::CleanUp() {
         m_ResLoader.reset();
     }
     if (m_TimerID > 0) {
-        if (Timer* timer = Timer::S()) timer->Cancel(m_TimerID);
+        if (Timer* timer = Timer::TryS()) timer->Cancel(m_TimerID);
         m_TimerID = -1;
     }
 }
@@ -42,7 +42,7 @@ void SpriteAnim::Build() {
     for (const std::string& name : m_SpritesNames)
         m_SpritesArray.push_back(m_ResLoader->LoadSync<engine::Sprite>(name));
     ShowNextFrame();
-    if (Timer* timer = Timer::S())
+    if (Timer* timer = Timer::TryS())
         m_TimerID = timer->Post2Scale(engine::Bind(this, &SpriteAnim::OnTimer), m_Duration, -1);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "game/levels/smallgames/number_btn.h"
 #include "game/shell/event_id.h"
@@ -19,13 +20,8 @@ constexpr engine::Color kRightGreen{0.25f, 0.80f, 0.35f, 1};
 
 void ClacPriceManager::Start() {
     Init();
-    Velorn::EventSystem::S()->Register(EventID::OnClickNumberBtn,
-                                       Velorn::OnEvent(this, &ClacPriceManager::OnClickNumberBtnMethod));
-}
-
-void ClacPriceManager::OnDestroy() {
-    Velorn::EventSystem::S()->UnRegister(EventID::OnClickNumberBtn,
-                                         Velorn::OnEvent(this, &ClacPriceManager::OnClickNumberBtnMethod));
+    Keep(Velorn::Listen(EventID::OnClickNumberBtn,
+                        Velorn::OnEvent(this, &ClacPriceManager::OnClickNumberBtnMethod)));
 }
 
 void ClacPriceManager::Init() {

@@ -42,7 +42,6 @@ class ClacPriceManager : public engine::Component {
 
   protected:
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace Halvane::Game

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "framework/core/log.h"
 #include "game/levels/smallgames/guess_app_name_manager.h"
@@ -12,16 +13,10 @@
 namespace Halvane::Game {
 
 void ClassificationManager::Start() {
-    Velorn::EventSystem::S()->Register(
-        EventID::OnMoveItemSuccess, Velorn::OnEvent(this, &ClassificationManager::OnMoveItemSuccessMethod));
+    Keep(Velorn::Listen(EventID::OnMoveItemSuccess,
+                        Velorn::OnEvent(this, &ClassificationManager::OnMoveItemSuccessMethod)));
     RandomIcon();
     Init();
-}
-
-void ClassificationManager::OnDestroy() {
-    SmallGameMgrBase::OnDestroy();
-    Velorn::EventSystem::S()->UnRegister(
-        EventID::OnMoveItemSuccess, Velorn::OnEvent(this, &ClassificationManager::OnMoveItemSuccessMethod));
 }
 
 std::shared_ptr<engine::Sprite> ClassificationManager::LoadSpriteByName(const std::string& texName) {

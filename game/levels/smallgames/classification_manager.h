@@ -34,7 +34,6 @@ class ClassificationManager : public SmallGameMgrBase {
 
   protected:
     void Start() override;
-    void OnDestroy() override;
 
   private:
     // Three different rows when the table has them; otherwise what it has, repeated.

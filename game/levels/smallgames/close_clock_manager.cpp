@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "game/shell/event_id.h"
 
@@ -17,20 +18,14 @@ constexpr int kMostTaps = 6;
 void CloseClockManager::Start() {
     NeedClickCount = engine::Random::Range(kFewestTaps, kMostTaps + 1);
     if (m_RemainCountText) m_RemainCountText->text = std::to_string(NeedClickCount);
-    Velorn::EventSystem::S()->Register(EventID::OnClickClock,
-                                       Velorn::OnEvent(this, &CloseClockManager::OnClickClockMethod));
+    Keep(
+        Velorn::Listen(EventID::OnClickClock, Velorn::OnEvent(this, &CloseClockManager::OnClickClockMethod)));
 }
 
 void CloseClockManager::OnClickClockMethod(int, const engine::ObjectArray&) {
     ++currentClickCount;
     if (m_RemainCountText) m_RemainCountText->text = std::to_string(NeedClickCount - currentClickCount);
     if (currentClickCount >= NeedClickCount) Velorn::EventSystem::S()->Send(EventID::OnPassSmallGame);
-}
-
-void CloseClockManager::OnDestroy() {
-    SmallGameMgrBase::OnDestroy();
-    Velorn::EventSystem::S()->UnRegister(EventID::OnClickClock,
-                                         Velorn::OnEvent(this, &CloseClockManager::OnClickClockMethod));
 }
 
 }  // namespace Halvane::Game

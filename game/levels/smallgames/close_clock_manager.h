@@ -19,7 +19,6 @@ class CloseClockManager : public SmallGameMgrBase {
 
   protected:
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace Halvane::Game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/tween/shortcuts.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "game/shell/event_id.h"
 
@@ -11,13 +12,8 @@ namespace Halvane::Game {
 
 void DeleteGameFloatMessageItem::Start() {
     if (SelfImg) SelfImg->raycastTarget = false;
-    Velorn::EventSystem::S()->Register(
-        EventID::OnShowFloatMessage, Velorn::OnEvent(this, &DeleteGameFloatMessageItem::OnShowFloatMessage));
-}
-
-void DeleteGameFloatMessageItem::OnDestroy() {
-    Velorn::EventSystem::S()->UnRegister(
-        EventID::OnShowFloatMessage, Velorn::OnEvent(this, &DeleteGameFloatMessageItem::OnShowFloatMessage));
+    Keep(Velorn::Listen(EventID::OnShowFloatMessage,
+                        Velorn::OnEvent(this, &DeleteGameFloatMessageItem::OnShowFloatMessage)));
 }
 
 void DeleteGameFloatMessageItem::OnShowFloatMessage(int, const engine::ObjectArray& param) {

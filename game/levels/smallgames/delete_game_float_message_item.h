@@ -26,7 +26,6 @@ class DeleteGameFloatMessageItem : public engine::Component {
 
   protected:
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace Halvane::Game

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/tween/shortcuts.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "framework/core/string_format.h"
 #include "framework/features/custom_vibration.h"
@@ -23,18 +24,13 @@ constexpr float kReloadAfterSeconds = 1.0f;
 void DeleteMessageMgr::Awake() {
     // Replaces the base's creation: no variant and no waiting for the start.
     if (m_Content) m_ContentLayout = m_Content->gameObject()->GetComponent<engine::VerticalLayoutGroup>();
-    Velorn::EventSystem::S()->Register(EventID::OnDeleteMessageItem,
-                                       Velorn::OnEvent(this, &DeleteMessageMgr::OnDeleteMessageItemCallBack));
+    Keep(Velorn::Listen(EventID::OnDeleteMessageItem,
+                        Velorn::OnEvent(this, &DeleteMessageMgr::OnDeleteMessageItemCallBack)));
 }
 
 void DeleteMessageMgr::Start() {
     Init();
     UpdateContentHeight(true);
-}
-
-void DeleteMessageMgr::OnDestroy() {
-    Velorn::EventSystem::S()->UnRegister(
-        EventID::OnDeleteMessageItem, Velorn::OnEvent(this, &DeleteMessageMgr::OnDeleteMessageItemCallBack));
 }
 
 std::string DeleteMessageMgr::GetColorNameByColorId(int ColorID) {

@@ -41,7 +41,6 @@ class DeleteMessageMgr : public SmallGameMgrBase {
   protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     void LoseAndReload();

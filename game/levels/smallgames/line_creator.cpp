@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "game/levels/smallgames/world_scene_parts.h"
 #include "game/shell/event_id.h"
@@ -10,13 +11,7 @@ namespace Halvane::Game {
 
 void LineCreator::Start() {
     lineBeenUsed = 0;
-    Velorn::EventSystem::S()->Register(EventID::RestartLoveBall,
-                                       Velorn::OnEvent(this, &LineCreator::Restart));
-}
-
-void LineCreator::OnDestroy() {
-    Velorn::EventSystem::S()->UnRegister(EventID::RestartLoveBall,
-                                         Velorn::OnEvent(this, &LineCreator::Restart));
+    Keep(Velorn::Listen(EventID::RestartLoveBall, Velorn::OnEvent(this, &LineCreator::Restart)));
 }
 
 void LineCreator::Update() {

@@ -35,7 +35,6 @@ class LineCreator : public engine::Component {
   protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 };
 
 }  // namespace Halvane::Game

@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/tween/shortcuts.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "game/shell/event_id.h"
 
@@ -10,13 +11,7 @@ namespace Halvane::Game {
 void LoveBall_FailurText::Start() {
     m_CanvasGroup = GetComponent<engine::CanvasGroup>();
     if (m_CanvasGroup) m_CanvasGroup->alpha = 0;
-    Velorn::EventSystem::S()->Register(EventID::RestartLoveBall,
-                                       Velorn::OnEvent(this, &LoveBall_FailurText::Restart));
-}
-
-void LoveBall_FailurText::OnDestroy() {
-    Velorn::EventSystem::S()->UnRegister(EventID::RestartLoveBall,
-                                         Velorn::OnEvent(this, &LoveBall_FailurText::Restart));
+    Keep(Velorn::Listen(EventID::RestartLoveBall, Velorn::OnEvent(this, &LoveBall_FailurText::Restart)));
 }
 
 void LoveBall_FailurText::Restart(int, const engine::ObjectArray&) {

@@ -20,7 +20,6 @@ class LoveBall_FailurText : public engine::Component {
 
   protected:
     void Start() override;
-    void OnDestroy() override;
 
   private:
     engine::tween::SequencePtr m_Showing;

@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "game/shell/event_id.h"
 
@@ -12,12 +13,7 @@ void SceneGoMgr::Start() {
     ballStartPos.clear();
     for (const engine::Ref<engine::Rigidbody2D>& ball : rigList)
         ballStartPos.push_back(ball ? ball->transform()->position() : engine::Vector3{});
-    Velorn::EventSystem::S()->Register(EventID::RestartLoveBall, Velorn::OnEvent(this, &SceneGoMgr::Restart));
-}
-
-void SceneGoMgr::OnDestroy() {
-    Velorn::EventSystem::S()->UnRegister(EventID::RestartLoveBall,
-                                         Velorn::OnEvent(this, &SceneGoMgr::Restart));
+    Keep(Velorn::Listen(EventID::RestartLoveBall, Velorn::OnEvent(this, &SceneGoMgr::Restart)));
 }
 
 void SceneGoMgr::Update() {

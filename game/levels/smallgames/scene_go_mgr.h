@@ -27,7 +27,6 @@ class SceneGoMgr : public engine::Component {
   protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 };
 
 }  // namespace Halvane::Game

@@ -13,5 +13,5 @@ void ClaimPanel::OnClaimBtn() {
 }
 
 void ClaimPanel::CloseThis() {
-    if (Velorn::UIMgr* mgr = Velorn::UIMgr::S()) mgr->ClosePanelAsUIID(Halvane::Game::UIID::ClaimPanel);
+    if (Velorn::UIMgr* mgr = Velorn::UIMgr::TryS()) mgr->ClosePanelAsUIID(Halvane::Game::UIID::ClaimPanel);
 }

@@ -22,7 +22,7 @@ void PrivacyAgreementPanel::OnAgree() {
     if (m_AgreedRoutine) {
         // The panel closes right after: the routine runs on the panel manager, which stays, so that
         // it is not cut off at its first wait.
-        if (Velorn::UIMgr* mgr = Velorn::UIMgr::S()) mgr->StartCoroutine(m_AgreedRoutine());
+        if (Velorn::UIMgr* mgr = Velorn::UIMgr::TryS()) mgr->StartCoroutine(m_AgreedRoutine());
     }
     OnClickAgreeBtn();
 }

@@ -54,14 +54,14 @@ void SettingPanel::UpdateMusicBtnShow() {
 // A switch the player turned is on disk at once: the preferences are otherwise written only at a
 // clean exit or by an unrelated save, and a program killed before either would lose it.
 void SettingPanel::OnSoundValueChangedMethod() {
-    Velorn::AudioMgr* audio = Velorn::AudioMgr::S();
+    Velorn::AudioMgr* audio = Velorn::AudioMgr::TryS();
     audio->isSoundEnable(!audio->isSoundEnable());
     engine::PlayerPrefs::Save();
     UpdateSoundBtnShow();
 }
 
 void SettingPanel::OnMusicValueChangedMethod() {
-    Velorn::AudioMgr* audio = Velorn::AudioMgr::S();
+    Velorn::AudioMgr* audio = Velorn::AudioMgr::TryS();
     audio->isMusicEnable(!audio->isMusicEnable());
     engine::PlayerPrefs::Save();
     UpdateMusicBtnShow();

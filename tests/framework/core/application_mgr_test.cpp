@@ -104,7 +104,7 @@ TEST_F(ApplicationMgrTest, AtQuitTheFlagIsSetBeforeTheListenersRun) {
     EventSystem::S()->Register(EngineEventID::OnApplicationQuit,
                                Velorn::OnEvent([&](int, const ObjectArray& p) {
                                    flagSeen = Velorn::MonoSingleton::isApplicationQuit();
-                                   reached = NeverMade::S();
+                                   reached = NeverMade::TryS();
                                    payload = &p;
                                }));
     engine::Engine::Shutdown();

@@ -176,9 +176,12 @@ TEST_F(SingletonTest, AfterQuitOnlyLiveComponentSingletonsAreAnswered) {
     ToolA* live = ToolA::S();
     MonoSingleton::isApplicationQuit(true);
     EXPECT_EQ(ToolA::S(), live);
-    EXPECT_EQ(Unplaced::S(), nullptr);
-    EXPECT_EQ(Unplaced::S(), nullptr);
+    EXPECT_EQ(Unplaced::TryS(), nullptr);
+    EXPECT_EQ(Unplaced::TryS(), nullptr);
     EXPECT_EQ(GameObject::Find("Singleton of Unplaced"), nullptr);
+#ifndef NDEBUG
+    EXPECT_DEATH(Unplaced::S(), "after the application quit");
+#endif
 }
 
 TEST_F(SingletonTest, ADestroyedComponentSingletonIsReplacedOnNextUse) {

@@ -444,7 +444,7 @@ TEST_F(MainGamePanelTest,
     EXPECT_TRUE(chat->m_GuideObj->activeSelf());
     TapAnswer(0);
     EXPECT_FALSE(chat->m_GuideObj->activeSelf());
-    EXPECT_EQ(chat->m_GuideTimerID, -1);
+    EXPECT_FALSE(chat->m_GuideTimer.Connected());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("m_IsShowGuideInFirstSceneKey", -1), 0);
     chat->m_AgainBtn->Press();
     Step();
@@ -457,6 +457,16 @@ TEST_F(MainGamePanelTest, AHintTimerOfAClosedPanelDoesNothing) {
     Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::MainGamePanel);
     StepSeconds(6);
     EXPECT_EQ(Chat(), nullptr);
+}
+
+TEST_F(MainGamePanelTest, APanelClosedIntoTheCacheBeforeItsHintIsDueNeverShowsIt) {
+    Velorn::UIMgr::S()->ShortCachePanel(UIID::MainGamePanel);
+    engine::Ref<MainGamePanel> chat = OpenChat();
+    StepSeconds(3);
+    Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::MainGamePanel);
+    StepSeconds(2.5f);  // past the hint's five seconds, before it would have hidden itself again
+    ASSERT_TRUE(chat) << "the closed panel waits in the cache";
+    EXPECT_FALSE(chat->m_GuideObj->activeSelf());
 }
 
 TEST_F(MainGamePanelTest, ClosingThePanelStopsItsReplyAndItsEnding) {

@@ -8,6 +8,7 @@
 #include "engine/tween/shortcuts.h"
 #include "framework/core/event_system.h"
 #include "framework/core/timer.h"
+#include "framework/core/timer_connection.h"
 #include "game/levels/smallgames/cutting/fly_cutters_mgr.h"
 #include "game/shell/event_id.h"
 
@@ -52,7 +53,8 @@ void Cutter::Stick(engine::RectTransform* ball, int leftover, engine::Text* text
     ball->gameObject()->SetActive(false);
     engine::Debug::Log("游戏成功");
     Velorn::EventSystem::S()->Send(EventID::OnChangeSmallGameBtnState, engine::ObjectArray{false});
-    Velorn::Timer::S()->Post2Scale(Velorn::Run<int>(this, &Cutter::SendPass), kPassDelaySeconds);
+    Keep(Velorn::TimerConnection(
+        Velorn::Timer::S()->Post2Scale(Velorn::Run<int>(this, &Cutter::SendPass), kPassDelaySeconds)));
 }
 
 void Cutter::SendPass(int) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "game/levels/level_record.h"
 #include "game/levels/small_game_manager.h"
@@ -12,9 +13,8 @@
 namespace Halvane::Game {
 
 void CuttingSushiManager::Awake() {
-    Velorn::EventSystem::S()->Register(
-        EventID::OnSmallGameTipShowFinished,
-        Velorn::OnEvent(this, &CuttingSushiManager::OnSmallGameTipsShowFinishedCallBack));
+    Keep(Velorn::Listen(EventID::OnSmallGameTipShowFinished,
+                        Velorn::OnEvent(this, &CuttingSushiManager::OnSmallGameTipsShowFinishedCallBack)));
     const int count = static_cast<int>(goList.size());
     const int index = std::clamp(SmallGameManager::S()->GetRepeatSceneCount(CurLevel()), 0, count);
     for (const engine::Ref<engine::GameObject>& variant : goList) {
@@ -40,12 +40,6 @@ void CuttingSushiManager::Update() {
         isSend = true;
         Velorn::EventSystem::S()->Send(EventID::OnPassSmallGame);
     }
-}
-
-void CuttingSushiManager::OnDestroy() {
-    Velorn::EventSystem::S()->UnRegister(
-        EventID::OnSmallGameTipShowFinished,
-        Velorn::OnEvent(this, &CuttingSushiManager::OnSmallGameTipsShowFinishedCallBack));
 }
 
 }  // namespace Halvane::Game

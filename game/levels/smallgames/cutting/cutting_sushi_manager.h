@@ -28,7 +28,6 @@ class CuttingSushiManager : public Velorn::TMonoSingleton<CuttingSushiManager> {
   protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
   private:
     bool m_IsStarting = false;

@@ -10,15 +10,15 @@
 #include "engine/render/particle_system.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/shortcuts.h"
+#include "framework/core/event_connection.h"
 #include "framework/core/event_system.h"
 #include "game/shell/event_id.h"
 
 namespace Halvane::Game {
 
 void WipePhone::Awake() {
-    Velorn::EventSystem::S()->Register(
-        EventID::OnSmallGameTipShowFinished,
-        Velorn::OnEvent(this, &WipePhone::OnSmallGameTipsShowFinishedCallBack));
+    Keep(Velorn::Listen(EventID::OnSmallGameTipShowFinished,
+                        Velorn::OnEvent(this, &WipePhone::OnSmallGameTipsShowFinishedCallBack)));
     if (!m_IsChangeCameraColor) return;
     if (engine::Camera* camera = engine::Camera::main()) camera->backgroundColor = m_CameraBgColor;
 }
@@ -154,12 +154,6 @@ void WipePhone::OnFinished() {
     // A scene unloaded within the 2 s (a skip) takes the pass with it, so it never reaches the
     // next game's panel.
     win->SetTarget(this);
-}
-
-void WipePhone::OnDestroy() {
-    Velorn::EventSystem::S()->UnRegister(
-        EventID::OnSmallGameTipShowFinished,
-        Velorn::OnEvent(this, &WipePhone::OnSmallGameTipsShowFinishedCallBack));
 }
 
 }  // namespace Halvane::Game

@@ -59,7 +59,6 @@ class WipePhone : public engine::Component {
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
   private:
     // The lift of the finger in a one-stroke variant: every mark gone, every smudge back.
