@@ -79,6 +79,7 @@ class TradPlusAdsHandler : public PlatformAdsHandler,
     bool IsMine(const TradPlusAdInfo& info) const { return info.TpAdUnitId == m_AdUnitId; }
     void LogInfo(const std::string& event, const TradPlusAdInfo& info) const;
     void HubEvent(const std::string& stage, const std::any& label = std::any()) const;
+    // "TrudPlus" as the shipped builds log it: the log searches of ad support look for this head.
     std::string LogHead() const { return "[tamrel]:TrudPlus-" + m_LogWord; }
     // The label of the displayed event: the caller's tag for the full-screen formats.
     virtual std::any DisplayedLabel() const { return std::any(); }

@@ -73,6 +73,7 @@ void CheatingPanel::OnConfirmBtnClick() {
 
 void CheatingPanel::OnWithDrawBtnClick() {
     if (!Allowed()) return;
+    // Without a payload, as the first-day milestones that listen for it expect.
     Velorn::EventSystem::S()->Send(Velorn::SDKEventID::OnWithDrawTaskSuccess);
 }
 
