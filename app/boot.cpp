@@ -16,7 +16,7 @@
 #include "engine/ui/frame_modules.h"
 #include "framework/ads/ads_adapters.h"
 #include "framework/sdk/data_analysis_adapters.h"
-#include "game/shell/game_content.h"
+#include "game/shell/start/game_content.h"
 #include "platform/android/java_stand_ins.h"
 #include "platform/core/platform_thread.h"
 

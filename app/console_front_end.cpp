@@ -19,7 +19,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/io/application.h"
-#include "framework/core/string_format.h"
+#include "framework/core/format/string_format.h"
 #include "framework/ui/ui_data_table.h"
 #include "framework/ui/ui_mgr.h"
 

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/core/debug_log.h"
-#include "framework/core/custom_extensions.h"
+#include "framework/core/extensions/custom_extensions.h"
 
 namespace app {
 

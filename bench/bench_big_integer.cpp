@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bench/ratio_report.h"
-#include "framework/core/big_integer.h"
+#include "framework/core/dormant/numbers/big_integer.h"
 
 namespace {
 

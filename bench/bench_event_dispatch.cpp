@@ -7,7 +7,7 @@
 
 #include "bench/ratio_report.h"
 #include "engine/core/delegate.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 
 namespace {
 

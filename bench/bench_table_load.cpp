@@ -14,7 +14,7 @@
 #include "bench/ratio_report.h"
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "framework/tables/table_helper.h"
 #include "framework/tables/table_mgr.h"
 #include "framework/tables/td_ad_config_table.h"

@@ -10,7 +10,7 @@
 #include "bench/ratio_report.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/time.h"
-#include "framework/core/timer.h"
+#include "framework/core/time/timer.h"
 
 namespace {
 

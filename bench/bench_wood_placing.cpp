@@ -12,7 +12,7 @@
 
 #include "bench/ratio_report.h"
 #include "engine/core/frame_loop.h"
-#include "game/woodblock/woodenblock_matrix_data.h"
+#include "game/woodblock/board/woodenblock_matrix_data.h"
 #include "game/woodblock/woodenblock_puzzle_data.h"
 
 namespace {

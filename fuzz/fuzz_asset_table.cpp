@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/core/project_path_config.h"
-#include "framework/resources/asset_data_table.h"
+#include "framework/resources/files/project_path_config.h"
+#include "framework/resources/packages/asset_data_table.h"
 #include "framework/resources/nrbf/nrbf_reader.h"
 #include "framework/resources/nrbf/nrbf_writer.h"
 #include "fuzz/fuzz_support.h"

@@ -7,10 +7,10 @@
 #include <span>
 
 #include "engine/core/exceptions.h"
-#include "framework/core/byte_buffer.h"
-#include "framework/core/message_protocol.h"
-#include "framework/core/package_protocol.h"
-#include "framework/core/varint_codec.h"
+#include "framework/core/dormant/protocol/byte_buffer.h"
+#include "framework/core/dormant/protocol/message_protocol.h"
+#include "framework/core/dormant/protocol/package_protocol.h"
+#include "framework/core/dormant/protocol/varint_codec.h"
 #include "fuzz/fuzz_support.h"
 
 using Velorn::ByteBuffer;

@@ -7,12 +7,12 @@
 #include <sstream>
 #include <string>
 
-#include "framework/core/app_config.h"
-#include "framework/core/item_pair.h"
-#include "framework/core/project_path_config.h"
-#include "framework/resources/serialize_helper.h"
+#include "framework/resources/config/app_config.h"
+#include "framework/core/dormant/collections/item_pair.h"
+#include "framework/resources/files/project_path_config.h"
+#include "framework/resources/saves/serialize_helper.h"
 #include "framework/tables/ab_remote_key_value_config.h"
-#include "framework/tables/remote_conf_response.h"
+#include "framework/tables/dormant/remote_conf_response.h"
 #include "framework/tables/sdk_config.h"
 #include "fuzz/fuzz_support.h"
 

@@ -8,11 +8,11 @@
 
 #include "engine/core/reset_hooks.h"
 #include "engine/io/application.h"
-#include "framework/resources/serialize_helper.h"
+#include "framework/resources/saves/serialize_helper.h"
 #include "fuzz/fuzz_support.h"
-#include "game/shell/game_data_handler.h"
-#include "game/shell/game_data_mgr.h"
-#include "game/woodblock/woodenblock_matrix_data.h"
+#include "game/shell/record/game_data_handler.h"
+#include "game/shell/record/game_data_mgr.h"
+#include "game/woodblock/board/woodenblock_matrix_data.h"
 
 using Halvane::Game::GameDataHandler;
 using Halvane::Game::GameDataMgr;

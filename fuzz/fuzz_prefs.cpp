@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/io/player_prefs.h"
-#include "framework/resources/data_record_default.h"
+#include "framework/resources/saves/data_record_default.h"
 #include "fuzz/fuzz_support.h"
 
 using engine::PlayerPrefs;

@@ -12,7 +12,7 @@
 
 #include "engine/core/debug_log.h"
 #include "engine/io/application.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 
 namespace fuzz_support {
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/debug_log.h"
 #include "engine/core/exceptions.h"
-#include "framework/core/helper.h"
-#include "framework/core/log.h"
+#include "framework/core/extensions/helper.h"
+#include "framework/core/log/log.h"
 #include "framework/tables/data_stream_reader.h"
 #include "framework/tables/td_language_table.h"
 #include "framework/tables/txt_reader.h"

@@ -2,7 +2,7 @@
 
 #include "framework/ads/applovin_max_ads_adapter.h"
 #include "framework/ads/trad_plus_ads_adapter.h"
-#include "framework/core/type_registry.h"
+#include "framework/core/modules/type_registry.h"
 
 namespace Velorn {
 

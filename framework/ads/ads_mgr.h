@@ -14,8 +14,8 @@
 
 #include "framework/ads/ads_group_info.h"
 #include "framework/ads/i_platform_ads_adapter.h"
-#include "framework/core/run.h"
-#include "framework/core/singleton.h"
+#include "framework/core/events/run.h"
+#include "framework/core/singletons/singleton.h"
 
 namespace Velorn {
 

@@ -1,7 +1,7 @@
 #include "framework/ads/applovin_max_ads_tool.h"
 
 #include "engine/io/application.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "platform/android/java_bridge.h"
 
 namespace Velorn {

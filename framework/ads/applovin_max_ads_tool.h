@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "platform/android/app_java_classes.h"
 
 namespace Velorn {

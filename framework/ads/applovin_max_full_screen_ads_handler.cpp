@@ -6,7 +6,7 @@
 #include "framework/ads/ads_mgr.h"
 #include "framework/ads/applovin_max_ad_events.h"
 #include "framework/ads/applovin_max_ads_tool.h"
-#include "framework/core/timer.h"
+#include "framework/core/time/timer.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/sdk/firebase_mgr.h"
 

@@ -8,7 +8,7 @@
 
 #include "framework/ads/mediation_a_notice_relay.h"
 #include "framework/ads/platform_ads_handler.h"
-#include "framework/core/run.h"
+#include "framework/core/events/run.h"
 #include "framework/tables/td_ad_config_table.h"
 
 namespace Velorn {

@@ -1,8 +1,8 @@
 #include "framework/ads/applovin_max_rewarded_ads_handler.h"
 
 #include "framework/ads/ad_revenue_data.h"
-#include "framework/core/event_system.h"
-#include "framework/core/sdk_event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/events/sdk_event_id.h"
 #include "framework/sdk/data_analysis_mgr.h"
 
 namespace Velorn {

@@ -1,6 +1,6 @@
 #include "framework/ads/i_platform_ads_adapter.h"
 
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 
 namespace Velorn {
 

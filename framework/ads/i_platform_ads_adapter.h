@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/ads/platform_ads_handler.h"
-#include "framework/core/run.h"
+#include "framework/core/events/run.h"
 #include "framework/tables/td_ad_config_table.h"
 
 namespace Velorn {

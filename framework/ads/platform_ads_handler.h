@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 
 namespace Velorn {
 

@@ -1,7 +1,7 @@
 #include "framework/ads/trad_plus_ad_info.h"
 
-#include "framework/core/config_bean.h"
-#include "framework/core/helper.h"
+#include "framework/core/extensions/config_bean.h"
+#include "framework/core/extensions/helper.h"
 
 namespace Velorn {
 

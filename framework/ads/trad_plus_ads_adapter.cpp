@@ -5,7 +5,7 @@
 #include "framework/ads/trad_plus_interstitial_ads_handler.h"
 #include "framework/ads/trad_plus_rewarded_ads_handler.h"
 #include "framework/ads/trad_plus_view_ads_handler.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "framework/tables/sdk_config.h"
 #include "framework/ui/float_message.h"
 #include "platform/ads/mediation_client_b.h"

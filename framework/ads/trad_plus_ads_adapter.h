@@ -10,7 +10,7 @@
 
 #include "framework/ads/i_platform_ads_adapter.h"
 #include "framework/ads/trad_plus_ad_info.h"
-#include "framework/core/config_bean.h"
+#include "framework/core/extensions/config_bean.h"
 
 namespace Velorn {
 

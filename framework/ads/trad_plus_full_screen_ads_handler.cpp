@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "framework/core/log.h"
-#include "framework/core/timer.h"
+#include "framework/core/log/log.h"
+#include "framework/core/time/timer.h"
 
 namespace Velorn {
 

@@ -10,7 +10,7 @@
 #include <deque>
 
 #include "framework/ads/trad_plus_ads_handler.h"
-#include "framework/core/run.h"
+#include "framework/core/events/run.h"
 
 namespace Velorn {
 

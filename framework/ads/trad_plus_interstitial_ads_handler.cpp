@@ -1,6 +1,6 @@
 #include "framework/ads/trad_plus_interstitial_ads_handler.h"
 
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 
 namespace Velorn {
 

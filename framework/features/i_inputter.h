@@ -2,7 +2,7 @@
 // and when it ends. Its owner polls it from its late update.
 #pragma once
 #include "engine/input/input.h"
-#include "framework/core/run.h"
+#include "framework/core/events/run.h"
 
 namespace Velorn {
 

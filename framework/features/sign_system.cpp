@@ -3,11 +3,11 @@
 #include "engine/core/date_time.h"
 #include "engine/core/exceptions.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/custom_extensions.h"
-#include "framework/core/engine_event_id.h"
-#include "framework/core/event_system.h"
-#include "framework/core/log.h"
-#include "framework/core/string_format.h"
+#include "framework/core/extensions/custom_extensions.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/log/log.h"
+#include "framework/core/format/string_format.h"
 
 namespace Velorn {
 namespace {

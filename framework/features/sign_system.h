@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/object_array.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 
 namespace Velorn {
 

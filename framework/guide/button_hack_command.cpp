@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "framework/guide/guide_param.h"
 
 namespace Velorn {

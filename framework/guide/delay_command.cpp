@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "framework/core/log.h"
-#include "framework/core/timer.h"
+#include "framework/core/log/log.h"
+#include "framework/core/time/timer.h"
 #include "framework/guide/guide_param.h"
 
 namespace Velorn {

@@ -1,8 +1,8 @@
 #include "framework/guide/guide.h"
 
-#include "framework/core/engine_event_id.h"
-#include "framework/core/event_system.h"
-#include "framework/core/log.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/log/log.h"
 #include "framework/guide/guide_mgr.h"
 #include "framework/guide/guide_step.h"
 #include "framework/guide/require_cycles.h"

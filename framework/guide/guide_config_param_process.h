@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/object_array.h"
-#include "framework/core/helper.h"
-#include "framework/core/log.h"
+#include "framework/core/extensions/helper.h"
+#include "framework/core/log/log.h"
 
 namespace Velorn {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "framework/core/log.h"
-#include "framework/core/singleton.h"
+#include "framework/core/log/log.h"
+#include "framework/core/singletons/singleton.h"
 #include "framework/guide/abstract_guide_command.h"
 #include "framework/guide/i_runtime_param.h"
 #include "framework/guide/i_trigger.h"

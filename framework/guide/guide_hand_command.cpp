@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ui/rect_transform.h"
-#include "framework/core/engine_event_id.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_system.h"
 #include "framework/guide/guide_param.h"
 #include "framework/ui/ui_mgr.h"
 

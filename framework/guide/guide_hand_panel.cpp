@@ -6,9 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tweens.h"
-#include "framework/core/engine_event_id.h"
-#include "framework/core/event_system.h"
-#include "framework/core/log.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/log/log.h"
 #include "framework/guide/guide_param.h"
 
 namespace Velorn {

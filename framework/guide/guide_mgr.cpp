@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "framework/core/engine_event_id.h"
-#include "framework/core/log.h"
-#include "framework/core/sdk_event_id.h"
-#include "framework/core/string_format.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/log/log.h"
+#include "framework/core/events/sdk_event_id.h"
+#include "framework/core/format/string_format.h"
 #include "framework/guide/button_command.h"
 #include "framework/guide/button_hack_command.h"
 #include "framework/guide/delay_command.h"
@@ -25,10 +25,10 @@
 #include "framework/guide/require_cycles.h"
 #include "framework/guide/top_panel_trigger.h"
 #include "framework/guide/ui_node_visible_trigger.h"
-#include "framework/resources/data_record.h"
+#include "framework/resources/saves/data_record.h"
 #include "framework/tables/td_guide_step_table.h"
 #include "framework/ui/ui_id.h"
-#include "framework/ui/ui_node_finder.h"
+#include "framework/guide/ui_node_finder.h"
 
 namespace Velorn {
 

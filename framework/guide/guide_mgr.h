@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/type_name.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "framework/guide/guide_factories.h"
 #include "framework/tables/td_guide_table.h"
 

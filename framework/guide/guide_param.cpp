@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/core/exceptions.h"
-#include "framework/core/helper.h"
-#include "framework/core/log.h"
-#include "framework/core/text_case.h"
+#include "framework/core/extensions/helper.h"
+#include "framework/core/log/log.h"
+#include "framework/core/format/text_case.h"
 #include "framework/guide/guide_enum_registry.h"
 #include "framework/guide/i_runtime_param.h"
 

@@ -1,6 +1,6 @@
 #include "framework/guide/guide_step.h"
 
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "framework/guide/guide.h"
 #include "framework/guide/guide_config_param_process.h"
 #include "framework/guide/guide_factories.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/core/log.h"
-#include "framework/core/timer.h"
+#include "framework/core/log/log.h"
+#include "framework/core/time/timer.h"
 #include "framework/guide/guide_param.h"
 #include "framework/ui/abstract_panel.h"
 #include "framework/ui/ui_mgr.h"

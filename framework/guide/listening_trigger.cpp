@@ -1,6 +1,6 @@
 #include "framework/guide/listening_trigger.h"
 
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 
 namespace Velorn {
 

@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "engine/ui/rect_transform.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "framework/guide/guide_param.h"
 #include "framework/guide/mono_func_registry.h"
-#include "framework/ui/ui_node_finder.h"
+#include "framework/guide/ui_node_finder.h"
 
 namespace Velorn {
 

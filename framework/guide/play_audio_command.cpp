@@ -1,6 +1,6 @@
 #include "framework/guide/play_audio_command.h"
 
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "framework/guide/guide_param.h"
 #include "framework/ui/audio/audio_mgr.h"
 

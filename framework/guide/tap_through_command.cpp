@@ -6,8 +6,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic_raycaster.h"
-#include "framework/core/application_mgr.h"
-#include "framework/core/run.h"
+#include "framework/application/application_mgr.h"
+#include "framework/core/events/run.h"
 
 namespace Velorn {
 

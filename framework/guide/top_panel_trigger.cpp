@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/resettable.h"
-#include "framework/core/engine_event_id.h"
+#include "framework/core/events/engine_event_id.h"
 #include "framework/guide/guide_param.h"
 #include "framework/ui/ui_data_table.h"
 #include "framework/ui/ui_mgr.h"

@@ -1,7 +1,7 @@
 #include "framework/guide/ui_node_visible_trigger.h"
 
 #include "engine/ui/rect_transform.h"
-#include "framework/core/engine_event_id.h"
+#include "framework/core/events/engine_event_id.h"
 #include "framework/guide/guide_param.h"
 
 namespace Velorn {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/player_prefs.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 
 namespace Velorn {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "framework/purchase/store_purchaser.h"
 
 namespace Velorn {

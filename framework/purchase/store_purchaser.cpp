@@ -1,7 +1,7 @@
 #include "framework/purchase/store_purchaser.h"
 
-#include "framework/core/log.h"
-#include "framework/core/timer.h"
+#include "framework/core/log/log.h"
+#include "framework/core/time/timer.h"
 
 namespace Velorn {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "framework/sdk/abstract_sdk_adapter.h"
 
 namespace Velorn {

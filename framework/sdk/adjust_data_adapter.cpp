@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "framework/ads/ad_revenue_data.h"
-#include "framework/core/event_system.h"
-#include "framework/core/log.h"
-#include "framework/core/sdk_event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/log/log.h"
+#include "framework/core/events/sdk_event_id.h"
 #include "framework/sdk/analytics_values.h"
 #include "framework/sdk/sdk_key_check.h"
 #include "framework/tables/sdk_config.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "framework/core/string_format.h"
+#include "framework/core/format/string_format.h"
 
 namespace Velorn {
 

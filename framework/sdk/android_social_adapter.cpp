@@ -1,7 +1,7 @@
 #include "framework/sdk/android_social_adapter.h"
 
 #include "engine/io/application.h"
-#include "framework/core/string_format.h"
+#include "framework/core/format/string_format.h"
 
 namespace Velorn {
 

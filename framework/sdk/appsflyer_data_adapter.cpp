@@ -4,7 +4,7 @@
 
 #include "engine/core/exceptions.h"
 #include "engine/io/application.h"
-#include "framework/core/string_format.h"
+#include "framework/core/format/string_format.h"
 #include "framework/sdk/analytics_values.h"
 #include "framework/sdk/appsflyer_instance.h"
 #include "framework/sdk/data_analysis_define.h"

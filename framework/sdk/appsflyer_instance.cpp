@@ -6,12 +6,12 @@
 #include "engine/core/main_thread_queue.h"
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/custom_extensions.h"
-#include "framework/core/event_system.h"
-#include "framework/core/helper.h"
-#include "framework/core/log.h"
-#include "framework/core/sdk_event_id.h"
-#include "framework/core/text_case.h"
+#include "framework/core/extensions/custom_extensions.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/extensions/helper.h"
+#include "framework/core/log/log.h"
+#include "framework/core/events/sdk_event_id.h"
+#include "framework/core/format/text_case.h"
 #include "framework/sdk/data_analysis_mgr.h"
 
 namespace Velorn {

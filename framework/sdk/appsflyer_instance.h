@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "platform/analytics/appsflyer_client.h"
 
 namespace Velorn {

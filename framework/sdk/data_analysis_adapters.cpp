@@ -1,6 +1,6 @@
 #include "framework/sdk/data_analysis_adapters.h"
 
-#include "framework/core/type_registry.h"
+#include "framework/core/modules/type_registry.h"
 #include "framework/sdk/adjust_data_adapter.h"
 #include "framework/sdk/appsflyer_data_adapter.h"
 #include "framework/sdk/facebook_data_adapter.h"

@@ -16,7 +16,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/object_array.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "framework/sdk/i_data_analysis_adapter.h"
 #include "framework/sdk/i_sdk_adapter.h"
 #include "framework/sdk/ostrel_evt_define.h"

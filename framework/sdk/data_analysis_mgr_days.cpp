@@ -4,11 +4,11 @@
 
 #include "engine/core/exceptions.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/custom_extensions.h"
-#include "framework/core/engine_event_id.h"
-#include "framework/core/event_connection.h"
-#include "framework/core/event_system.h"
-#include "framework/core/timer.h"
+#include "framework/core/extensions/custom_extensions.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_connection.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/time/timer.h"
 #include "framework/sdk/data_analysis_define.h"
 #include "framework/sdk/data_analysis_mgr.h"
 

@@ -1,7 +1,7 @@
 // The hub's ready-made events: panel openings and closings, the publisher taxonomy and the numbered
 // key behaviours. Each taxonomy event refills the hub's one parameter map; the back ends read it
 // during the call and keep no reference.
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "framework/sdk/data_analysis_define.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/sdk/plexa_sdk_mgr.h"

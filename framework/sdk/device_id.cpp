@@ -4,7 +4,7 @@
 
 #include "engine/core/debug_log.h"
 #include "engine/io/system_info.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "platform/android/app_java_classes.h"
 #include "platform/android/java_bridge.h"
 

@@ -1,6 +1,6 @@
 #include "framework/sdk/facebook_data_adapter.h"
 
-#include "framework/core/string_format.h"
+#include "framework/core/format/string_format.h"
 #include "framework/sdk/analytics_values.h"
 #include "framework/sdk/data_analysis_define.h"
 #include "platform/analytics/facebook_client.h"

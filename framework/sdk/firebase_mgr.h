@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/object_array.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "framework/sdk/i_sdk_adapter.h"
 
 namespace Velorn {

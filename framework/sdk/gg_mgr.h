@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/object_array.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "framework/sdk/threshold_table.h"
 
 namespace Velorn {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/delegate.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "platform/android/java_bridge.h"
 
 namespace Velorn {

@@ -1,8 +1,8 @@
 #include "framework/sdk/milestone_days.h"
 
-#include "framework/core/custom_extensions.h"
-#include "framework/core/helper.h"
-#include "framework/core/string_format.h"
+#include "framework/core/extensions/custom_extensions.h"
+#include "framework/core/extensions/helper.h"
+#include "framework/core/format/string_format.h"
 
 namespace Velorn::MilestoneDays {
 

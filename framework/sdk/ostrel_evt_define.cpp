@@ -1,7 +1,7 @@
 #include "framework/sdk/ostrel_evt_define.h"
 
 #include "engine/core/resettable.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 
 namespace Velorn {
 namespace {

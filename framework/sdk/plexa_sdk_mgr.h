@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "framework/sdk/plexa_sdk_client.h"
 
 namespace Velorn {

@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "framework/sdk/i_rangers_client.h"
 
 namespace Velorn {

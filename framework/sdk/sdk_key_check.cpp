@@ -1,7 +1,7 @@
 #include "framework/sdk/sdk_key_check.h"
 
-#include "framework/core/deploy_settings.h"
-#include "framework/core/log.h"
+#include "framework/resources/config/deploy_settings.h"
+#include "framework/core/log/log.h"
 
 namespace Velorn {
 

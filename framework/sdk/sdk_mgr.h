@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/object_array.h"
-#include "framework/core/run.h"
-#include "framework/core/sdk_event_id.h"
-#include "framework/core/singleton.h"
+#include "framework/core/events/run.h"
+#include "framework/core/events/sdk_event_id.h"
+#include "framework/core/singletons/singleton.h"
 
 namespace Velorn {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/core/object_array.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "framework/sdk/i_sdk_adapter.h"
 #include "framework/sdk/i_social_adapter.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "framework/ads/ad_revenue_data.h"
-#include "framework/core/string_format.h"
+#include "framework/core/format/string_format.h"
 #include "framework/sdk/analytics_values.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/sdk/sdk_key_check.h"

@@ -1,7 +1,7 @@
 #include "framework/sdk/threshold_table.h"
 
 #include "engine/core/exceptions.h"
-#include "framework/core/helper.h"
+#include "framework/core/extensions/helper.h"
 #include "framework/tables/i18_mgr.h"
 
 namespace Velorn {

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/resettable.h"
-#include "framework/core/json_fields.h"
-#include "framework/core/log.h"
+#include "framework/core/format/json_fields.h"
+#include "framework/core/log/log.h"
 #include "framework/tables/config_asset_loader.h"
 
 namespace Velorn {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "framework/tables/ab_remote_key_value_config.h"
 #include "framework/tables/td_table_meta_data.h"
 

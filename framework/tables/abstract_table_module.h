@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/module.h"
+#include "framework/core/modules/module.h"
 #include "framework/tables/td_table_meta_data.h"
 
 namespace Velorn {

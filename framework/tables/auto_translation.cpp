@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/core/log.h"
-#include "framework/core/text_case.h"
+#include "framework/core/log/log.h"
+#include "framework/core/format/text_case.h"
 #include "framework/tables/td_language_table.h"
 
 namespace Velorn {

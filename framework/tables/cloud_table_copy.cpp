@@ -1,6 +1,6 @@
 #include "framework/tables/cloud_table_copy.h"
 
-#include "framework/resources/cloud_mgr.h"
+#include "framework/resources/net/cloud_mgr.h"
 #include "framework/tables/table_mgr.h"
 
 namespace Velorn {

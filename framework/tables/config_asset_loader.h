@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/assets/asset.h"
-#include "framework/core/log.h"
-#include "framework/resources/res_loader.h"
+#include "framework/core/log/log.h"
+#include "framework/resources/loading/res_loader.h"
 
 namespace Velorn {
 

@@ -1,8 +1,8 @@
 #include "framework/tables/data_stream_reader.h"
 
 #include "engine/core/exceptions.h"
-#include "framework/core/helper.h"
-#include "framework/core/log.h"
+#include "framework/core/extensions/helper.h"
+#include "framework/core/log/log.h"
 
 namespace Velorn {
 namespace {

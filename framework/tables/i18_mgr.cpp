@@ -3,9 +3,9 @@
 #include <array>
 
 #include "engine/io/player_prefs.h"
-#include "framework/core/engine_event_id.h"
-#include "framework/core/event_system.h"
-#include "framework/core/log.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/log/log.h"
 
 namespace Velorn {
 namespace {

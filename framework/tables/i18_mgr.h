@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/io/application.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 
 namespace Velorn {
 

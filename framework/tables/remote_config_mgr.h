@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/run.h"
-#include "framework/core/singleton.h"
-#include "framework/resources/i_res.h"
+#include "framework/core/events/run.h"
+#include "framework/core/singletons/singleton.h"
+#include "framework/resources/loading/i_res.h"
 #include "framework/tables/td_app_config_table.h"
 
 namespace Velorn {

@@ -1,9 +1,9 @@
 #include "framework/tables/sdk_config.h"
 
 #include "engine/core/resettable.h"
-#include "framework/core/deploy_settings.h"
-#include "framework/core/json_fields.h"
-#include "framework/core/log.h"
+#include "framework/resources/config/deploy_settings.h"
+#include "framework/core/format/json_fields.h"
+#include "framework/core/log/log.h"
 #include "framework/tables/config_asset_loader.h"
 
 namespace Velorn {

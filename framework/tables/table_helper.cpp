@@ -1,6 +1,6 @@
 #include "framework/tables/table_helper.h"
 
-#include "framework/resources/file_mgr.h"
+#include "framework/resources/files/file_mgr.h"
 #include "framework/tables/i18_mgr.h"
 
 namespace Velorn {

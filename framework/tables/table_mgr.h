@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "framework/tables/table_read_thread_work.h"
 #include "framework/tables/td_table_meta_data.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/background_work.h"
 #include "engine/core/exceptions.h"
-#include "framework/core/log.h"
-#include "framework/resources/file_mgr.h"
+#include "framework/core/log/log.h"
+#include "framework/resources/files/file_mgr.h"
 #include "framework/tables/table_helper.h"
 
 namespace Velorn {

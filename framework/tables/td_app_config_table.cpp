@@ -4,8 +4,8 @@
 
 #include "engine/core/resettable.h"
 #include "engine/io/application.h"
-#include "framework/core/random_helper.h"
-#include "framework/core/string_format.h"
+#include "framework/core/numbers/random_helper.h"
+#include "framework/core/format/string_format.h"
 #include "framework/tables/i18_mgr.h"
 
 namespace Velorn {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/resettable.h"
-#include "framework/core/helper.h"
+#include "framework/core/extensions/helper.h"
 
 namespace Velorn {
 namespace {

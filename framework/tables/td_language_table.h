@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/object_array.h"
-#include "framework/core/string_format.h"
+#include "framework/core/format/string_format.h"
 #include "framework/tables/td_table.h"
 
 namespace Velorn {

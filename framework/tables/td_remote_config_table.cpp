@@ -1,6 +1,6 @@
 #include "framework/tables/td_remote_config_table.h"
 
-#include "framework/core/helper.h"
+#include "framework/core/extensions/helper.h"
 
 namespace Velorn {
 

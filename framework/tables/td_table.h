@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "engine/core/reset_hooks.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "framework/tables/data_stream_reader.h"
 #include "framework/tables/key_index.h"
 #include "framework/tables/td_table_meta_data.h"

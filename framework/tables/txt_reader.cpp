@@ -8,8 +8,8 @@
 #endif
 
 #include "engine/core/exceptions.h"
-#include "framework/core/helper.h"
-#include "framework/core/string_format.h"
+#include "framework/core/extensions/helper.h"
+#include "framework/core/format/string_format.h"
 
 namespace Velorn {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/ui_element_animation.h"
 #include "engine/core/game_object.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 
 namespace Velorn {
 

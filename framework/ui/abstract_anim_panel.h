@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "framework/core/run.h"
+#include "framework/core/events/run.h"
 #include "framework/ui/abstract_panel.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
 #include "framework/ui/abstract_page.h"
 
 #include "engine/assets/sprite.h"
-#include "framework/core/e_runner.h"
-#include "framework/core/log.h"
-#include "framework/resources/res_loader.h"
-#include "framework/resources/sprites_handler.h"
+#include "framework/core/log/e_runner.h"
+#include "framework/core/log/log.h"
+#include "framework/resources/loading/res_loader.h"
+#include "framework/resources/sprites/sprites_handler.h"
 #include "framework/ui/ui_data_table.h"
 #include "framework/ui/ui_mgr.h"
 

@@ -10,9 +10,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object_array.h"
-#include "framework/core/event_system.h"
-#include "framework/core/run.h"
-#include "framework/resources/sprites_data.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/events/run.h"
+#include "framework/resources/sprites/sprites_data.h"
 #include "framework/ui/panel_enums.h"
 #include "framework/ui/ui_id.h"
 

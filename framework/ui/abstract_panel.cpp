@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
-#include "framework/core/e_runner.h"
+#include "framework/core/log/e_runner.h"
 #include "framework/ui/sorting_order_observer.h"
 #include "framework/ui/ui_mgr.h"
 

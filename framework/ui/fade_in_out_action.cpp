@@ -2,8 +2,8 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/game_object.h"
-#include "framework/resources/res_loader.h"
-#include "framework/resources/res_mgr.h"
+#include "framework/resources/loading/res_loader.h"
+#include "framework/resources/loading/res_mgr.h"
 #include "framework/ui/abstract_panel.h"
 #include "framework/ui/switch_anim_shader_effect.h"
 #include "framework/ui/ui_helper.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/object.h"
-#include "framework/core/run.h"
+#include "framework/core/events/run.h"
 #include "framework/ui/i_transition.h"
 
 namespace Velorn {

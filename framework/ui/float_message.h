@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 
 namespace Velorn {
 

@@ -12,7 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
-#include "framework/core/game_object_pool.h"
+#include "framework/core/pools/game_object_pool.h"
 #include "framework/ui/abstract_panel.h"
 #include "framework/ui/float_msg.h"
 #include "framework/ui/ui_root.h"

@@ -1,7 +1,7 @@
 #include "framework/ui/msg_box.h"
 
-#include "framework/core/engine_event_id.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_system.h"
 #include "framework/ui/msg_box_panel.h"
 #include "framework/ui/panel_info.h"
 #include "framework/ui/ui_id.h"

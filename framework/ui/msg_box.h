@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/core/object_array.h"
-#include "framework/core/run.h"
-#include "framework/core/singleton.h"
+#include "framework/core/events/run.h"
+#include "framework/core/singletons/singleton.h"
 #include "framework/ui/msg_box_ui_style.h"
 
 namespace Velorn {

@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "framework/core/run.h"
+#include "framework/core/events/run.h"
 #include "framework/ui/abstract_panel.h"
 #include "framework/ui/msg_box_ui_style.h"
 

@@ -1,7 +1,7 @@
 #include "framework/ui/my_float_message_panel.h"
 
 #include "engine/tween/shortcuts.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 
 void MyFloatMessagePanel::Prepare() {
     if (m_Sequence) return;

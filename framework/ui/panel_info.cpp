@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "framework/core/e_runner.h"
-#include "framework/resources/res_loader.h"
+#include "framework/core/log/e_runner.h"
+#include "framework/resources/loading/res_loader.h"
 #include "framework/ui/ui_root.h"
 #include "framework/ui/ui_tools.h"
 

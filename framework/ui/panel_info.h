@@ -9,7 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/object_array.h"
-#include "framework/core/object_pool.h"
+#include "framework/core/pools/object_pool.h"
 #include "framework/ui/abstract_panel.h"
 #include "framework/ui/ui_mgr.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
-#include "framework/core/run.h"
+#include "framework/core/events/run.h"
 
 namespace Velorn {
 

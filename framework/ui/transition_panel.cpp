@@ -1,6 +1,6 @@
 #include "framework/ui/transition_panel.h"
 
-#include "framework/resources/res_loader.h"
+#include "framework/resources/loading/res_loader.h"
 #include "framework/ui/ui_data_table.h"
 #include "framework/ui/ui_mgr.h"
 

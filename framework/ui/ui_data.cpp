@@ -1,10 +1,10 @@
 #include "framework/ui/ui_data.h"
 
 #include "engine/assets/resources.h"
-#include "framework/core/string_format.h"
-#include "framework/resources/asset_data_table.h"
-#include "framework/resources/internal_res.h"
-#include "framework/resources/path_helper.h"
+#include "framework/core/format/string_format.h"
+#include "framework/resources/packages/asset_data_table.h"
+#include "framework/resources/loading/internal_res.h"
+#include "framework/resources/files/path_helper.h"
 
 namespace Velorn {
 

@@ -1,7 +1,7 @@
 #include "framework/ui/ui_data_table.h"
 
 #include "engine/core/reset_hooks.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 
 namespace Velorn {
 

@@ -14,10 +14,10 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/object_array.h"
-#include "framework/core/event_system.h"
-#include "framework/core/int_map.h"
-#include "framework/core/run.h"
-#include "framework/core/singleton.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/collections/int_map.h"
+#include "framework/core/events/run.h"
+#include "framework/core/singletons/singleton.h"
 #include "framework/ui/panel_enums.h"
 #include "framework/ui/ui_id.h"
 

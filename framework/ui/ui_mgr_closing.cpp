@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "framework/core/e_runner.h"
-#include "framework/core/key_code_event_info.h"
+#include "framework/core/log/e_runner.h"
+#include "framework/core/events/key_code_event_info.h"
 #include "framework/ui/panel_info.h"
 #include "framework/ui/ui_data_table.h"
 #include "framework/ui/ui_mgr.h"

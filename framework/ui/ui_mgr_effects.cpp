@@ -7,7 +7,7 @@
 #include "engine/core/routine.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/text.h"
-#include "framework/core/helper.h"
+#include "framework/core/extensions/helper.h"
 #include "framework/ui/ui_mgr.h"
 
 namespace Velorn {

@@ -2,8 +2,8 @@
 // to the panel so that they share its view bus. Singleton pages are loaded once per panel.
 #include "engine/assets/asset.h"
 #include "engine/core/game_object.h"
-#include "framework/core/log.h"
-#include "framework/resources/res_loader.h"
+#include "framework/core/log/log.h"
+#include "framework/resources/loading/res_loader.h"
 #include "framework/ui/panel_info.h"
 #include "framework/ui/ui_data_table.h"
 #include "framework/ui/ui_mgr.h"

@@ -2,7 +2,7 @@
 // masks from the top down, then run the pending open steps from the bottom up.
 #include <vector>
 
-#include "framework/core/engine_event_id.h"
+#include "framework/core/events/engine_event_id.h"
 #include "framework/ui/panel_info.h"
 #include "framework/ui/ui_mgr.h"
 

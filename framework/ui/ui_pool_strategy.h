@@ -2,8 +2,8 @@
 // pool and on the UI layer while they are in use; it never deactivates anything, so taking an
 // object out costs no activation of its hierarchy.
 #pragma once
-#include "framework/core/game_object_pool_strategy.h"
-#include "framework/core/singleton.h"
+#include "framework/core/pools/game_object_pool_strategy.h"
+#include "framework/core/singletons/singleton.h"
 
 namespace Velorn {
 

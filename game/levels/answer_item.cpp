@@ -1,8 +1,8 @@
 #include "game/levels/answer_item.h"
 
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "framework/sdk/data_analysis_mgr.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/resources.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 
 namespace Halvane::Game {
 

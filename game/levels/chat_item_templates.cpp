@@ -10,7 +10,7 @@
 #include "game/levels/chat_item_base.h"
 #include "game/levels/chat_template_nodes.h"
 #include "game/levels/wait_item.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 
 namespace Halvane::Game {
 

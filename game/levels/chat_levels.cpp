@@ -4,7 +4,7 @@
 #include "game/levels/faild_panel.h"
 #include "game/levels/get_background_panel.h"
 #include "game/levels/main_game_panel.h"
-#include "game/shell/chat_mode_hooks.h"
+#include "game/shell/gameplay/chat_mode_hooks.h"
 
 namespace Halvane::Game {
 

@@ -4,12 +4,12 @@
 #include "engine/assets/sprite.h"
 #include "engine/core/random.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "framework/tables/i18_mgr.h"
 #include "framework/ui/ui_mgr.h"
-#include "game/shell/event_id.h"
-#include "game/shell/table_resource_path.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/ids/event_id.h"
+#include "game/shell/loaders/table_resource_path.h"
+#include "game/shell/ids/ui_id.h"
 #include "game/tables/td_levels_table.h"
 
 namespace Halvane::Game {

@@ -9,7 +9,7 @@
 
 #include "engine/assets/texture.h"
 #include "engine/core/object_array.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "game/levels/background_data.h"
 
 namespace Halvane::Game {

@@ -2,7 +2,7 @@
 
 #include "framework/tables/td_language_table.h"
 #include "framework/ui/templates/ui_template_nodes.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 
 namespace Halvane::Game::ChatUI {
 

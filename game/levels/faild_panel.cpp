@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "framework/ads/ads_mgr.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/sdk/install_referrer_mgr.h"
 #include "framework/ui/ui_mgr.h"
@@ -10,11 +10,11 @@
 #include "game/levels/delayed_button.h"
 #include "game/levels/level_record.h"
 #include "game/levels/level_reports.h"
-#include "game/shell/chat_mode_hooks.h"
-#include "game/shell/event_id.h"
-#include "game/shell/gameplay_mgr.h"
-#include "game/shell/player_info_data.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/gameplay/chat_mode_hooks.h"
+#include "game/shell/ids/event_id.h"
+#include "game/shell/gameplay/gameplay_mgr.h"
+#include "game/shell/record/player_info_data.h"
+#include "game/shell/ids/ui_id.h"
 
 namespace Halvane::Game {
 

@@ -5,7 +5,7 @@
 #include "framework/ui/templates/ui_template_nodes.h"
 #include "game/levels/chat_template_nodes.h"
 #include "game/levels/faild_panel.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 
 namespace Halvane::Game {
 

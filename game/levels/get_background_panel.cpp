@@ -6,9 +6,9 @@
 #include "framework/ads/ads_mgr.h"
 #include "game/levels/background_data.h"
 #include "game/levels/delayed_button.h"
-#include "game/shell/game_data_mgr.h"
-#include "game/shell/gameplay_mgr.h"
-#include "game/shell/player_info_data.h"
+#include "game/shell/record/game_data_mgr.h"
+#include "game/shell/gameplay/gameplay_mgr.h"
+#include "game/shell/record/player_info_data.h"
 
 namespace Halvane::Game {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "framework/core/run.h"
+#include "framework/core/events/run.h"
 #include "framework/ui/abstract_anim_panel.h"
 
 namespace Halvane::Game {

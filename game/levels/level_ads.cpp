@@ -1,7 +1,7 @@
 #include "game/levels/level_ads.h"
 
 #include "framework/ads/ads_mgr.h"
-#include "framework/core/timer.h"
+#include "framework/core/time/timer.h"
 #include "framework/sdk/install_referrer_mgr.h"
 #include "framework/ui/float_message.h"
 

@@ -6,9 +6,9 @@
 #include "game/levels/chat_mgr.h"
 #include "game/levels/level_ads.h"
 #include "game/levels/level_record.h"
-#include "game/shell/gameplay_mgr.h"
-#include "game/shell/player_info_data.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/gameplay/gameplay_mgr.h"
+#include "game/shell/record/player_info_data.h"
+#include "game/shell/ids/ui_id.h"
 
 namespace Halvane::Game {
 

@@ -4,15 +4,15 @@
 #include "engine/core/scene.h"
 #include "engine/io/application.h"
 #include "engine/tween/shortcuts.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/ui/ui_helper.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/levels/level_record.h"
 #include "game/levels/small_game_manager.h"
-#include "game/shell/event_id.h"
-#include "game/shell/gameplay_mgr.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/ids/event_id.h"
+#include "game/shell/gameplay/gameplay_mgr.h"
+#include "game/shell/ids/ui_id.h"
 
 namespace Halvane::Game {
 

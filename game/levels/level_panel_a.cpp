@@ -4,7 +4,7 @@
 #include "game/levels/level_ads.h"
 #include "game/levels/level_panel.h"
 #include "game/levels/level_record.h"
-#include "game/shell/gameplay_mgr.h"
+#include "game/shell/gameplay/gameplay_mgr.h"
 
 namespace Halvane::Game {
 namespace {

@@ -13,8 +13,8 @@
 #include "framework/ui/templates/ui_template_nodes.h"
 #include "game/levels/level_panel.h"
 #include "game/levels/level_panel_a.h"
-#include "game/shell/ad_view_area.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ads/ad_view_area.h"
+#include "game/shell/ui/game_ui_nodes.h"
 
 namespace Halvane::Game {
 

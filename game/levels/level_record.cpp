@@ -1,7 +1,7 @@
 #include "game/levels/level_record.h"
 
-#include "game/shell/game_data_mgr.h"
-#include "game/shell/player_info_data.h"
+#include "game/shell/record/game_data_mgr.h"
+#include "game/shell/record/player_info_data.h"
 
 namespace Halvane::Game {
 

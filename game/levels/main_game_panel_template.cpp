@@ -12,8 +12,8 @@
 #include "game/levels/chat_template_nodes.h"
 #include "game/levels/guide_click_answer_item.h"
 #include "game/levels/main_game_panel.h"
-#include "game/shell/ad_view_area.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ads/ad_view_area.h"
+#include "game/shell/ui/game_ui_nodes.h"
 
 namespace Halvane::Game {
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/core/json_fields.h"
-#include "framework/resources/json_data_asset.h"
+#include "framework/core/format/json_fields.h"
+#include "framework/resources/config/json_data_asset.h"
 
 namespace Halvane::Game {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/debug_log.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/level_record.h"
-#include "game/shell/event_id.h"
-#include "game/shell/player_info_data.h"
+#include "game/shell/ids/event_id.h"
+#include "game/shell/record/player_info_data.h"
 
 namespace Halvane::Game {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/object_array.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "game/levels/small_game_data.h"
 
 namespace Halvane::Game {

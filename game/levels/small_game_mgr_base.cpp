@@ -1,11 +1,11 @@
 #include "game/levels/small_game_mgr_base.h"
 
 #include "engine/ui/rect_transform_utility.h"
-#include "framework/core/event_connection.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_connection.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/level_record.h"
 #include "game/levels/small_game_manager.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 namespace {

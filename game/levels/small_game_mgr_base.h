@@ -13,7 +13,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_camera.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 
 namespace Halvane::Game {
 

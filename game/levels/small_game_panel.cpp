@@ -3,9 +3,9 @@
 #include "engine/core/debug_log.h"
 #include "engine/tween/shortcuts.h"
 #include "framework/ads/ads_mgr.h"
-#include "framework/core/engine_event_id.h"
-#include "framework/core/event_system.h"
-#include "framework/core/string_format.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/format/string_format.h"
 #include "framework/tables/td_language_table.h"
 #include "framework/ui/audio/audio_mgr.h"
 #include "framework/ui/ui_helper.h"
@@ -14,10 +14,10 @@
 #include "game/levels/level_record.h"
 #include "game/levels/level_reports.h"
 #include "game/levels/small_game_manager.h"
-#include "game/shell/event_id.h"
-#include "game/shell/gameplay_mgr.h"
-#include "game/shell/player_info_data.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/ids/event_id.h"
+#include "game/shell/gameplay/gameplay_mgr.h"
+#include "game/shell/record/player_info_data.h"
+#include "game/shell/ids/ui_id.h"
 
 namespace Halvane::Game {
 namespace {

@@ -2,16 +2,16 @@
 
 #include "engine/core/debug_log.h"
 #include "framework/ads/ads_mgr.h"
-#include "framework/core/string_format.h"
+#include "framework/core/format/string_format.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/levels/background_data.h"
 #include "game/levels/level_ads.h"
 #include "game/levels/level_record.h"
 #include "game/levels/small_game_manager.h"
-#include "game/shell/gameplay_mgr.h"
-#include "game/shell/player_info_data.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/gameplay/gameplay_mgr.h"
+#include "game/shell/record/player_info_data.h"
+#include "game/shell/ids/ui_id.h"
 
 namespace Halvane::Game {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 #include "engine/core/object.h"
 #include "engine/ui/selectable.h"
-#include "framework/core/run.h"
+#include "framework/core/events/run.h"
 #include "framework/ui/abstract_anim_panel.h"
 
 namespace Halvane::Game {

@@ -5,8 +5,8 @@
 #include "engine/assets/sprite.h"
 #include "framework/ui/templates/ui_template_nodes.h"
 #include "game/levels/success_panel.h"
-#include "game/shell/ad_view_area.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ads/ad_view_area.h"
+#include "game/shell/ui/game_ui_nodes.h"
 
 namespace Halvane::Game {
 

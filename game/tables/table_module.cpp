@@ -1,6 +1,6 @@
 #include "game/tables/table_module.h"
 
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "framework/tables/table_config.h"
 #include "framework/tables/td_ad_config_table.h"
 #include "framework/tables/td_app_config_table.h"

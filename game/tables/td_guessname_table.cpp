@@ -1,6 +1,6 @@
 #include "game/tables/td_guessname_table.h"
 
-#include "framework/core/string_format.h"
+#include "framework/core/format/string_format.h"
 #include "framework/tables/table_helper.h"
 
 namespace Halvane::Game {

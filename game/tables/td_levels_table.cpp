@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "framework/core/app_config.h"
-#include "framework/core/helper.h"
-#include "framework/core/log.h"
-#include "framework/core/string_format.h"
+#include "framework/resources/config/app_config.h"
+#include "framework/core/extensions/helper.h"
+#include "framework/core/log/log.h"
+#include "framework/core/format/string_format.h"
 #include "framework/tables/cloud_table_copy.h"
 #include "framework/tables/table_helper.h"
 

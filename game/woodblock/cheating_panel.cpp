@@ -1,11 +1,11 @@
 #include "game/woodblock/cheating_panel.h"
 
-#include "framework/core/deploy_settings.h"
-#include "framework/core/event_system.h"
-#include "framework/core/log.h"
-#include "framework/core/sdk_event_id.h"
-#include "game/shell/debug_keys.h"
-#include "game/shell/event_id.h"
+#include "framework/resources/config/deploy_settings.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/log/log.h"
+#include "framework/core/events/sdk_event_id.h"
+#include "game/shell/debug/debug_keys.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 

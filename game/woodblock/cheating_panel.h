@@ -11,7 +11,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
 #include "framework/ui/abstract_panel.h"
-#include "game/woodblock/woodenblock_setting_data.h"
+#include "game/woodblock/board/woodenblock_setting_data.h"
 
 namespace Halvane::Game {
 

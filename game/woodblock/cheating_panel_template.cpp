@@ -3,7 +3,7 @@
 // withdrawal buttons.
 #include "engine/assets/resources.h"
 #include "engine/ui/layout_group.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 #include "game/shell/panels/panel_parts.h"
 #include "game/woodblock/cheating_panel.h"
 #include "game/woodblock/wood_panel_parts.h"

@@ -1,6 +1,6 @@
 #include "game/woodblock/do_wux_mision_mgr.h"
 
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "game/tables/td_woodgame_table.h"
 
 namespace Halvane::Game {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/debug_log.h"
-#include "framework/core/text_case.h"
+#include "framework/core/format/text_case.h"
 
 namespace Halvane::Game {
 

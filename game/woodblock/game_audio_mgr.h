@@ -3,7 +3,7 @@
 #pragma once
 #include <string_view>
 
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 
 enum class GameAudioClips : int {
     AddMoney = 0,

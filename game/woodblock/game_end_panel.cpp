@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "game/levels/level_ads.h"
 #include "game/levels/level_record.h"
 #include "game/levels/level_reports.h"
-#include "game/shell/event_id.h"
-#include "game/shell/game_data_mgr.h"
-#include "game/shell/player_info_data.h"
+#include "game/shell/ids/event_id.h"
+#include "game/shell/record/game_data_mgr.h"
+#include "game/shell/record/player_info_data.h"
 #include "game/woodblock/board_state.h"
 #include "game/woodblock/game_audio_mgr.h"
 #include "game/woodblock/woodenblock_matrix_ctrl.h"

@@ -1,7 +1,7 @@
 // The end panel's template: a card with the game's score and the best, the three props granted,
 // and the button that starts the next game.
 #include "engine/assets/resources.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 #include "game/shell/panels/panel_parts.h"
 #include "game/woodblock/game_end_panel.h"
 #include "game/woodblock/wood_panel_parts.h"

@@ -1,9 +1,9 @@
 #include "game/woodblock/lose_panel.h"
 
 #include "framework/ads/ads_mgr.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "framework/sdk/data_analysis_mgr.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 #include "game/woodblock/game_audio_mgr.h"
 #include "game/woodblock/render_cam_mgr.h"
 

@@ -2,7 +2,7 @@
 // button that swaps them for single blocks, and the give-up button.
 #include "engine/assets/resources.h"
 #include "engine/ui/image.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 #include "game/shell/panels/panel_parts.h"
 #include "game/woodblock/lose_panel.h"
 #include "game/woodblock/wood_panel_parts.h"

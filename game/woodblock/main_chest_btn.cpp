@@ -4,8 +4,8 @@
 #include "engine/core/transform.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/shortcuts.h"
-#include "framework/core/timer.h"
-#include "framework/core/timer_connection.h"
+#include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "game/woodblock/countdown_text.h"
 
 namespace Halvane::Game {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/ui/ui_mgr.h"
-#include "game/shell/event_id.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/ids/event_id.h"
+#include "game/shell/ids/ui_id.h"
 #include "game/woodblock/board_state.h"
 #include "game/woodblock/woodenblock_matrix_ctrl.h"
 

@@ -3,8 +3,8 @@
 #include "engine/core/transform.h"
 #include "engine/tween/shortcuts.h"
 #include "game/levels/level_record.h"
-#include "game/shell/game_data_mgr.h"
-#include "game/shell/player_info_data.h"
+#include "game/shell/record/game_data_mgr.h"
+#include "game/shell/record/player_info_data.h"
 #include "game/woodblock/woodenblock_matrix_ctrl.h"
 
 using Halvane::Game::LevelRecord;

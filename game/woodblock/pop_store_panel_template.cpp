@@ -1,7 +1,7 @@
 // The prop store: a card with the coins, and one row per prop with what is owned, a buy button and
 // its price.
 #include "engine/assets/resources.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 #include "game/shell/panels/panel_parts.h"
 #include "game/woodblock/pop_store_panel.h"
 

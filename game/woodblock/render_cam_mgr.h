@@ -9,7 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 
 class RenderCamMgr : public Velorn::TMonoSingleton<RenderCamMgr> {
   public:

@@ -2,7 +2,7 @@
 // step), the chest countdown, the free and video buttons with their cuts, the later "no thanks"
 // button, and the video offer that the free button shows first.
 #include "engine/assets/resources.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 #include "game/shell/panels/panel_parts.h"
 #include "game/woodblock/sandglass_panel.h"
 #include "game/woodblock/wood_panel_parts.h"

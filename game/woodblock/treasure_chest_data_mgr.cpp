@@ -5,10 +5,10 @@
 
 #include "engine/core/date_time.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/event_system.h"
-#include "game/shell/event_id.h"
-#include "game/shell/game_data_mgr.h"
-#include "game/shell/player_info_data.h"
+#include "framework/core/events/event_system.h"
+#include "game/shell/ids/event_id.h"
+#include "game/shell/record/game_data_mgr.h"
+#include "game/shell/record/player_info_data.h"
 
 namespace Halvane::Game {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/object_array.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 
 namespace Halvane::Game {
 

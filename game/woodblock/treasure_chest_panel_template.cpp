@@ -1,7 +1,7 @@
 // The chest panel's template: a dim, the closed chest, and a card with the coins the chest paid and
 // the collect button; the card grows out of the chest.
 #include "engine/assets/resources.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 #include "game/shell/panels/panel_parts.h"
 #include "game/woodblock/treasure_chest_panel.h"
 #include "game/woodblock/wood_panel_parts.h"

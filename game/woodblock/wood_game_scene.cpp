@@ -15,7 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/core/timer.h"
+#include "framework/core/time/timer.h"
 #include "game/woodblock/map_camera_init.h"
 #include "game/woodblock/pop_store_panel.h"
 #include "game/woodblock/render_cam_mgr.h"

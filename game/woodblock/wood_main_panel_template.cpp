@@ -14,7 +14,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "framework/ui/templates/ui_template_nodes.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 #include "game/woodblock/wood_main_panel.h"
 #include "game/woodblock/wood_panel_parts.h"
 

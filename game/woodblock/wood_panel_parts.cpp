@@ -4,7 +4,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/ui/image.h"
 #include "framework/ui/templates/ui_template_nodes.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 
 namespace Halvane::Game::WoodPanelParts {
 

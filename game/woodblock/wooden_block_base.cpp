@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/shader.h"
-#include "framework/core/custom_extensions.h"
+#include "framework/core/extensions/custom_extensions.h"
 
 void WoodenBlockBase::RegisterShader() {
     auto shader = std::make_shared<engine::Shader>(kShaderName);

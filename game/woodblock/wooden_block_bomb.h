@@ -7,7 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "game/woodblock/woodenblock_matrix_group.h"
+#include "game/woodblock/board/woodenblock_matrix_group.h"
 
 class WoodenBlockBomb : public engine::Component {
   public:

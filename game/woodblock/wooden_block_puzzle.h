@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "game/woodblock/wooden_block_base.h"
-#include "game/woodblock/wooden_block_puzzle_data.h"
+#include "game/woodblock/board/wooden_block_puzzle_data.h"
 
 class WoodenblockMatrixCtrl;
 

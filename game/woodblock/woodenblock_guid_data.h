@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "game/woodblock/woodenblock_guid_step_data.h"
+#include "game/woodblock/board/woodenblock_guid_step_data.h"
 
 class WoodenblockGuidData : public engine::Asset {
   public:

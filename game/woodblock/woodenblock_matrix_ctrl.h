@@ -14,7 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object_array.h"
 #include "engine/physics/box_collider.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "game/woodblock/fsm.h"
 #include "game/woodblock/map_camera_init.h"
 #include "game/woodblock/wood_main_panel.h"
@@ -22,8 +22,8 @@
 #include "game/woodblock/wooden_block_bomb.h"
 #include "game/woodblock/wooden_block_ground.h"
 #include "game/woodblock/wooden_block_puzzle.h"
-#include "game/woodblock/woodenblock_guid_step_data.h"
-#include "game/woodblock/woodenblock_matrix_data.h"
+#include "game/woodblock/board/woodenblock_guid_step_data.h"
+#include "game/woodblock/board/woodenblock_matrix_data.h"
 
 enum class WoodenCtrlFsmState : int { Guid = 0, Game = 1, Over = 2, OverWaiting = 3, Wait = 4, Bomb = 5 };
 

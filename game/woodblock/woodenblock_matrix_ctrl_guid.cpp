@@ -1,14 +1,14 @@
 // The board controller's tutorial: the prepared boards of steps 0 to 4 and the Guid state, in which
 // a step's pieces are placed without score, new sets or game over.
 #include "engine/core/game_object.h"
-#include "framework/core/event_system.h"
-#include "framework/core/log.h"
-#include "framework/core/timer.h"
-#include "framework/core/timer_connection.h"
-#include "game/shell/event_id.h"
-#include "game/shell/game_data_mgr.h"
-#include "game/shell/player_info_data.h"
-#include "game/shell/up_event_mgr.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/log/log.h"
+#include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
+#include "game/shell/ids/event_id.h"
+#include "game/shell/record/game_data_mgr.h"
+#include "game/shell/record/player_info_data.h"
+#include "game/shell/analytics/up_event_mgr.h"
 #include "game/woodblock/touch_x.h"
 #include "game/woodblock/woodenblock_matrix_ctrl.h"
 

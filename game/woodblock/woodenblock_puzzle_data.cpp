@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/resources/json_data_asset.h"
+#include "framework/resources/config/json_data_asset.h"
 
 namespace {
 

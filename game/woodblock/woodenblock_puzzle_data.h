@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "game/woodblock/wooden_block_puzzle_data.h"
+#include "game/woodblock/board/wooden_block_puzzle_data.h"
 
 class WoodenblockPuzzleData : public engine::Asset {
   public:

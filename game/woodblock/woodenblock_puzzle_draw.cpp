@@ -1,7 +1,7 @@
 #include "game/woodblock/woodenblock_puzzle_draw.h"
 
 #include "engine/core/random.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 
 namespace {
 

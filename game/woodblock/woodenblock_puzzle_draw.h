@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/woodblock/wooden_block_puzzle_data.h"
-#include "game/woodblock/woodenblock_matrix_data.h"
+#include "game/woodblock/board/wooden_block_puzzle_data.h"
+#include "game/woodblock/board/woodenblock_matrix_data.h"
 
 struct WoodenblockPuzzleChoice {
     int templateIndex = 0;

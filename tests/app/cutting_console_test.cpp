@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/shell/game_data_mgr.h"
-#include "game/shell/player_info_data.h"
+#include "game/shell/record/game_data_mgr.h"
+#include "game/shell/record/player_info_data.h"
 #include "support/chat_win_program.h"
 #include "support/console_output.h"
 #include "support/script_run.h"

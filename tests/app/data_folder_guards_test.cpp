@@ -8,7 +8,7 @@
 #include "engine/io/data_folder_lock.h"
 #include "engine/io/file_io.h"
 #include "engine/io/player_prefs.h"
-#include "game/shell/game_data_handler.h"
+#include "game/shell/record/game_data_handler.h"
 #include "support/planted_files.h"
 #include "support/shell.h"
 #include "support/world_fixture.h"

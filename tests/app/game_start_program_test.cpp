@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/resources/serialize_helper.h"
-#include "game/shell/game_data_handler.h"
+#include "framework/resources/saves/serialize_helper.h"
+#include "game/shell/record/game_data_handler.h"
 #include "support/console_output.h"
 #include "support/shell.h"
 #include "support/world_fixture.h"

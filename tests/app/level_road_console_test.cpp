@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "game/shell/game_data_mgr.h"
-#include "game/shell/player_info_data.h"
+#include "game/shell/record/game_data_mgr.h"
+#include "game/shell/record/player_info_data.h"
 #include "support/chat_win_program.h"
 #include "support/console_output.h"
 #include "support/world_fixture.h"

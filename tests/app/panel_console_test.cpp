@@ -17,7 +17,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/io/file_io.h"
-#include "framework/core/key_code_tracker.h"
+#include "framework/core/events/key_code_tracker.h"
 #include "framework/ui/ui_mgr.h"
 #include "support/console_output.h"
 #include "support/script_run.h"

@@ -20,9 +20,9 @@
 #include "engine/io/data_folder_lock.h"
 #include "engine/io/file_io.h"
 #include "engine/io/player_prefs.h"
-#include "framework/resources/serialize_helper.h"
+#include "framework/resources/saves/serialize_helper.h"
 #include "framework/sdk/social_mgr.h"
-#include "game/shell/game_data_handler.h"
+#include "game/shell/record/game_data_handler.h"
 #include "support/shell.h"
 #include "support/world_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "engine/assets/texture.h"
 #include "engine/io/file_io.h"
 #include "engine/io/player_prefs.h"
-#include "game/shell/game_data_handler.h"
+#include "game/shell/record/game_data_handler.h"
 #include "support/console_output.h"
 #include "support/shell.h"
 #include "support/world_fixture.h"

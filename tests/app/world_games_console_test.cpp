@@ -13,8 +13,8 @@
 
 #include "app/program.h"
 #include "engine/core/frame_loop.h"
-#include "game/shell/game_data_mgr.h"
-#include "game/shell/player_info_data.h"
+#include "game/shell/record/game_data_mgr.h"
+#include "game/shell/record/player_info_data.h"
 #include "support/chat_win_program.h"
 #include "support/console_output.h"
 #include "support/world_fixture.h"

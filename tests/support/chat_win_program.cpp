@@ -7,11 +7,11 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "framework/ui/ui_mgr.h"
-#include "game/shell/app_loader.h"
-#include "game/shell/game_content.h"
-#include "game/shell/game_data_mgr.h"
-#include "game/shell/player_info_data.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/start/app_loader.h"
+#include "game/shell/start/game_content.h"
+#include "game/shell/record/game_data_mgr.h"
+#include "game/shell/record/player_info_data.h"
+#include "game/shell/ids/ui_id.h"
 
 namespace testing_support {
 namespace {

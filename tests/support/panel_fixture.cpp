@@ -1,8 +1,8 @@
 #include "support/panel_fixture.h"
 
-#include "framework/core/engine_event_id.h"
-#include "framework/core/event_system.h"
-#include "framework/core/key_code_event_info.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/events/key_code_event_info.h"
 
 namespace testing_support {
 

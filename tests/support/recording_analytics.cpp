@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/ads/ad_revenue_data.h"
-#include "framework/core/string_format.h"
+#include "framework/core/format/string_format.h"
 #include "framework/sdk/analytics_values.h"
 
 namespace testing_support {

@@ -1,7 +1,7 @@
 #include "support/saved_record.h"
 
-#include "framework/resources/serialize_helper.h"
-#include "game/shell/game_data_handler.h"
+#include "framework/resources/saves/serialize_helper.h"
+#include "game/shell/record/game_data_handler.h"
 
 namespace testing_support {
 

@@ -6,8 +6,8 @@
 
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
-#include "framework/core/app_config.h"
-#include "framework/resources/file_path.h"
+#include "framework/resources/config/app_config.h"
+#include "framework/resources/files/file_path.h"
 #include "framework/tables/i18_mgr.h"
 #include "framework/tables/table_read_thread_work.h"
 #include "framework/tables/td_language_table.h"

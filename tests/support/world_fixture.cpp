@@ -11,8 +11,8 @@
 #include "engine/io/file_io.h"
 #include "engine/io/player_prefs.h"
 #include "engine/ui/frame_modules.h"
-#include "framework/core/log.h"
-#include "framework/core/singleton.h"
+#include "framework/core/log/log.h"
+#include "framework/core/singletons/singleton.h"
 
 namespace testing_support {
 

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "framework/ui/audio/audio_unit.h"
 #include "framework/ui/audio/audio_unit_3d.h"
 

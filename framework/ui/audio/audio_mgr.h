@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/run.h"
-#include "framework/core/singleton.h"
+#include "framework/core/events/run.h"
+#include "framework/core/singletons/singleton.h"
 
 namespace Velorn {
 

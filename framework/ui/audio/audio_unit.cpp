@@ -6,13 +6,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/reset_hooks.h"
-#include "framework/core/event_system.h"
-#include "framework/core/log.h"
-#include "framework/core/timer.h"
-#include "framework/resources/asset_data_table.h"
-#include "framework/resources/internal_res.h"
-#include "framework/resources/res_factory.h"
-#include "framework/resources/res_loader.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/log/log.h"
+#include "framework/core/time/timer.h"
+#include "framework/resources/packages/asset_data_table.h"
+#include "framework/resources/loading/internal_res.h"
+#include "framework/resources/loading/res_factory.h"
+#include "framework/resources/loading/res_loader.h"
 
 namespace Velorn {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "engine/assets/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "framework/core/object_pool.h"
-#include "framework/resources/i_res.h"
+#include "framework/core/pools/object_pool.h"
+#include "framework/resources/loading/i_res.h"
 #include "framework/ui/audio/audio_mgr.h"
 
 namespace Velorn {

@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/scroll_rect.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "framework/ui/list/i_u_list_item_view.h"
 #include "framework/ui/scroll/scroll_snap.h"
 #include "framework/ui/ui_tools.h"

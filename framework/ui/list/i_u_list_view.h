@@ -17,7 +17,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/event_handlers.h"
 #include "framework/ui/list/cell_handler.h"
-#include "framework/ui/list/list_layout.h"
+#include "framework/ui/scroll/list_layout.h"
 
 namespace engine {
 class RectTransform;

@@ -2,7 +2,7 @@
 // may be huge or not a number, and the offset of a narrower cell aligned inside its content.
 // EvenLines: where the lines of equal items of a list lie along its scroll axis.
 #pragma once
-#include "framework/ui/list/list_layout.h"
+#include "framework/ui/scroll/list_layout.h"
 
 namespace Velorn {
 

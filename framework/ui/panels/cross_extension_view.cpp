@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "framework/core/log.h"
-#include "framework/resources/net_image_view.h"
+#include "framework/core/log/log.h"
+#include "framework/resources/net/net_image_view.h"
 #include "framework/tables/remote_config_mgr.h"
 
 namespace Velorn {

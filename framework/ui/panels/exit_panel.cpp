@@ -1,7 +1,7 @@
 #include "framework/ui/panels/exit_panel.h"
 
 #include "engine/io/application.h"
-#include "framework/core/engine_event_id.h"
+#include "framework/core/events/engine_event_id.h"
 #include "framework/ui/ui_id.h"
 
 namespace Velorn {

@@ -2,7 +2,7 @@
 // sorting order at each open and whenever its canvases are renumbered, so that the guide can lift
 // the highlighted element just above it.
 #pragma once
-#include "framework/core/run.h"
+#include "framework/core/events/run.h"
 #include "framework/ui/abstract_panel.h"
 
 namespace Velorn {

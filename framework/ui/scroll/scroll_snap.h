@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/tween/tween.h"
-#include "framework/ui/list/list_layout.h"
+#include "framework/ui/scroll/list_layout.h"
 
 namespace engine {
 class ScrollRect;

@@ -3,7 +3,7 @@
 // template is an inactive child of the list, built from its own builder so that the list view can
 // make more of it. Registered at the loose-file path "Common/CrossExtensionPanel".
 #include "engine/assets/resources.h"
-#include "framework/resources/net_image_view.h"
+#include "framework/resources/net/net_image_view.h"
 #include "framework/ui/list/i_u_list_item_view.h"
 #include "framework/ui/list/u_simple_list_view.h"
 #include "framework/ui/panels/cross_extension_panel.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "framework/ui/list/list_layout.h"
+#include "framework/ui/scroll/list_layout.h"
 
 namespace Velorn {
 class USimpleListView;

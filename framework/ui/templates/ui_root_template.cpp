@@ -5,7 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/ui_camera.h"
-#include "framework/core/project_path_config.h"
+#include "framework/resources/files/project_path_config.h"
 #include "framework/ui/templates/framework_ui_templates.h"
 #include "framework/ui/templates/ui_template_nodes.h"
 #include "framework/ui/ui_root.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/tween/tween.h"
-#include "framework/core/transform_handler.h"
+#include "framework/core/extensions/transform_handler.h"
 
 namespace engine {
 class ScrollRect;

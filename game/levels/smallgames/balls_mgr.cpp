@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/core/event_system.h"
-#include "game/shell/event_id.h"
+#include "framework/core/events/event_system.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 

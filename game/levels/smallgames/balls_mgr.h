@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 #include "game/levels/smallgames/bottle.h"
 #include "game/levels/smallgames/little_balls.h"
 

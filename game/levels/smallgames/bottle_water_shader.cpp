@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/material.h"
-#include "framework/core/string_format.h"
+#include "framework/core/format/string_format.h"
 
 namespace Halvane::Game {
 namespace {

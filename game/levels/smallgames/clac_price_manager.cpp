@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/core/random.h"
-#include "framework/core/event_connection.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_connection.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/smallgames/number_btn.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 namespace {

@@ -3,11 +3,11 @@
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/core/event_connection.h"
-#include "framework/core/event_system.h"
-#include "framework/core/log.h"
+#include "framework/core/events/event_connection.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/log/log.h"
 #include "game/levels/smallgames/guess_app_name_manager.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 #include "game/tables/td_guessname_table.h"
 
 namespace Halvane::Game {

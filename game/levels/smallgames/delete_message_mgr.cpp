@@ -4,14 +4,14 @@
 
 #include "engine/core/scene.h"
 #include "engine/tween/shortcuts.h"
-#include "framework/core/event_connection.h"
-#include "framework/core/event_system.h"
-#include "framework/core/string_format.h"
+#include "framework/core/events/event_connection.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/format/string_format.h"
 #include "framework/features/custom_vibration.h"
 #include "framework/tables/td_language_table.h"
 #include "game/levels/smallgames/message_item.h"
-#include "game/shell/define.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/define.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 namespace {

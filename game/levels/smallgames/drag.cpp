@@ -1,8 +1,8 @@
 #include "game/levels/smallgames/drag.h"
 
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/small_game_mgr_base.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 

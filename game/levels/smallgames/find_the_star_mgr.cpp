@@ -1,10 +1,10 @@
 #include "game/levels/smallgames/find_the_star_mgr.h"
 
 #include "engine/core/scene.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "framework/tables/td_language_table.h"
 #include "game/levels/scene_name_struct.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 namespace {

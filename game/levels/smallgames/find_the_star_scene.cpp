@@ -10,7 +10,7 @@
 #include "game/levels/scene_name_struct.h"
 #include "game/levels/smallgames/find_the_star_mgr.h"
 #include "game/levels/smallgames/small_game_canvas.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 
 namespace Halvane::Game {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
 #include "engine/tween/shortcuts.h"
-#include "framework/core/event_system.h"
-#include "framework/core/log.h"
-#include "game/shell/event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/log/log.h"
+#include "game/shell/ids/event_id.h"
 #include "game/tables/td_guessname_table.h"
 
 namespace Halvane::Game {

@@ -6,7 +6,7 @@
 #include "engine/anim/skeleton_data.h"
 #include "engine/io/application.h"
 #include "game/levels/smallgames/world_scene_parts.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 
 namespace Halvane::Game {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
-#include "framework/core/event_connection.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_connection.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/smallgames/world_scene_parts.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 

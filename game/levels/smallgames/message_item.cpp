@@ -5,10 +5,10 @@
 
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/scroll_rect.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/chat_mgr.h"
 #include "game/levels/smallgames/delete_message_mgr.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 namespace {

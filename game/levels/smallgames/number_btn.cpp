@@ -1,7 +1,7 @@
 #include "game/levels/smallgames/number_btn.h"
 
-#include "framework/core/event_system.h"
-#include "game/shell/event_id.h"
+#include "framework/core/events/event_system.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 

@@ -8,8 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "framework/core/event_system.h"
-#include "game/shell/event_id.h"
+#include "framework/core/events/event_system.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 namespace {

@@ -19,7 +19,7 @@
 #include "game/levels/smallgames/photo_charging.h"
 #include "game/levels/smallgames/small_game_canvas.h"
 #include "game/levels/smallgames/world_scene_parts.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 
 namespace Halvane::Game {
 namespace {

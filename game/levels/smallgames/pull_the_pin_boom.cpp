@@ -9,11 +9,11 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/shortcuts.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/smallgames/pull_the_pin_ball.h"
 #include "game/levels/smallgames/pull_the_pin_bottle.h"
 #include "game/levels/smallgames/pull_the_pin_mgr.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 

@@ -1,8 +1,8 @@
 #include "game/levels/smallgames/pull_the_pin_mgr.h"
 
 #include "engine/core/debug_log.h"
-#include "framework/core/event_system.h"
-#include "game/shell/event_id.h"
+#include "framework/core/events/event_system.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 

@@ -2,7 +2,7 @@
 // plain singleton that outlives scene reloads; the bottle clears it when a scene's objects are made,
 // so each load starts from zero.
 #pragma once
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 
 namespace Halvane::Game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/transform.h"
 #include "engine/tween/shortcuts.h"
-#include "framework/core/event_system.h"
-#include "game/shell/event_id.h"
+#include "framework/core/events/event_system.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 

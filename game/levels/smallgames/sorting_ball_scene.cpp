@@ -11,7 +11,7 @@
 #include "game/levels/smallgames/small_game_canvas.h"
 #include "game/levels/smallgames/small_game_scenes.h"
 #include "game/levels/smallgames/sorting_start.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 
 namespace Halvane::Game {
 namespace {

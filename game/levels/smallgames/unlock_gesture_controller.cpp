@@ -8,11 +8,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "framework/core/event_system.h"
-#include "framework/core/timer.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/time/timer.h"
 #include "framework/features/custom_vibration.h"
 #include "game/levels/smallgames/world_scene_parts.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/levels/smallgames/small_game_scenes.h"
 #include "game/levels/smallgames/unlock_gesture_controller.h"
 #include "game/levels/smallgames/world_scene_parts.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 
 namespace Halvane::Game {
 namespace {

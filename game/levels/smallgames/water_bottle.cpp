@@ -5,9 +5,9 @@
 #include "engine/core/transform.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/shortcuts.h"
-#include "framework/core/event_system.h"
-#include "framework/core/string_format.h"
-#include "game/shell/event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/format/string_format.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 namespace {

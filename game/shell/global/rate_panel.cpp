@@ -7,8 +7,8 @@
 #include "framework/sdk/social_mgr.h"
 #include "framework/tables/td_language_table.h"
 #include "framework/ui/ui_id.h"
-#include "game/shell/define.h"
-#include "game/shell/panels/star_row.h"
+#include "game/shell/ids/define.h"
+#include "game/shell/global/star_row.h"
 
 namespace {
 // Four stars or more go to the store.

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "framework/ads/ads_mgr.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/ui/ui_id.h"
 #include "framework/ui/ui_mgr.h"
-#include "game/shell/event_id.h"
-#include "game/shell/game_data_mgr.h"
-#include "game/shell/gameplay_mgr.h"
+#include "game/shell/ids/event_id.h"
+#include "game/shell/record/game_data_mgr.h"
+#include "game/shell/gameplay/gameplay_mgr.h"
 #include "game/shell/panels/button_hooks.h"
-#include "game/shell/player_info_data.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/record/player_info_data.h"
+#include "game/shell/ids/ui_id.h"
 
 namespace Halvane::Game {
 

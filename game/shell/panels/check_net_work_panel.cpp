@@ -6,7 +6,7 @@
 #include "engine/io/player_prefs.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/ui/ui_id.h"
-#include "game/shell/gameplay_mgr.h"
+#include "game/shell/gameplay/gameplay_mgr.h"
 #include "game/shell/panels/button_hooks.h"
 
 namespace Halvane::Game {

@@ -2,7 +2,7 @@
 
 #include "framework/tables/i18_mgr.h"
 #include "framework/ui/ui_id.h"
-#include "game/shell/sprite_loader.h"
+#include "game/shell/loaders/sprite_loader.h"
 
 namespace Halvane::Game {
 

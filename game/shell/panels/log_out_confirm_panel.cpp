@@ -2,9 +2,9 @@
 
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/log.h"
-#include "game/shell/define.h"
-#include "game/shell/game_data_handler.h"
+#include "framework/core/log/log.h"
+#include "game/shell/ids/define.h"
+#include "game/shell/record/game_data_handler.h"
 #include "game/shell/panels/button_hooks.h"
 
 namespace Halvane::Game {

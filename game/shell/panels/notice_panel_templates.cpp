@@ -3,7 +3,7 @@
 // loading screen and the effect notice. Each is a card of language texts and buttons; the animated
 // ones carry their show-and-hide element.
 #include "engine/assets/resources.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 #include "game/shell/panels/cheat_play_video_panel.h"
 #include "game/shell/panels/check_net_work_panel.h"
 #include "game/shell/panels/effect_active_panel.h"

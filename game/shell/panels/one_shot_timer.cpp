@@ -1,6 +1,6 @@
 #include "game/shell/panels/one_shot_timer.h"
 
-#include "framework/core/timer.h"
+#include "framework/core/time/timer.h"
 
 namespace Halvane::Game {
 

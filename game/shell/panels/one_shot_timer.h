@@ -2,7 +2,7 @@
 // replaces the pending one; a panel cancels it as it closes, so that it never reaches a panel that
 // is gone.
 #pragma once
-#include "framework/core/run.h"
+#include "framework/core/events/run.h"
 
 namespace Halvane::Game {
 

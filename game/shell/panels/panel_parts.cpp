@@ -3,7 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "framework/tables/auto_translation.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 
 namespace Halvane::Game::PanelParts {
 

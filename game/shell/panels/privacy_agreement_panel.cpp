@@ -4,7 +4,7 @@
 #include "engine/io/player_prefs.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/shell/panels/button_hooks.h"
-#include "game/shell/policy_pages.h"
+#include "game/shell/ui/policy_pages.h"
 
 namespace Halvane::Game {
 

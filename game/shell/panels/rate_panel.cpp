@@ -1,13 +1,13 @@
 #include "game/shell/panels/rate_panel.h"
 
 #include "engine/io/player_prefs.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/sdk/social_mgr.h"
 #include "framework/tables/td_language_table.h"
 #include "framework/ui/ui_id.h"
 #include "game/shell/panels/review_panel.h"
-#include "game/shell/panels/star_row.h"
+#include "game/shell/global/star_row.h"
 
 namespace Halvane::Game {
 

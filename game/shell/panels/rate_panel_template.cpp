@@ -2,7 +2,7 @@
 #include "game/shell/panels/panel_templates.h"
 
 #include "engine/assets/resources.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 #include "game/shell/global/rate_panel.h"
 #include "game/shell/panels/panel_parts.h"
 #include "game/shell/panels/rate_panel.h"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/io/player_prefs.h"
-#include "framework/core/log.h"
+#include "framework/core/log/log.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/sdk/social_mgr.h"
 #include "framework/ui/ui_id.h"
-#include "game/shell/panels/star_row.h"
+#include "game/shell/global/star_row.h"
 
 namespace Halvane::Game {
 

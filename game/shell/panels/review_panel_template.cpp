@@ -1,7 +1,7 @@
 // The review panel's template: a card with a title, a question, five stars, a close button and the
 // confirm button, over the framework's mask.
 #include "engine/assets/resources.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 #include "game/shell/panels/panel_parts.h"
 #include "game/shell/panels/panel_templates.h"
 #include "game/shell/panels/review_panel.h"

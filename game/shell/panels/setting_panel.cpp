@@ -6,8 +6,8 @@
 #include "framework/ui/audio/audio_mgr.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/shell/panels/button_hooks.h"
-#include "game/shell/policy_pages.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/ui/policy_pages.h"
+#include "game/shell/ids/ui_id.h"
 
 namespace Halvane::Game {
 

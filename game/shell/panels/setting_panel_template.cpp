@@ -2,7 +2,7 @@
 // (music, sound effects, push messages: an icon that is crossed out when off, the row's name, the
 // state in words and a sliding switch) and the buttons below them.
 #include "engine/assets/resources.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 #include "game/shell/panels/panel_parts.h"
 #include "game/shell/panels/panel_templates.h"
 #include "game/shell/panels/setting_panel.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/core/timer.h"
+#include "framework/core/time/timer.h"
 #include "support/world_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "ads_fixture.h"
 #include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/event_system.h"
-#include "framework/core/sdk_event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/events/sdk_event_id.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "framework/ads/ad_revenue_data.h"
 #include "framework/ads/applovin_max_ad_events.h"
 #include "framework/ads/applovin_max_full_screen_ads_handler.h"
-#include "framework/core/event_system.h"
-#include "framework/core/sdk_event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/events/sdk_event_id.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "framework/ads/trad_plus_interstitial_ads_handler.h"
 #include "framework/ads/trad_plus_rewarded_ads_handler.h"
 #include "framework/ads/trad_plus_view_ads_handler.h"
-#include "framework/core/event_system.h"
-#include "framework/core/sdk_event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/events/sdk_event_id.h"
 
 namespace {
 

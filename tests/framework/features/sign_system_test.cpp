@@ -4,9 +4,9 @@
 
 #include "engine/core/date_time.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/engine_event_id.h"
-#include "framework/core/event_system.h"
-#include "framework/core/timer.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/time/timer.h"
 #include "support/world_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <typeindex>
 
-#include "framework/core/engine_event_id.h"
-#include "framework/core/sdk_event_id.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/sdk_event_id.h"
 #include "framework/guide/button_command.h"
 #include "framework/guide/button_hack_command.h"
 #include "framework/guide/delay_command.h"
@@ -28,7 +28,7 @@
 #include "framework/guide/top_panel_trigger.h"
 #include "framework/guide/ui_node_visible_trigger.h"
 #include "framework/ui/ui_id.h"
-#include "framework/ui/ui_node_finder.h"
+#include "framework/guide/ui_node_finder.h"
 #include "support/guide_fixture.h"
 
 using namespace Velorn;

@@ -10,8 +10,8 @@
 #include "framework/guide/guide.h"
 #include "framework/guide/guide_mgr.h"
 #include "framework/guide/guide_step.h"
-#include "framework/resources/data_record.h"
-#include "framework/resources/data_record_default.h"
+#include "framework/resources/saves/data_record.h"
+#include "framework/resources/saves/data_record_default.h"
 #include "support/guide_fixture.h"
 
 using namespace Velorn;

@@ -7,7 +7,7 @@
 #include "framework/guide/guide_enum_registry.h"
 #include "framework/guide/guide_mgr.h"
 #include "framework/guide/guide_step.h"
-#include "framework/resources/data_record.h"
+#include "framework/resources/saves/data_record.h"
 #include "support/guide_fixture.h"
 
 using namespace Velorn;

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
-#include "framework/core/engine_event_id.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_system.h"
 #include "framework/guide/empty_trigger.h"
 #include "framework/guide/event_trigger.h"
-#include "framework/guide/position_trigger.h"
+#include "framework/guide/dormant/position_trigger.h"
 #include "framework/guide/top_panel_trigger.h"
 #include "framework/guide/ui_node_visible_trigger.h"
-#include "framework/ui/ui_node_finder.h"
+#include "framework/guide/ui_node_finder.h"
 #include "support/guide_fixture.h"
 
 using namespace Velorn;

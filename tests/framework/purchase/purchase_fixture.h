@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/object_array.h"
-#include "framework/core/sdk_event_id.h"
+#include "framework/core/events/sdk_event_id.h"
 #include "platform/store/store_fake.h"
 #include "support/panel_fixture.h"
 #include "support/recording_analytics.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "framework/resources/serialize_helper.h"
+#include "framework/resources/saves/serialize_helper.h"
 
 namespace testing_support {
 

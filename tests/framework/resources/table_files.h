@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "framework/resources/asset_data_package.h"
+#include "framework/resources/packages/asset_data_package.h"
 
 namespace testing_support {
 

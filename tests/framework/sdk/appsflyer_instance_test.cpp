@@ -3,8 +3,8 @@
 #include "analytics_fixture.h"
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/event_system.h"
-#include "framework/core/sdk_event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/events/sdk_event_id.h"
 #include "framework/sdk/appsflyer_instance.h"
 #include "platform/analytics/appsflyer_client.h"
 

@@ -5,9 +5,9 @@
 
 #include "engine/assets/texture.h"
 #include "engine/core/frame_loop.h"
-#include "framework/core/engine_event_id.h"
-#include "framework/core/event_system.h"
-#include "framework/resources/res_factory.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/resources/loading/res_factory.h"
 #include "social_fixture.h"
 
 using namespace Velorn;

@@ -1,7 +1,7 @@
 #include <thread>
 
 #include "engine/io/player_prefs.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/sdk/device_id.h"
 #include "framework/sdk/install_referrer_mgr.h"

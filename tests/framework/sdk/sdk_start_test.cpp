@@ -5,7 +5,7 @@
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
 #include "framework/ads/ads_mgr.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "framework/sdk/firebase_mgr.h"
 #include "framework/sdk/gg_mgr.h"
 #include "framework/sdk/install_referrer_mgr.h"

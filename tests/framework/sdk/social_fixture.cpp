@@ -2,7 +2,7 @@
 
 #include "engine/render/png_encoder.h"
 #include "engine/render/rgba_image.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "support/http_server.h"
 
 namespace testing_support {

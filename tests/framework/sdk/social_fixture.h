@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/object_array.h"
-#include "framework/core/sdk_event_id.h"
-#include "framework/sdk/social/facebook_social_adapter.h"
+#include "framework/core/events/sdk_event_id.h"
+#include "framework/sdk/social/dormant/facebook_social_adapter.h"
 #include "platform/social/social_client.h"
 #include "support/panel_fixture.h"
 

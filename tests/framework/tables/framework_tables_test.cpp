@@ -3,7 +3,7 @@
 #include "framework/tables/td_ad_config_table.h"
 #include "framework/tables/td_app_config_table.h"
 #include "framework/tables/td_const_table.h"
-#include "framework/tables/td_exchange_rate_table.h"
+#include "framework/tables/dormant/td_exchange_rate_table.h"
 #include "framework/tables/td_guide_step_table.h"
 #include "framework/tables/td_guide_table.h"
 #include "framework/tables/td_purchase_table.h"

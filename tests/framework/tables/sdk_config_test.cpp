@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
-#include "framework/core/deploy_settings.h"
+#include "framework/resources/config/deploy_settings.h"
 #include "framework/tables/ab_remote_key_value_config.h"
 #include "framework/tables/ab_test_mgr_chs.h"
 #include "framework/tables/sdk_config.h"

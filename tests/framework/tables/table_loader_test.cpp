@@ -2,9 +2,9 @@
 
 #include "demo_table.h"
 #include "engine/core/game_object.h"
-#include "framework/core/engine_event_id.h"
-#include "framework/core/event_system.h"
-#include "framework/core/module.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/modules/module.h"
 #include "framework/tables/abstract_table_module.h"
 #include "framework/tables/i18_mgr.h"
 #include "framework/tables/table_config.h"

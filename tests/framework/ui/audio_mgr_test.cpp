@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "framework/ui/audio/audio_unit.h"
 #include "framework/ui/audio/audio_unit_3d.h"
 #include "support/world_fixture.h"

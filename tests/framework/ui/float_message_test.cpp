@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "framework/core/game_object_pool_mgr.h"
+#include "framework/core/pools/game_object_pool_mgr.h"
 #include "framework/ui/float_message.h"
 #include "framework/ui/float_message_item.h"
 #include "framework/ui/float_message_panel.h"

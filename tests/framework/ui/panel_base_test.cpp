@@ -5,8 +5,8 @@
 #include "engine/assets/sprite.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/selectable.h"
-#include "framework/core/engine_event_id.h"
-#include "framework/core/singleton.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/singletons/singleton.h"
 #include "support/panel_fixture.h"
 
 using namespace Velorn;

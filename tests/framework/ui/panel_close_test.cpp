@@ -1,8 +1,8 @@
 // Closing: masters, the cache decision, the layer counters, dependents, bulk destruction,
 // panels destroyed from outside, temporary caching and the back key.
 #include "engine/core/game_object.h"
-#include "framework/core/engine_event_id.h"
-#include "framework/core/key_code_tracker.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/key_code_tracker.h"
 #include "framework/ui/ui_data_table.h"
 #include "support/panel_fixture.h"
 

@@ -2,7 +2,7 @@
 // class asks for.
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
-#include "framework/resources/res_loader.h"
+#include "framework/resources/loading/res_loader.h"
 #include "framework/ui/templates/framework_ui_templates.h"
 #include "framework/ui/templates/ui_template_nodes.h"
 #include "framework/ui/ui_data_table.h"

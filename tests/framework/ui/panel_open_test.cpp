@@ -1,8 +1,8 @@
 // Opening panels: records, sort indexes, masters and the moment open hooks and callbacks run.
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "framework/core/engine_event_id.h"
-#include "framework/resources/res_loader.h"
+#include "framework/core/events/engine_event_id.h"
+#include "framework/resources/loading/res_loader.h"
 #include "framework/ui/ui_data_table.h"
 #include "support/panel_fixture.h"
 

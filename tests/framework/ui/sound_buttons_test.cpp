@@ -5,7 +5,7 @@
 #include "engine/ui/pointer_event_data.h"
 #include "framework/ui/audio/audio_mgr.h"
 #include "framework/ui/audio/audio_unit.h"
-#include "framework/ui/audio/button_sound_compo.h"
+#include "framework/ui/audio/dormant/button_sound_compo.h"
 #include "framework/ui/audio/sound_button.h"
 #include "support/world_fixture.h"
 

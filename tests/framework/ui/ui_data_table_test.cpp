@@ -1,8 +1,8 @@
 #include "framework/ui/ui_data_table.h"
 
 #include "engine/assets/resources.h"
-#include "framework/resources/asset_data_table.h"
-#include "framework/resources/res_state.h"
+#include "framework/resources/packages/asset_data_table.h"
+#include "framework/resources/loading/res_state.h"
 #include "support/world_fixture.h"
 
 using namespace Velorn;

@@ -19,7 +19,7 @@
 #include "framework/tables/td_ad_config_table.h"
 #include "framework/ui/abstract_panel.h"
 #include "framework/ui/ui_data_table.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/ids/ui_id.h"
 #include "game/tables/td_levels_table.h"
 #include "level_road_fixture.h"
 #include "platform/ads/mediation_client_a.h"

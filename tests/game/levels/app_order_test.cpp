@@ -6,7 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/levels/smallgames/drag.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 #include "small_game_fixture.h"
 
 using namespace Halvane::Game;

@@ -9,14 +9,14 @@
 #include "engine/assets/sprite.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "framework/tables/table_read_thread_work.h"
 #include "game/levels/answer_item_b.h"
 #include "game/levels/chat_item_base.h"
 #include "game/levels/chat_script.h"
 #include "game/levels/guide_click_answer_item.h"
 #include "game/levels/wait_item.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 
 using namespace Halvane::Game;
 using testing::ElementsAre;

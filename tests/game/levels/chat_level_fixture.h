@@ -11,7 +11,7 @@
 #include "framework/ui/ui_mgr.h"
 #include "game/levels/answer_item.h"
 #include "game/levels/main_game_panel.h"
-#include "game/shell/player_info_data.h"
+#include "game/shell/record/player_info_data.h"
 #include "support/recording_analytics.h"
 #include "support/world_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/io/player_prefs.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/ids/ui_id.h"
 
 using namespace Halvane::Game;
 using testing::ElementsAre;

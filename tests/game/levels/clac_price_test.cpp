@@ -6,9 +6,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/smallgames/number_btn.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 #include "level_road_fixture.h"
 
 using namespace Halvane::Game;

@@ -8,10 +8,10 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/scene_name_struct.h"
 #include "game/levels/smallgames/clock.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 #include "small_game_fixture.h"
 
 using namespace Halvane::Game;

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "chat_level_fixture.h"
-#include "framework/core/event_system.h"
-#include "game/shell/chat_mode_hooks.h"
-#include "game/shell/event_id.h"
-#include "game/shell/ui_id.h"
+#include "framework/core/events/event_system.h"
+#include "game/shell/gameplay/chat_mode_hooks.h"
+#include "game/shell/ids/event_id.h"
+#include "game/shell/ids/ui_id.h"
 #include "support/saved_record.h"
 
 using namespace Halvane::Game;

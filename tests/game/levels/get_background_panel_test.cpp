@@ -3,7 +3,7 @@
 #include "chat_level_fixture.h"
 #include "engine/assets/resources.h"
 #include "game/levels/background_data.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/ids/ui_id.h"
 
 using namespace Halvane::Game;
 

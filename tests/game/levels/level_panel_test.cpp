@@ -6,7 +6,7 @@
 #include "game/levels/level_item.h"
 #include "game/levels/level_panel_a.h"
 #include "game/levels/small_game_manager.h"
-#include "game/shell/gameplay_mgr.h"
+#include "game/shell/gameplay/gameplay_mgr.h"
 #include "level_road_fixture.h"
 
 using namespace Halvane::Game;

@@ -2,18 +2,18 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "framework/core/event_system.h"
-#include "framework/core/module.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/modules/module.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/tables/i18_mgr.h"
 #include "framework/tables/table_read_thread_work.h"
 #include "framework/tables/td_language_table.h"
 #include "game/levels/small_game_manager.h"
-#include "game/shell/chat_mode_hooks.h"
-#include "game/shell/event_id.h"
-#include "game/shell/game_content.h"
-#include "game/shell/game_data_mgr.h"
-#include "game/shell/ui_data_module.h"
+#include "game/shell/gameplay/chat_mode_hooks.h"
+#include "game/shell/ids/event_id.h"
+#include "game/shell/start/game_content.h"
+#include "game/shell/record/game_data_mgr.h"
+#include "game/shell/modules/ui_data_module.h"
 
 namespace testing_support {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "framework/ui/ui_mgr.h"
-#include "game/shell/player_info_data.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/record/player_info_data.h"
+#include "game/shell/ids/ui_id.h"
 #include "support/recording_analytics.h"
 #include "support/world_fixture.h"
 

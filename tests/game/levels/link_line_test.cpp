@@ -5,10 +5,10 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/smallgames/link_line_manager.h"
 #include "game/levels/smallgames/world_scene_parts.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 #include "level_road_fixture.h"
 
 using namespace Halvane::Game;

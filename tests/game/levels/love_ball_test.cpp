@@ -10,7 +10,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/canvas_group.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/small_game_panel.h"
 #include "game/levels/smallgames/ball.h"
 #include "game/levels/smallgames/line.h"
@@ -19,7 +19,7 @@
 #include "game/levels/smallgames/love_ball_mgr.h"
 #include "game/levels/smallgames/scene_go_mgr.h"
 #include "game/levels/smallgames/world_scene_parts.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 #include "level_road_fixture.h"
 
 using namespace Halvane::Game;

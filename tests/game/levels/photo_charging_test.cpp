@@ -11,8 +11,8 @@
 #include "engine/input/input.h"
 #include "engine/io/player_prefs.h"
 #include "engine/render/camera.h"
-#include "framework/core/event_system.h"
-#include "game/shell/event_id.h"
+#include "framework/core/events/event_system.h"
+#include "game/shell/ids/event_id.h"
 #include "small_game_fixture.h"
 
 using namespace Halvane::Game;

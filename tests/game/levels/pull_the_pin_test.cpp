@@ -10,7 +10,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/small_game_panel.h"
 #include "game/levels/smallgames/pull_the_pin_ball.h"
 #include "game/levels/smallgames/pull_the_pin_boom.h"
@@ -19,7 +19,7 @@
 #include "game/levels/smallgames/pull_the_pin_scene_mgr.h"
 #include "game/levels/smallgames/pull_the_pin_stick.h"
 #include "game/levels/smallgames/world_scene_parts.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 #include "level_road_fixture.h"
 
 using namespace Halvane::Game;

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/debug_log.h"
-#include "framework/core/event_system.h"
-#include "game/shell/event_id.h"
+#include "framework/core/events/event_system.h"
+#include "game/shell/ids/event_id.h"
 #include "level_road_fixture.h"
 
 using namespace Halvane::Game;

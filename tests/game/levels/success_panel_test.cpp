@@ -2,7 +2,7 @@
 
 #include "framework/sdk/install_referrer_mgr.h"
 #include "game/levels/get_background_panel.h"
-#include "game/shell/gameplay_mgr.h"
+#include "game/shell/gameplay/gameplay_mgr.h"
 #include "level_road_fixture.h"
 
 using namespace Halvane::Game;

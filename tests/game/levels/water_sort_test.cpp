@@ -10,12 +10,12 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/material.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/smallgames/bottle_water_shader.h"
 #include "game/levels/smallgames/water_bottle.h"
 #include "game/levels/smallgames/water_sort_mgr.h"
 #include "game/levels/smallgames/world_scene_parts.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 #include "level_road_fixture.h"
 
 using namespace Halvane::Game;

@@ -10,14 +10,14 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/smallgames/wipe/p_photo.h"
 #include "game/levels/smallgames/wipe/photo_mgr.h"
 #include "game/levels/smallgames/wipe/wipe_phone.h"
 #include "game/levels/smallgames/wipe/wipe_phone_mgr.h"
 #include "game/levels/smallgames/wipe/wipe_scene_parts.h"
 #include "game/levels/smallgames/world_scene_parts.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 #include "level_road_fixture.h"
 
 using namespace Halvane::Game;

@@ -9,9 +9,9 @@
 #include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
 #include "framework/sdk/data_analysis_mgr.h"
-#include "game/shell/chat_mode_hooks.h"
-#include "game/shell/game_content.h"
-#include "game/shell/gameplay_mgr.h"
+#include "game/shell/gameplay/chat_mode_hooks.h"
+#include "game/shell/start/game_content.h"
+#include "game/shell/gameplay/gameplay_mgr.h"
 
 namespace testing_support {
 

@@ -2,8 +2,8 @@
 
 #include "engine/io/application.h"
 #include "engine/io/file_io.h"
-#include "framework/resources/serialize_helper.h"
-#include "game/shell/game_data_handler.h"
+#include "framework/resources/saves/serialize_helper.h"
+#include "game/shell/record/game_data_handler.h"
 
 namespace testing_support {
 

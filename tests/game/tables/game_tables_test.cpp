@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/io/application.h"
-#include "framework/core/app_config.h"
+#include "framework/resources/config/app_config.h"
 #include "framework/tables/i18_mgr.h"
 #include "framework/tables/table_class_registry.h"
 #include "game/tables/const_type.h"

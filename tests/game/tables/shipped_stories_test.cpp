@@ -7,7 +7,7 @@
 
 #include "chat_story_check.h"
 #include "framework/tables/table_read_thread_work.h"
-#include "game/shell/player_info_data.h"
+#include "game/shell/record/player_info_data.h"
 #include "game/tables/td_levels_table.h"
 #include "support/table_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/io/application.h"
-#include "framework/core/module.h"
+#include "framework/core/modules/module.h"
 #include "framework/tables/i18_mgr.h"
 #include "framework/tables/td_ad_config_table.h"
 #include "framework/tables/td_app_config_table.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/event_system.h"
-#include "framework/core/sdk_event_id.h"
-#include "game/shell/event_id.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/events/sdk_event_id.h"
+#include "game/shell/ids/event_id.h"
 #include "wood_panel_fixture.h"
 
 using Halvane::Game::CheatingPanel;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/canvas_renderer.h"
-#include "game/shell/event_id.h"
-#include "game/shell/game_data_mgr.h"
+#include "game/shell/ids/event_id.h"
+#include "game/shell/record/game_data_mgr.h"
 #include "game/woodblock/game_end_panel.h"
 #include "game/woodblock/lose_panel.h"
 #include "game/woodblock/render_cam_mgr.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "framework/core/event_system.h"
-#include "game/shell/event_id.h"
+#include "framework/core/events/event_system.h"
+#include "game/shell/ids/event_id.h"
 #include "game/woodblock/pop_type.h"
 #include "wood_hud_fixture.h"
 

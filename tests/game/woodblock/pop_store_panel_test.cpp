@@ -1,9 +1,9 @@
 #include "game/woodblock/pop_store_panel.h"
 
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "framework/ui/ui_mgr.h"
-#include "game/shell/event_id.h"
-#include "game/shell/game_data_mgr.h"
+#include "game/shell/ids/event_id.h"
+#include "game/shell/record/game_data_mgr.h"
 #include "game/tables/td_woodgame_table.h"
 #include "game/woodblock/do_wux_mision_mgr.h"
 #include "support/table_fixture.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 #include "game/woodblock/treasure_chest_data_mgr.h"
 #include "wood_panel_fixture.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/date_time.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/event_system.h"
-#include "game/shell/event_id.h"
+#include "framework/core/events/event_system.h"
+#include "game/shell/ids/event_id.h"
 #include "wood_game_fixture.h"
 
 using Halvane::Game::EventID;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/player_info_data.h"
+#include "game/shell/record/player_info_data.h"
 #include "game/woodblock/woodenblock_matrix_ctrl.h"
 #include "woodblock_fixture.h"
 

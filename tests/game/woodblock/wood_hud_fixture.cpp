@@ -7,9 +7,9 @@
 #include "framework/ui/panel_info.h"
 #include "framework/ui/templates/ui_template_nodes.h"
 #include "framework/ui/ui_mgr.h"
-#include "game/shell/game_data_mgr.h"
+#include "game/shell/record/game_data_mgr.h"
 #include "game/tables/td_woodshop_table.h"
-#include "game/woodblock/treasure_chest_data.h"
+#include "game/woodblock/board/treasure_chest_data.h"
 #include "support/shell_panel_fixture.h"
 #include "support/table_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/ui/selectable.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/ids/ui_id.h"
 #include "game/woodblock/wood_main_panel.h"
 #include "support/recording_analytics.h"
 #include "support/test_panels.h"

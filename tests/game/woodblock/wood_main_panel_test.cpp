@@ -2,9 +2,9 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "framework/tables/td_language_table.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 #include "game/woodblock/treasure_chest_data_mgr.h"
 #include "game/woodblock/wood_game_scene.h"
 #include "wood_hud_fixture.h"

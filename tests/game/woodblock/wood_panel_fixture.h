@@ -8,8 +8,8 @@
 
 #include "framework/sdk/i_data_analysis_adapter.h"
 #include "framework/ui/ui_mgr.h"
-#include "game/shell/event_id.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/ids/event_id.h"
+#include "game/shell/ids/ui_id.h"
 #include "support/recording_analytics.h"
 #include "wood_game_fixture.h"
 

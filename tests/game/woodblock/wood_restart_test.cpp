@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/game_data_mgr.h"
+#include "game/shell/record/game_data_mgr.h"
 #include "game/woodblock/lose_panel.h"
 #include "game/woodblock/main_pop_btns.h"
 #include "wood_panel_fixture.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/woodblock/wooden_block_puzzle_data.h"
-#include "game/woodblock/woodenblock_matrix_data.h"
-#include "game/woodblock/woodenblock_record.h"
+#include "game/woodblock/board/wooden_block_puzzle_data.h"
+#include "game/woodblock/board/woodenblock_matrix_data.h"
+#include "game/woodblock/board/woodenblock_record.h"
 #include "support/world_fixture.h"
 
 namespace woodblock_testing {

@@ -1,5 +1,5 @@
-#include "framework/core/event_system.h"
-#include "game/shell/event_id.h"
+#include "framework/core/events/event_system.h"
+#include "game/shell/ids/event_id.h"
 #include "game/woodblock/woodenblock_guid_data.h"
 #include "game/woodblock/woodenblock_matrix_ctrl.h"
 #include "wood_game_fixture.h"

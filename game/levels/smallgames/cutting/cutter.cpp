@@ -6,11 +6,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/tween/shortcuts.h"
-#include "framework/core/event_system.h"
-#include "framework/core/timer.h"
-#include "framework/core/timer_connection.h"
+#include "framework/core/events/event_system.h"
+#include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "game/levels/smallgames/cutting/fly_cutters_mgr.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "framework/core/event_connection.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_connection.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/level_record.h"
 #include "game/levels/small_game_manager.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 

@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/object_array.h"
-#include "framework/core/singleton.h"
+#include "framework/core/singletons/singleton.h"
 
 namespace Halvane::Game {
 

@@ -6,8 +6,8 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
-#include "framework/core/event_system.h"
-#include "game/shell/event_id.h"
+#include "framework/core/events/event_system.h"
+#include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/levels/smallgames/cutting/cutting_scenes.h"
 #include "game/levels/smallgames/cutting/fly_cutters_mgr.h"
 #include "game/levels/smallgames/small_game_canvas.h"
-#include "game/shell/game_ui_nodes.h"
+#include "game/shell/ui/game_ui_nodes.h"
 
 namespace Halvane::Game {
 namespace {

@@ -17,8 +17,8 @@
 #include "engine/ui/ui_builders.h"
 #include "framework/ui/list/i_u_list_item_view.h"
 #include "framework/ui/list/i_u_list_view.h"
-#include "framework/ui/list/u_grid_list_view.h"
-#include "framework/ui/list/u_simple_diff_size_list_view.h"
+#include "framework/ui/list/dormant/u_grid_list_view.h"
+#include "framework/ui/list/dormant/u_simple_diff_size_list_view.h"
 #include "framework/ui/list/u_simple_list_view.h"
 #include "support/world_fixture.h"
 

@@ -7,9 +7,9 @@
 #include "engine/input/input.h"
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/event_system.h"
+#include "framework/core/events/event_system.h"
 #include "game/levels/smallgames/hand_move.h"
-#include "game/shell/event_id.h"
+#include "game/shell/ids/event_id.h"
 #include "support/world_fixture.h"
 
 using Halvane::Game::EventID;

@@ -6,7 +6,7 @@
 #include "engine/io/player_prefs.h"
 #include "game/shell/panels/rate_panel.h"
 #include "game/shell/panels/review_panel.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/ids/ui_id.h"
 #include "support/shell_panel_fixture.h"
 
 using Halvane::Game::RatePanel;

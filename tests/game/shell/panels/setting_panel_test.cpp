@@ -11,12 +11,12 @@
 #include "engine/io/file_io.h"
 #include "engine/io/player_prefs.h"
 #include "engine/ui/text.h"
-#include "framework/core/deploy_settings.h"
+#include "framework/resources/config/deploy_settings.h"
 #include "framework/features/uni_clipboard.h"
 #include "framework/ui/audio/audio_mgr.h"
 #include "game/shell/panels/setting_panel.h"
-#include "game/shell/policy_pages.h"
-#include "game/shell/ui_id.h"
+#include "game/shell/ui/policy_pages.h"
+#include "game/shell/ids/ui_id.h"
 #include "support/shell_panel_fixture.h"
 
 using Halvane::Game::PolicyPages;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/io/application.h"
-#include "game/shell/game_data_mgr.h"
+#include "game/shell/record/game_data_mgr.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

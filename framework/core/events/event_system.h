@@ -1,0 +1,127 @@
+// EventSystem: the integer-keyed synchronous event bus. Send calls every listener registered for
+// the key, in order of registration, before it returns; nothing is queued or replayed. One global
+// instance (S()) serves the program; private instances come from the EventSystem pool. Listeners
+// may register and unregister (themselves included) and send again while a send runs; see Send.
+#pragma once
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/delegate.h"
+#include "engine/core/object_array.h"
+#include "framework/core/collections/int_map.h"
+#include "framework/core/pools/object_pool.h"
+#include "framework/core/singletons/singleton.h"
+
+namespace Velorn {
+
+using OnEvent = engine::Delegate<void(int key, const engine::ObjectArray& param)>;
+
+class EventSystem : public TSingleton<EventSystem>, public PooledRecord<EventSystem> {
+  public:
+    EventSystem();
+
+    // False, with the warning "Already Register Same Event:<key>", when the listener is already
+    // registered for the key.
+    bool Register(int key, const OnEvent& listener);
+    template <class E>
+    requires std::is_enum_v<E>
+    bool Register(E key, const OnEvent& listener) {
+        return RegisterNamed(static_cast<int>(key), listener, KeyName(key));
+    }
+    void UnRegister(int key, const OnEvent& listener);
+    template <class E>
+    requires std::is_enum_v<E>
+    void UnRegister(E key, const OnEvent& listener) { UnRegister(static_cast<int>(key), listener); }
+
+    // Calls the key's listeners; false when nobody ever registered for the key on this instance.
+    // A listener added during the send is called in it once the walk reaches it; one removed before
+    // the walk reaches it is not called. An exception of a listener ends the send and goes on.
+    bool Send(int key, const engine::ObjectArray& param);
+    bool Send(int key) { return Send(key, s_EmptyParam()); }
+    template <class E>
+    requires std::is_enum_v<E>
+    bool Send(E key, const engine::ObjectArray& param) { return Send(static_cast<int>(key), param); }
+    template <class E>
+    requires std::is_enum_v<E>
+    bool Send(E key) { return Send(static_cast<int>(key), s_EmptyParam()); }
+
+    // Forgets every key and listener (the pool calls it when the instance is given back).
+    void OnCacheReset() override;
+
+    // The one shared empty payload (made before any code runs, so that reaching it costs no check).
+    static const engine::ObjectArray& s_EmptyParam() { return s_Empty; }
+    static std::shared_ptr<EventSystem> Allocate() { return AllocateRecord(); }
+
+  private:
+    static inline const engine::ObjectArray s_Empty{};
+
+    // One key's listeners in registration order, held in place and walked by position. A listener
+    // registered during a send may grow the list and move the delegates, the one being called
+    // among them: a delegate's call has read all it needs before the listener runs. A listener
+    // removed while the key is being sent leaves an empty place, and its delegate (whose lambda
+    // may be the one running) lives on until the send ends; the places close up when the
+    // outermost send of the key ends.
+    struct ListenerWrap {
+        std::vector<OnEvent> listeners;
+        std::vector<OnEvent> releaseAfterSend;
+        int sending = 0;
+        // Set by a removal during a send, and when the key is forgotten during one: the end of the
+        // last send then has work to do.
+        bool needsSettling = false;
+    };
+
+    template <class E>
+    static std::string KeyName(E key) {
+        if constexpr (requires { EnumName(key); })
+            return std::string(EnumName(key));
+        else
+            return std::to_string(static_cast<int>(key));
+    }
+    bool RegisterNamed(int key, const OnEvent& listener, const std::string& keyText);
+    // Takes the listener at `position` out of the list (an empty place while the key is being sent).
+    static void Remove(ListenerWrap& w, size_t position);
+    // Once no send of the key runs any more: closes the empty places, frees the delegates removed
+    // during the sends, and lets go of the wrap when its key was forgotten meanwhile.
+    void SettleAfterSend(ListenerWrap& w);
+
+    // Wraps are held by pointer so that a send keeps its wrap while listeners add keys.
+    IntMap<std::unique_ptr<ListenerWrap>> m_AllListenerMap;
+    // Wraps of keys forgotten (OnCacheReset) while they were being sent, kept until those sends end.
+    std::vector<std::unique_ptr<ListenerWrap>> m_RetiredWraps;
+};
+
+// Records the registrations one owner made on one event system so that it can undo them together.
+class EventRegisterHelper : public PooledRecord<EventRegisterHelper> {
+  public:
+    struct EventRegisterUnit {
+        int m_Key;
+        OnEvent m_Listener;
+    };
+
+    EventRegisterHelper() = default;
+    explicit EventRegisterHelper(EventSystem* eventSystem) : m_EventSystem(eventSystem) {}
+
+    EventSystem* eventSystem() const { return m_EventSystem; }
+    void eventSystem(EventSystem* value) { m_EventSystem = value; }
+
+    // Registers on the event system and records it only when the system accepted it.
+    template <class E>
+    bool Register(E key, const OnEvent& listener) {
+        if (!m_EventSystem || !m_EventSystem->Register(key, listener)) return false;
+        m_DataList.push_back({static_cast<int>(key), listener});
+        return true;
+    }
+    // Undoes every recorded registration, the last first.
+    void UnRegisterAll();
+    void Reset();
+    void OnCacheReset() override { Reset(); }
+    const std::vector<EventRegisterUnit>& records() const { return m_DataList; }
+    static std::shared_ptr<EventRegisterHelper> Allocate() { return AllocateRecord(); }
+
+  private:
+    std::vector<EventRegisterUnit> m_DataList;
+    EventSystem* m_EventSystem = nullptr;
+};
+
+}  // namespace Velorn

@@ -1,9 +1,0 @@
-#include "framework/ui/anim/tween_behaviour.h"
-
-namespace Velorn {
-
-void TweenBehaviour::Start() {
-    if (m_AutoPlayOnStart) StartAnim(0);
-}
-
-}  // namespace Velorn

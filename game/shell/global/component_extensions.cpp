@@ -1,8 +1,0 @@
-#include "game/shell/global/component_extensions.h"
-
-#include "engine/core/component.h"
-#include "engine/ui/rect_transform.h"
-
-engine::RectTransform* ComponentExtensions::rectTransform(const engine::Component* component) {
-    return component ? engine::AsRectTransform(component->transform()) : nullptr;
-}

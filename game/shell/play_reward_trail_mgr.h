@@ -1,9 +1,0 @@
-// PlayRewardTrailMgr: a plain singleton without members, kept for the templates that name it.
-#pragma once
-#include "framework/core/singleton.h"
-
-namespace Halvane::Game {
-
-class PlayRewardTrailMgr : public Velorn::TSingleton<PlayRewardTrailMgr> {};
-
-}  // namespace Halvane::Game

@@ -1,0 +1,10 @@
+#include "game/shell/tasks/task_classes.h"
+
+namespace Halvane::Game {
+
+void RegisterTaskClasses() {
+    RegisterConditionChecker<DefaultConditionChecker>("DefaultCondition");
+    RegisterRewardHandler<DefaultRewardHandler>("Default");
+}
+
+}  // namespace Halvane::Game
