@@ -5,9 +5,10 @@
 //
 // A delegate is a call stub, the bound object (or the lambda's shared holder), the member or free
 // function, and the object's weak handle: a member costs no allocation, and calling one is an
-// indirect call to a stub that calls the member. A lambda lives in one holder that the delegate's
-// copies share. A call reads all it needs from the delegate before the callee runs, so a list of
-// delegates may grow (moving them) or drop the one being called while that call runs.
+// indirect call to a stub that calls the member. Only a delegate with a weak handle has a stub
+// that checks it, so a call to anything else pays for no check. A lambda lives in one holder that
+// the delegate's copies share. A call reads all it needs from the delegate before the callee runs,
+// so a list of delegates may grow (moving them) or drop the one being called while that call runs.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -59,7 +60,7 @@ class Delegate<R(A...)> {
         if (!function) return;
         kind_ = Kind::Free;
         std::memcpy(method_, &function, sizeof(function));
-        invoke_ = &CallFree;
+        invoke_ = &CallFree<false>;
     }
 
     // A lambda or other callable: identity is this delegate and its copies. An empty
@@ -74,7 +75,7 @@ class Delegate<R(A...)> {
         }
         kind_ = Kind::Lambda;
         target_ = new detail::LambdaHolder<Stored>(std::forward<F>(callable));
-        invoke_ = &CallLambda<Stored>;
+        invoke_ = &CallLambda<Stored, false>;
     }
 
     // A member function of an object.
@@ -93,8 +94,16 @@ class Delegate<R(A...)> {
     // A lambda that runs only while `owner` lives (a component's handler written as a lambda).
     template <class F>
     static Delegate Guarded(const Object* owner, F&& callable) {
+        using Stored = std::decay_t<F>;
+        static_assert(!std::is_same_v<Stored, Delegate>, "a delegate keeps the guard it was made with");
         Delegate d(std::forward<F>(callable));
         d.guard_ = WeakHandle(owner);
+        if (d.invoke_ && !d.guard_.Empty()) {
+            if constexpr (std::is_pointer_v<Stored>)
+                d.invoke_ = &CallFree<true>;
+            else
+                d.invoke_ = &CallLambda<Stored, true>;
+        }
         return d;
     }
 
@@ -135,12 +144,6 @@ class Delegate<R(A...)> {
     // was destroyed does nothing (and answers a default value).
     R operator()(A... args) const {
         if (!invoke_) throw NullReferenceException();
-        if (!guard_.Empty() && !guard_.Alive()) {
-            if constexpr (std::is_void_v<R>)
-                return;
-            else
-                return R{};
-        }
         return invoke_(*this, std::forward<A>(args)...);
     }
 
@@ -167,19 +170,36 @@ class Delegate<R(A...)> {
   private:
     // The stubs read the delegate's fields before the callee starts, and never after.
     using Invoker = R (*)(const Delegate&, A...);
+    // What a call answers when the delegate's object is gone.
+    static R Unanswered() {
+        if constexpr (std::is_void_v<R>)
+            return;
+        else
+            return R{};
+    }
+    template <bool kGuarded>
     static R CallFree(const Delegate& d, A... args) {
+        if constexpr (kGuarded) {
+            if (!d.guard_.Alive()) return Unanswered();
+        }
         R (*function)(A...);
         std::memcpy(&function, d.method_, sizeof(function));
         return function(std::forward<A>(args)...);
     }
     template <class T, class M>
     static R CallMember(const Delegate& d, A... args) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            if (!d.guard_.Alive()) return Unanswered();
+        }
         M method;
         std::memcpy(&method, d.method_, sizeof(M));
         return (static_cast<T*>(d.target_)->*method)(std::forward<A>(args)...);
     }
-    template <class F>
+    template <class F, bool kGuarded>
     static R CallLambda(const Delegate& d, A... args) {
+        if constexpr (kGuarded) {
+            if (!d.guard_.Alive()) return Unanswered();
+        }
         // The holder outlives the call even if this delegate goes: the caller holds a copy, or the
         // list that held this one keeps it until its walk ends.
         return static_cast<detail::LambdaHolder<F>*>(d.target_)->callable(std::forward<A>(args)...);

@@ -30,7 +30,7 @@ bool EventSystem::RegisterNamed(int key, const OnEvent& listener, const std::str
 
 void EventSystem::Remove(ListenerWrap& w, size_t position) {
     OnEvent& l = w.listeners[position];
-    if (w.sending > 0) {
+    if (w.sending) {
         // A walk counts on the positions staying put.
         w.releaseAfterSend.push_back(std::move(l));
         w.needsSettling = true;
@@ -51,29 +51,6 @@ void EventSystem::UnRegister(int key, const OnEvent& listener) {
     }
 }
 
-bool EventSystem::Send(int key, const engine::ObjectArray& param) {
-    std::unique_ptr<ListenerWrap>* found = m_AllListenerMap.Find(key);
-    if (!found) return false;
-    // The wrap keeps its address when other keys are added during the send.
-    ListenerWrap& w = **found;
-    struct SendScope {
-        EventSystem& bus;
-        ListenerWrap& w;
-        SendScope(EventSystem& b, ListenerWrap& wrap) : bus(b), w(wrap) { ++w.sending; }
-        ~SendScope() {
-            if (--w.sending == 0 && w.needsSettling) bus.SettleAfterSend(w);
-        }
-    } scope(*this, w);
-    // A listener appended during the call is reached at its place; one removed before the walk
-    // reaches it has left an empty place. The list may grow during a call: it is read afresh each
-    // step.
-    for (size_t i = 0; i < w.listeners.size(); ++i) {
-        const OnEvent& l = w.listeners[i];
-        if (l) l(key, param);
-    }
-    return true;
-}
-
 void EventSystem::SettleAfterSend(ListenerWrap& w) {
     // Freed last, after the bookkeeping: a delegate's captures may reach this bus as they go.
     std::vector<OnEvent> released = std::move(w.releaseAfterSend);
@@ -87,7 +64,7 @@ void EventSystem::SettleAfterSend(ListenerWrap& w) {
 void EventSystem::OnCacheReset() {
     m_AllListenerMap.EraseIf([this](int, std::unique_ptr<ListenerWrap>& slot) {
         ListenerWrap& w = *slot;
-        if (w.sending > 0) {
+        if (w.sending) {
             // A send of this key is running on this wrap: the key is forgotten now, the wrap (emptied,
             // so that the walk ends) is kept aside until that send ends.
             for (size_t i = 0; i < w.listeners.size(); ++i) {

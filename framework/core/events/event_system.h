@@ -65,10 +65,32 @@ class EventSystem : public TSingleton<EventSystem>, public PooledRecord<EventSys
     struct ListenerWrap {
         std::vector<OnEvent> listeners;
         std::vector<OnEvent> releaseAfterSend;
-        int sending = 0;
+        bool sending = false;
         // Set by a removal during a send, and when the key is forgotten during one: the end of the
         // last send then has work to do.
         bool needsSettling = false;
+    };
+
+    // Marks the wrap as being sent for the outermost send of its key, and settles it when that
+    // send ends, by return or by exception. A nested send of the key leaves the mark alone.
+    class SendScope {
+      public:
+        SendScope(EventSystem& bus, ListenerWrap& w) : bus_(bus), w_(w), outermost_(!w.sending) {
+            w.sending = true;
+        }
+        ~SendScope() {
+            if (!outermost_) return;
+            w_.sending = false;
+            if (w_.needsSettling) [[unlikely]]
+                bus_.SettleAfterSend(w_);
+        }
+        SendScope(const SendScope&) = delete;
+        SendScope& operator=(const SendScope&) = delete;
+
+      private:
+        EventSystem& bus_;
+        ListenerWrap& w_;
+        bool outermost_;
     };
 
     template <class E>
@@ -90,6 +112,24 @@ class EventSystem : public TSingleton<EventSystem>, public PooledRecord<EventSys
     // Wraps of keys forgotten (OnCacheReset) while they were being sent, kept until those sends end.
     std::vector<std::unique_ptr<ListenerWrap>> m_RetiredWraps;
 };
+
+inline bool EventSystem::Send(int key, const engine::ObjectArray& param) {
+    std::unique_ptr<ListenerWrap>* found = m_AllListenerMap.Find(key);
+    if (!found) [[unlikely]]
+        return false;
+    // The wrap keeps its address when other keys are added during the send.
+    ListenerWrap& w = **found;
+    SendScope scope(*this, w);
+    // A listener appended during the call is reached at its place; one removed before the walk
+    // reaches it has left an empty place. The list may grow during a call and move: its ends are
+    // read afresh each step.
+    for (size_t i = 0; w.listeners.data() + i != std::to_address(w.listeners.end()); ++i) {
+        const OnEvent& l = w.listeners[i];
+        if (l) [[likely]]
+            l(key, param);
+    }
+    return true;
+}
 
 // Records the registrations one owner made on one event system so that it can undo them together.
 class EventRegisterHelper : public PooledRecord<EventRegisterHelper> {

@@ -54,6 +54,39 @@ TEST_F(WorldTest, DelegateToADestroyedComponentDoesNothing) {
     EXPECT_EQ(l->calls, 1);
 }
 
+TEST_F(WorldTest, EveryGuardedDelegateAndItsCopiesStopWithTheirObject) {
+    auto* owner = engine::GameObject::Create("owner")->AddComponent<Listener>();
+    int lambdaCalls = 0;
+    g_free = 0;
+    const std::pair<const char*, Delegate<void(int)>> forms[] = {
+        {"member", Delegate<void(int)>(owner, &Listener::On)},
+        {"lambda", Delegate<void(int)>::Guarded(owner, [&lambdaCalls](int) { ++lambdaCalls; })},
+        {"free function", Delegate<void(int)>::Guarded(owner, &FreeHandler)},
+    };
+    Delegate<int()> answer = Delegate<int()>::Guarded(owner, [] { return 7; });
+    for (const auto& [form, d] : forms) {
+        SCOPED_TRACE(form);
+        Delegate<void(int)> copy = d;
+        copy(1);
+    }
+    EXPECT_EQ(answer(), 7);
+    EXPECT_EQ(owner->calls + lambdaCalls + g_free, 3);
+
+    engine::GameObject::Destroy(owner->gameObject());
+    for (const auto& [form, d] : forms) {
+        SCOPED_TRACE(form);
+        EXPECT_FALSE(d.TargetAlive());
+        d(1);
+        Delegate<void(int)> copy = d;
+        Delegate<void(int)> moved = std::move(copy);
+        moved(1);
+    }
+    EXPECT_EQ(owner->calls, 1);
+    EXPECT_EQ(lambdaCalls, 1);
+    EXPECT_EQ(g_free, 1);
+    EXPECT_EQ(answer(), 0) << "a delegate whose object is gone answers a default value";
+}
+
 TEST(Event, RemovesLastAddedEqualSubscriberAndInvokesASnapshot) {
     Plain p;
     Event<void(int)> e;

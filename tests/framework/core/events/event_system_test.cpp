@@ -159,6 +159,28 @@ TEST_F(EventSystemTest, ANestedSendRunsToItsEndBeforeTheOuterGoesOn) {
     EXPECT_EQ(calls, (std::vector<std::string>{"outer1", "inner", "outer1", "outer2", "outer2"}));
 }
 
+TEST_F(EventSystemTest, ARemovalInANestedSendOfTheSameKeyKeepsTheOuterWalkInPlace) {
+    // The nested send ends while the outer one still walks: closing A's place then would move C
+    // under the outer walk's position and C would be missed.
+    OnEvent a;
+    bool nested = false;
+    a = Named("A", [&] {
+        if (nested) bus.UnRegister(kKey, a);
+    });
+    bus.Register(kKey, a);
+    bus.Register(kKey, Named("B", [&] {
+                     if (nested) return;
+                     nested = true;
+                     bus.Send(kKey);
+                 }));
+    bus.Register(kKey, Named("C"));
+    bus.Send(kKey);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "A", "B", "C", "C"}));
+    calls.clear();
+    bus.Send(kKey);
+    EXPECT_EQ(calls, (std::vector<std::string>{"B", "C"}));
+}
+
 TEST_F(EventSystemTest, AThrowingListenerEndsTheSendAndTheBusStaysUsable) {
     OnEvent thrower([](int, const ObjectArray&) { throw engine::InvalidOperationException("boom"); });
     OnEvent b = Named("B");
