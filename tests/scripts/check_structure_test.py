@@ -3,13 +3,14 @@
 unless listed, a listed include that closes no circle fails, a base that includes the rest of its
 layer fails, and a strong symbol defined twice in one library fails while inline definitions may
 repeat."""
-import importlib.machinery, importlib.util, os, shutil, subprocess, tempfile, unittest
+import os, shutil, subprocess, tempfile, types, unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-structure")
-loader = importlib.machinery.SourceFileLoader("check_structure", SCRIPT)
-spec = importlib.util.spec_from_loader("check_structure", loader)
-check = importlib.util.module_from_spec(spec)
-loader.exec_module(check)
+# The script has no .py ending, so it is read and run as a module of its own.
+check = types.ModuleType("check_structure")
+check.__file__ = SCRIPT
+with open(SCRIPT, encoding="utf-8") as source:
+    exec(compile(source.read(), SCRIPT, "exec"), check.__dict__)
 
 
 class Tree:

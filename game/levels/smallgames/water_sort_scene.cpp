@@ -47,15 +47,15 @@ void BuildSparkle(engine::GameObject* root) {
     WorldParts::Sprite(root, {0.3f, 0.3f}, {1, 1, 0.6f});
 }
 
-struct BottleSpec {
+struct BottleLayout {
     const char* name;
     float x;
     std::vector<int> colours;
     const char* guideName = "";
 };
 
-void Bottle(engine::GameObject* mgr, const BottleSpec& spec) {
-    engine::GameObject* go = WorldParts::Object(spec.name, mgr, {spec.x, kMouthY});
+void Bottle(engine::GameObject* mgr, const BottleLayout& layout) {
+    engine::GameObject* go = WorldParts::Object(layout.name, mgr, {layout.x, kMouthY});
     const engine::Vector2 glass{0, -kBottleSize.y / 2};
     auto* shape = go->AddComponent<engine::BoxCollider2D>();
     shape->size(kBottleSize);
@@ -79,19 +79,19 @@ void Bottle(engine::GameObject* mgr, const BottleSpec& spec) {
     bottle->m_WinEffect = BuildSparkle;
     bottle->ColorList = kPalette;
     bottle->RotateAngleList = kAngles;
-    bottle->CurrentCount = static_cast<int>(spec.colours.size());
-    std::vector<int> colours = spec.colours;
+    bottle->CurrentCount = static_cast<int>(layout.colours.size());
+    std::vector<int> colours = layout.colours;
     colours.resize(4, 0);
     bottle->m_BottleWaterColor = colours;
-    bottle->guideName = spec.guideName;
+    bottle->guideName = layout.guideName;
 }
 
-struct LevelSpec {
+struct LevelLayout {
     const char* name;
-    std::vector<BottleSpec> bottles;
+    std::vector<BottleLayout> bottles;
 };
 
-const std::vector<LevelSpec> kLevels = {
+const std::vector<LevelLayout> kLevels = {
     {"Level1",
      {{"Bottle1", -1.8f, {0, 0, 1, 1}, kLiftHint},
       {"Bottle2", 0, {1, 1, 0, 0}},
@@ -103,10 +103,10 @@ const std::vector<LevelSpec> kLevels = {
       {"Bottle4", 2.4f, {}}}},
 };
 
-engine::GameObject* BuildLevel(engine::GameObject* root, const LevelSpec& spec) {
-    engine::GameObject* level = WorldParts::Object(spec.name, root, {0, 0});
+engine::GameObject* BuildLevel(engine::GameObject* root, const LevelLayout& layout) {
+    engine::GameObject* level = WorldParts::Object(layout.name, root, {0, 0});
     level->AddComponent<WaterSortMgr>();
-    for (const BottleSpec& bottle : spec.bottles)
+    for (const BottleLayout& bottle : layout.bottles)
         Bottle(level, bottle);
     return level;
 }
@@ -116,7 +116,7 @@ void BuildScene(engine::Scene&) {
     auto* mgr = engine::GameObject::Create("WaterSort")->AddComponent<WaterBottleSceneMgr>();
     engine::GameObject* canvas = BuildSmallGameCanvas(mgr, std::nullopt);
     engine::GameObject* root = engine::GameObject::Create("Levels");
-    for (const LevelSpec& level : kLevels)
+    for (const LevelLayout& level : kLevels)
         mgr->goList.emplace_back(BuildLevel(root, level));
     // The hand taps the bottle to lift, then the bottle to pour it into, on their glasses.
     HandHint::Build(canvas,
