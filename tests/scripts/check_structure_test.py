@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """scripts/check-structure on small trees and libraries of its own: a circle between folders fails
 unless listed, a listed include that closes no circle fails, a base that includes the rest of its
-layer fails, and a strong symbol defined twice in one library fails while inline definitions may
-repeat."""
+layer fails, the program including a dormant module fails, and a strong symbol defined twice in
+one library fails while inline definitions may repeat."""
 import os, shutil, subprocess, tempfile, types, unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-structure")
@@ -84,6 +84,26 @@ class Bases(TreeTest):
 
 
 @unittest.skipUnless(shutil.which("c++") and shutil.which("ar") and shutil.which("nm"), "needs c++, ar and nm")
+class DormantModules(TreeTest):
+    def setUp(self):
+        super().setUp()
+        self.tree.write("framework/tips/dormant/tips.h", "#pragma once\n")
+        self.tree.write("framework/tips/dormant/tips_more.h", '#include "framework/tips/dormant/tips.h"\n')
+        self.tree.write("tests/framework/tips_test.cpp", '#include "framework/tips/dormant/tips.h"\n')
+
+    def test_tests_and_other_dormant_modules_may_include_one(self):
+        self.assertEqual(check.check_dormant(self.tree.root), [])
+
+    def test_the_program_including_one_fails_wherever_it_is(self):
+        for user in ["game/shell/panel.cpp", "app/main.cpp", "framework/tips/tips_user.h"]:
+            with self.subTest(user=user):
+                self.tree.write(user, '#include "framework/tips/dormant/tips.h"\n')
+                failures = check.check_dormant(self.tree.root)
+                self.assertEqual(len(failures), 1)
+                self.assertIn(f'{user}:1: #include "framework/tips/dormant/tips.h"', failures[0])
+                os.remove(os.path.join(self.tree.root, user))
+
+
 class TwiceDefinedSymbols(unittest.TestCase):
     def setUp(self):
         self.build = tempfile.mkdtemp(prefix="check-structure-build-")
