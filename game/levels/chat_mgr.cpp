@@ -4,12 +4,12 @@
 #include "engine/assets/sprite.h"
 #include "engine/core/random.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/events/event_system.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/tables/i18_mgr.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/shell/ids/event_id.h"
-#include "game/shell/loaders/table_resource_path.h"
 #include "game/shell/ids/ui_id.h"
+#include "game/shell/loaders/table_resource_path.h"
 #include "game/tables/td_levels_table.h"
 
 namespace Halvane::Game {
@@ -29,11 +29,10 @@ std::shared_ptr<engine::Texture> TextureAt(const std::optional<std::string>& pat
 
 void ChatMgr::Init() {
     m_BackgroundData = BackgroundData::Load();
-    Velorn::EventSystem* events = Velorn::EventSystem::S();
-    events->Register(EventID::OnLoadABTestDataFinished,
-                     Velorn::OnEvent(this, &ChatMgr::OnLoadABTestDataFinishedCallBack));
-    events->Register(EventID::ABTestInterADRewardvideoAndoidMgr,
-                     Velorn::OnEvent(this, &ChatMgr::OnLoadABTestInterAD));
+    m_Connections.Add(Velorn::Listen(EventID::OnLoadABTestDataFinished,
+                                     Velorn::OnEvent(this, &ChatMgr::OnLoadABTestDataFinishedCallBack)));
+    m_Connections.Add(Velorn::Listen(EventID::ABTestInterADRewardvideoAndoidMgr,
+                                     Velorn::OnEvent(this, &ChatMgr::OnLoadABTestInterAD)));
 }
 
 std::shared_ptr<engine::Texture> ChatMgr::LoadTextureByName(const std::string& texName) {

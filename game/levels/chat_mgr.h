@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets/texture.h"
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
 #include "framework/core/singletons/singleton.h"
 #include "game/levels/background_data.h"
@@ -41,6 +42,8 @@ class ChatMgr : public Velorn::TSingleton<ChatMgr> {
   private:
     void OnLoadABTestDataFinishedCallBack(int key, const engine::ObjectArray& param) {}
     void OnLoadABTestInterAD(int key, const engine::ObjectArray& param) {}
+    // A second Init is refused by the bus and keeps the first listeners.
+    engine::ConnectionList m_Connections;
 };
 
 }  // namespace Halvane::Game

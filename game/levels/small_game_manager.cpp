@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/debug_log.h"
-#include "framework/core/events/event_system.h"
+#include "framework/core/events/event_connection.h"
 #include "game/levels/level_record.h"
 #include "game/shell/ids/event_id.h"
 #include "game/shell/record/player_info_data.h"
@@ -25,9 +25,9 @@ int PassedCountOfCurrentLevel() {
 
 void SmallGameManager::Init() {
     m_SmallGameData = SmallGameData::Load();
-    Velorn::EventSystem::S()->Register(
-        EventID::OnUpdateSmallGameData,
-        Velorn::OnEvent(this, &SmallGameManager::OnUpdateSmallGameDataCallBack));
+    m_Connections.Add(
+        Velorn::Listen(EventID::OnUpdateSmallGameData,
+                       Velorn::OnEvent(this, &SmallGameManager::OnUpdateSmallGameDataCallBack)));
     UpdateCurrentSceneSmallGameData();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
 #include "framework/core/singletons/singleton.h"
 #include "game/levels/small_game_data.h"
@@ -41,6 +42,8 @@ class SmallGameManager : public Velorn::TSingleton<SmallGameManager> {
   private:
     void OnUpdateSmallGameDataCallBack(int key, const engine::ObjectArray& param);
     bool HasSchedule() const { return m_SmallGameData && m_SmallGameData->dataList; }
+    // A second Init is refused by the bus and keeps the first listener.
+    engine::ConnectionList m_Connections;
     // The first entry serving the chat level just won, or null.
     std::shared_ptr<SingleSceneLoadSmallGameData> FindCurrentLevelEntry() const;
     // The game count of the current entry (computed when none); nullopt without an entry or games.

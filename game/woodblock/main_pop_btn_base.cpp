@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/core/events/event_connection.h"
 #include "framework/core/events/event_system.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/ui/ui_mgr.h"
@@ -18,21 +19,11 @@ void MainPopBtnBase::Init() {
         use->onClick += engine::Delegate<void()>::Guarded(this, [this] { OnClickUseButton(); });
     if (engine::Button* cancel = m_CancelBtn.get())
         cancel->onClick += engine::Delegate<void()>::Guarded(this, [this] { OnClickCancelBtn(); });
+    // Init runs at every start of the HUD; the button listens once for its whole life.
     if (m_EventsRegistered) return;
     m_EventsRegistered = true;
-    Velorn::EventSystem::S()->Register(EventID::OnPopUsedOver,
-                                       Velorn::OnEvent(this, &MainPopBtnBase::OnUsedOverEvent));
-    Velorn::EventSystem::S()->Register(EventID::OnPopUsedStart,
-                                       Velorn::OnEvent(this, &MainPopBtnBase::OnUsedStartEvent));
-}
-
-void MainPopBtnBase::OnDestroy() {
-    if (!m_EventsRegistered) return;
-    m_EventsRegistered = false;
-    Velorn::EventSystem::S()->UnRegister(EventID::OnPopUsedOver,
-                                         Velorn::OnEvent(this, &MainPopBtnBase::OnUsedOverEvent));
-    Velorn::EventSystem::S()->UnRegister(EventID::OnPopUsedStart,
-                                         Velorn::OnEvent(this, &MainPopBtnBase::OnUsedStartEvent));
+    Keep(Velorn::Listen(EventID::OnPopUsedOver, Velorn::OnEvent(this, &MainPopBtnBase::OnUsedOverEvent)));
+    Keep(Velorn::Listen(EventID::OnPopUsedStart, Velorn::OnEvent(this, &MainPopBtnBase::OnUsedStartEvent)));
 }
 
 void MainPopBtnBase::OnUsedOverEvent(int, const engine::ObjectArray& param) {

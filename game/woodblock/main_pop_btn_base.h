@@ -37,7 +37,6 @@ class MainPopBtnBase : public engine::Component {
     void DataAnlysisMgr(int item);
 
   protected:
-    void OnDestroy() override;
     // The use step shared by the three props: with none owned the store opens and the board waits
     // (false); otherwise the others are disarmed, this one shows its cancel button and its use is
     // reported (true), and the caller arms it on the board.

@@ -5,7 +5,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/events/event_system.h"
+#include "framework/core/events/event_connection.h"
 #include "game/shell/ids/event_id.h"
 #include "game/shell/record/game_data_mgr.h"
 #include "game/shell/record/player_info_data.h"
@@ -97,11 +97,10 @@ void TreasureChestDataMgr::OnSingletonInit() {
     // countdown starts afresh.
     ReadTreasureChestData();
     if (!CheckIsInit()) ResetTimer();
-    Velorn::EventSystem* events = Velorn::EventSystem::S();
-    events->Register(EventID::OnChangeTreasure,
-                     Velorn::OnEvent(this, &TreasureChestDataMgr::OnChangeTreasure));
-    events->Register(EventID::OnEliminateBlocks,
-                     Velorn::OnEvent(this, &TreasureChestDataMgr::OnEliminateBlocks));
+    m_Connections.Add(Velorn::Listen(EventID::OnChangeTreasure,
+                                     Velorn::OnEvent(this, &TreasureChestDataMgr::OnChangeTreasure)));
+    m_Connections.Add(Velorn::Listen(EventID::OnEliminateBlocks,
+                                     Velorn::OnEvent(this, &TreasureChestDataMgr::OnEliminateBlocks)));
 }
 
 void TreasureChestDataMgr::OnChangeTreasure(int, const engine::ObjectArray& param) {

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
 #include "framework/core/singletons/singleton.h"
 
@@ -62,6 +63,7 @@ class TreasureChestDataMgr : public Velorn::TSingleton<TreasureChestDataMgr> {
   private:
     // Seconds passed since the last refresh; 0 for a clock set back.
     int64_t ElapsedSince(int timeOfDay, int64_t utc) const;
+    engine::ConnectionList m_Connections;
 };
 
 }  // namespace Halvane::Game

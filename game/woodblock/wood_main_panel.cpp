@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/core/events/event_system.h"
 #include "framework/core/time/timer.h"
 #include "framework/core/time/timer_connection.h"
@@ -18,12 +19,12 @@
 #include "game/levels/level_ads.h"
 #include "game/levels/level_record.h"
 #include "game/shell/ids/event_id.h"
+#include "game/shell/ids/ui_id.h"
 #include "game/shell/record/game_data_mgr.h"
 #include "game/shell/record/player_info_data.h"
-#include "game/shell/ids/ui_id.h"
+#include "game/woodblock/board/treasure_chest_data.h"
 #include "game/woodblock/board_state.h"
 #include "game/woodblock/touch_x.h"
-#include "game/woodblock/board/treasure_chest_data.h"
 #include "game/woodblock/treasure_chest_data_mgr.h"
 #include "game/woodblock/wood_game_scene.h"
 #include "game/woodblock/woodenblock_matrix_ctrl.h"
@@ -98,7 +99,7 @@ void WoodMainPanel::Init() {
     const PlayerInfoData* record = LevelRecord();
     if (record && record->treasureChestData)
         SetText(m_TreasureText, std::to_string(record->treasureChestData->m_TreasureCount));
-    RegisterEvents(true);
+    RegisterEvents();
     if (record) SetText(m_ScoreTxt[1], std::to_string(record->bastScore));
     if (engine::Button* store = m_StoreBtn.get())
         store->onClick += engine::Delegate<void()>(this, &WoodMainPanel::OnStoreBtnClick);
@@ -120,9 +121,10 @@ void WoodMainPanel::Init() {
     if (MainChestBtn* chest = m_MainChestBtn.get()) chest->Init();
 }
 
-void WoodMainPanel::RegisterEvents(bool add) {
-    if (add == m_EventsRegistered) return;
-    m_EventsRegistered = add;
+void WoodMainPanel::RegisterEvents() {
+    // Once for the panel's whole life, however often it is initialised.
+    if (m_EventsRegistered) return;
+    m_EventsRegistered = true;
     using Handler = void (WoodMainPanel::*)(int, const engine::ObjectArray&);
     const std::pair<EventID, Handler> handlers[] = {
         {EventID::OnEliminateBlocks, &WoodMainPanel::OnEliminateBlocks},
@@ -135,17 +137,11 @@ void WoodMainPanel::RegisterEvents(bool add) {
         {EventID::OnGameStateChange, &WoodMainPanel::OnGameStateChange},
         {EventID::OnWoodGameStart, &WoodMainPanel::OnWoodGameStart},
     };
-    Velorn::EventSystem* events = Velorn::EventSystem::S();
-    for (const auto& [key, handler] : handlers) {
-        if (add)
-            events->Register(key, Velorn::OnEvent(this, handler));
-        else
-            events->UnRegister(key, Velorn::OnEvent(this, handler));
-    }
+    for (const auto& [key, handler] : handlers)
+        Keep(Velorn::Listen(key, Velorn::OnEvent(this, handler)));
 }
 
 void WoodMainPanel::OnDestroy() {
-    RegisterEvents(false);
     if (GuidSequence) GuidSequence->Kill();
 }
 
@@ -267,8 +263,8 @@ void WoodMainPanel::FloatText(engine::Text* text, const std::string& shown, floa
     else if (auto* graphic = copy->GetComponent<engine::Text>())
         flight->Insert(kFloatRiseSeconds, engine::tween::Fade(graphic, 0, kFloatFadeSeconds));
     flight->SetTarget(copy);
-    Velorn::Timer::S()->Post2Scale(
-        Velorn::Run<int>::Guarded(copy, [copy](int) { engine::Object::Destroy(copy); }), kFloatLifeSeconds);
+    Keep(Velorn::TimerConnection(Velorn::Timer::S()->Post2Scale(
+        Velorn::Run<int>::Guarded(copy, [copy](int) { engine::Object::Destroy(copy); }), kFloatLifeSeconds)));
 }
 
 // ---- Chest ----

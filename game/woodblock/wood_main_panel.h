@@ -119,7 +119,7 @@ class WoodMainPanel : public engine::Component {
     void OnPopChange(int key, const engine::ObjectArray& param);
     void OnGameStateChange(int key, const engine::ObjectArray& param);
     void OnWoodGameStart(int key, const engine::ObjectArray& param);
-    void RegisterEvents(bool add);
+    void RegisterEvents();
 
     void OnStoreBtnClick();
     void OnBackBtnClick();

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "framework/core/events/event_system.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/core/log/log.h"
 #include "framework/guide/guide_enum_registry.h"
 #include "framework/guide/guide_param.h"
@@ -29,22 +29,14 @@ void EventCommand::SetParam(const engine::ObjectArray& pv) {
 }
 
 void EventCommand::OnStart() {
-    if (m_IsListening) return;
-    m_IsListening = true;
+    if (!m_Listening.empty()) return;
     for (int key : m_EventList)
-        Velorn::EventSystem::S()->Register(key, Velorn::OnEvent(this, &EventCommand::OnEvent));
+        m_Listening.Add(Velorn::Listen(key, Velorn::OnEvent(this, &EventCommand::OnEvent)));
 }
 
 void EventCommand::OnEvent(int key, const engine::ObjectArray& param) {
     Log::w("======EventCommandFinish====={0}", key);
     FinishStep();
-}
-
-void EventCommand::StopListening() {
-    if (!m_IsListening) return;
-    m_IsListening = false;
-    for (int key : m_EventList)
-        Velorn::EventSystem::S()->UnRegister(key, Velorn::OnEvent(this, &EventCommand::OnEvent));
 }
 
 }  // namespace Halvane::Game

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "framework/guide/abstract_guide_command.h"
 
 namespace Halvane::Game {
 
 class EventCommand : public Velorn::AbstractGuideCommand {
   public:
-    ~EventCommand() override { StopListening(); }
     // [enumeration, member, enumeration, member, ...]; a pair that names no registered member is
     // logged and skipped.
     void SetParam(const engine::ObjectArray& pv) override;
@@ -20,16 +20,16 @@ class EventCommand : public Velorn::AbstractGuideCommand {
 
   protected:
     void OnStart() override;
-    void OnFinish(bool forceClean) override { StopListening(); }
+    void OnFinish(bool forceClean) override { m_Listening.Clear(); }
 
   private:
     void OnEvent(int key, const engine::ObjectArray& param);
-    void StopListening();
 
     std::string m_TypeName;
     std::string m_EnumName;
     std::vector<int> m_EventList;
-    bool m_IsListening = false;
+    // Let go, at the latest, with the command.
+    engine::ConnectionList m_Listening;
 };
 
 }  // namespace Halvane::Game

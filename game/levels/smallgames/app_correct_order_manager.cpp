@@ -2,8 +2,10 @@
 
 #include "engine/core/random.h"
 #include "engine/tween/shortcuts.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/core/events/event_system.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
@@ -21,8 +23,8 @@ std::string FirstChildSpriteName(const engine::GameObject* cell) {
 }  // namespace
 
 void AppCorrectOrderManager::Start() {
-    Velorn::EventSystem::S()->Register(
-        EventID::OnMoveItemSuccess, Velorn::OnEvent(this, &AppCorrectOrderManager::OnMoveItemSuccessMethod));
+    Keep(Velorn::Listen(EventID::OnMoveItemSuccess,
+                        Velorn::OnEvent(this, &AppCorrectOrderManager::OnMoveItemSuccessMethod)));
     gridChildName.assign(TopGrid.size(), std::string());
     for (size_t i = 0; i < TopGrid.size(); ++i)
         gridChildName[i] = FirstChildSpriteName(TopGrid[i].get());
@@ -41,14 +43,13 @@ void AppCorrectOrderManager::OnSmallGameTipsShowFinishedCallBack(int key, const 
     const bool first = !m_IsReceiveSmallGameTipMsg;
     SmallGameMgrBase::OnSmallGameTipsShowFinishedCallBack(key, param);
     if (!first) return;
-    m_TimerID = Velorn::Timer::S()->Post2Really(
-        Velorn::Run<int>(this, &AppCorrectOrderManager::OnCountDownTick), 1.0f, m_CountDownTime);
+    Keep(Velorn::TimerConnection(Velorn::Timer::S()->Post2Really(
+        Velorn::Run<int>(this, &AppCorrectOrderManager::OnCountDownTick), 1.0f, m_CountDownTime)));
     StartCoroutine(ShowCountDown(), "ShowCountDown");
 }
 
 void AppCorrectOrderManager::OnCountDownTick(int tick) {
     if (m_CountDownText) m_CountDownText->text = std::to_string(m_CountDownTime - tick);
-    if (tick >= m_CountDownTime) m_TimerID = -1;
 }
 
 engine::Routine AppCorrectOrderManager::ShowCountDown() {
@@ -74,16 +75,6 @@ bool AppCorrectOrderManager::IsSuccess() const {
         if (i >= gridChildName.size() || FirstChildSpriteName(cell) != gridChildName[i]) return false;
     }
     return true;
-}
-
-void AppCorrectOrderManager::OnDestroy() {
-    SmallGameMgrBase::OnDestroy();
-    if (m_TimerID != -1) {
-        if (Velorn::Timer* timer = Velorn::Timer::Existing()) timer->Cancel(m_TimerID);
-        m_TimerID = -1;
-    }
-    Velorn::EventSystem::S()->UnRegister(
-        EventID::OnMoveItemSuccess, Velorn::OnEvent(this, &AppCorrectOrderManager::OnMoveItemSuccessMethod));
 }
 
 }  // namespace Halvane::Game

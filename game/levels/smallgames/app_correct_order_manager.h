@@ -25,7 +25,6 @@ class AppCorrectOrderManager : public SmallGameMgrBase {
     engine::Ref<engine::Text> m_CountDownText;
     int m_CountDownTime = 3;
     engine::Ref<engine::GameObject> m_MaskImg;
-    int m_TimerID = -1;
 
     engine::Routine ShowCountDown();
     void OnMoveItemSuccessMethod(int key, const engine::ObjectArray& param);
@@ -34,7 +33,6 @@ class AppCorrectOrderManager : public SmallGameMgrBase {
   protected:
     void Start() override;
     void OnSmallGameTipsShowFinishedCallBack(int key, const engine::ObjectArray& param) override;
-    void OnDestroy() override;
 
   private:
     void OnCountDownTick(int tick);

@@ -5,7 +5,7 @@
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
 #include "engine/tween/shortcuts.h"
-#include "framework/core/events/event_system.h"
+#include "framework/core/events/event_connection.h"
 #include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
@@ -56,10 +56,8 @@ void HandMove::Start() {
         gameObject()->SetActive(false);
     }
     Hand()->position(m_HandMovePathList.front()->position());
-    if (isNextWithDone && !m_IsListening) {
-        m_IsListening = Velorn::EventSystem::S()->Register(EventID::NextHandGuide,
-                                                           Velorn::OnEvent(this, &HandMove::OnNextHandGuide));
-    }
+    if (isNextWithDone)
+        Keep(Velorn::Listen(EventID::NextHandGuide, Velorn::OnEvent(this, &HandMove::OnNextHandGuide)));
 }
 
 engine::Routine HandMove::ShowHandMoveTutorial() {
@@ -156,10 +154,6 @@ void HandMove::EndHint() {
 
 void HandMove::OnDestroy() {
     StopLoop();
-    if (!m_IsListening) return;
-    m_IsListening = false;
-    Velorn::EventSystem::S()->UnRegister(EventID::NextHandGuide,
-                                         Velorn::OnEvent(this, &HandMove::OnNextHandGuide));
 }
 
 }  // namespace Halvane::Game

@@ -66,7 +66,6 @@ class HandMove : public engine::Component {
 
     engine::RoutineHandle m_Loop;
     engine::tween::SequencePtr m_Sequence;
-    bool m_IsListening = false;
 };
 
 }  // namespace Halvane::Game

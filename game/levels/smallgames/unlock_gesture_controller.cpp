@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform_utility.h"
 #include "framework/core/events/event_system.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "framework/features/custom_vibration.h"
 #include "game/levels/smallgames/world_scene_parts.h"
 #include "game/shell/ids/event_id.h"
@@ -73,13 +74,13 @@ engine::Routine UnlockGestureController::FirstShowUnlockPath() {
 
 void UnlockGestureController::ShowCountDownEffect() {
     m_IsCountDowning = true;
-    if (m_CountDownID != -1) Velorn::Timer::S()->Cancel(m_CountDownID);
     if (m_CountDownText) {
         m_CountDownText->gameObject()->SetActive(true);
         m_CountDownText->text = std::to_string(m_CountDownTime);
     }
-    m_CountDownID = Velorn::Timer::S()->Post2Really(
-        Velorn::Run<int>(this, &UnlockGestureController::OnCountDownTick), 1.0f, m_CountDownTime);
+    // A new countdown replaces the running one.
+    m_CountDown = Velorn::TimerConnection(Velorn::Timer::S()->Post2Really(
+        Velorn::Run<int>(this, &UnlockGestureController::OnCountDownTick), 1.0f, m_CountDownTime));
 }
 
 void UnlockGestureController::OnCountDownTick(int tick) {
@@ -87,7 +88,6 @@ void UnlockGestureController::OnCountDownTick(int tick) {
     if (tick < m_CountDownTime) return;
     if (m_CountDownText) m_CountDownText->gameObject()->SetActive(false);
     m_IsCountDowning = false;
-    m_CountDownID = -1;
 }
 
 void UnlockGestureController::Update() {
@@ -214,10 +214,7 @@ bool UnlockGestureController::JudgeIsRight() const {
 
 void UnlockGestureController::OnDestroy() {
     SmallGameMgrBase::OnDestroy();
-    if (m_CountDownID != -1) {
-        if (Velorn::Timer* timer = Velorn::Timer::Existing()) timer->Cancel(m_CountDownID);
-        m_CountDownID = -1;
-    }
+    m_CountDown.Reset();
 }
 
 }  // namespace Halvane::Game

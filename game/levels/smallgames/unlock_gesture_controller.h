@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -45,7 +46,7 @@ class UnlockGestureController : public SmallGameMgrBase {
     engine::Ref<engine::Button> failureTipsBtn;
     engine::Ref<engine::Text> m_CountDownText;
     int m_CountDownTime = 2;
-    int m_CountDownID = -1;
+    engine::Connection m_CountDown;
     bool m_IsCountDowning = false;
 
     void Init();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "framework/core/events/event_system.h"
-#include "framework/core/log/log.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/core/events/sdk_event_id.h"
+#include "framework/core/log/log.h"
 #include "framework/purchase/purchase_mgr.h"
 #include "framework/tables/td_purchase_table.h"
 #include "game/shell/record/game_data_mgr.h"
@@ -13,8 +13,8 @@
 namespace Halvane::Game {
 
 void PurchaseModule::Init() {
-    Velorn::EventSystem::S()->Register(Velorn::SDKEventID::OnPurchaseSuccess,
-                                       Velorn::OnEvent(this, &PurchaseModule::OnPurchaseSuccess));
+    m_Connections.Add(Velorn::Listen(Velorn::SDKEventID::OnPurchaseSuccess,
+                                     Velorn::OnEvent(this, &PurchaseModule::OnPurchaseSuccess)));
     Velorn::PurchaseMgr::S()->Init();
 }
 

@@ -1,9 +1,10 @@
 // PurchaseModule: the game's side of purchases: it reports each granted purchase and can add
 // diamonds to the player record. A plain singleton that nothing in the game starts.
 #pragma once
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
-#include "framework/core/singletons/singleton.h"
 #include "framework/core/modules/type_registry.h"
+#include "framework/core/singletons/singleton.h"
 
 namespace Halvane::Game {
 
@@ -23,6 +24,8 @@ class PurchaseModule : public Velorn::TSingleton<PurchaseModule> {
   private:
     void OnPurchaseSuccess(int key, const engine::ObjectArray& args);
     const Velorn::TypeRegistry::TypeInfo* m_PurchaseServiceType = nullptr;
+    // A second Init is refused by the bus and keeps the first listener.
+    engine::ConnectionList m_Connections;
 };
 
 }  // namespace Halvane::Game

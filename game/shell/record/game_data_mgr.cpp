@@ -1,6 +1,6 @@
 #include "game/shell/record/game_data_mgr.h"
 
-#include "framework/core/events/event_system.h"
+#include "framework/core/events/event_connection.h"
 #include "game/shell/ids/event_id.h"
 #include "game/woodblock/board/woodenblock_matrix_data.h"
 
@@ -8,8 +8,8 @@ namespace Halvane::Game {
 
 void GameDataMgr::Init() {
     m_GameDataHandler = std::make_unique<GameDataHandler>();
-    Velorn::EventSystem::S()->Register(EventID::OnAddCoinNum,
-                                       Velorn::OnEvent(this, &GameDataMgr::OnAddCoinNum));
+    m_Connections.Add(
+        Velorn::Listen(EventID::OnAddCoinNum, Velorn::OnEvent(this, &GameDataMgr::OnAddCoinNum)));
     if (PlayerInfoData* record = GetPlayerInfoData()) record->Init();
     // Asked at each load and save of the board, so the board always meets the record now loaded.
     WoodenblockMatrixData::S()->recordSource = []() -> WoodenblockRecord* {

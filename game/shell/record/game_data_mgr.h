@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
 #include "framework/core/singletons/singleton.h"
 #include "game/shell/record/game_data_handler.h"
@@ -31,6 +32,8 @@ class GameDataMgr : public Velorn::TSingleton<GameDataMgr> {
   private:
     void OnAddCoinNum(int key, const engine::ObjectArray& param) {}
     std::unique_ptr<GameDataHandler> m_GameDataHandler;
+    // A second Init is refused by the bus and keeps the first listener.
+    engine::ConnectionList m_Connections;
 };
 
 }  // namespace Halvane::Game

@@ -2,23 +2,24 @@
 
 #include <algorithm>
 
-#include "framework/core/events/event_system.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
 
 void LogoPanel::OnPanelOpen(const engine::ObjectArray& args) {
     if (const auto* listener = engine::ArgAs<Velorn::Run<>>(args, 0)) m_Listener = *listener;
-    CancelTimer();
-    m_TimeID = Velorn::Timer::S()->Post2Really(Velorn::Run<int>(this, &LogoPanel::OnTimeReach), m_ShowTime);
+    // Opening again starts a full wait in place of the pending one.
+    m_ShowTimer = Velorn::TimerConnection(
+        Velorn::Timer::S()->Post2Really(Velorn::Run<int>(this, &LogoPanel::OnTimeReach), m_ShowTime));
     if (m_ProgressBar) m_ProgressBar->fillAmount(0);
-    Velorn::EventSystem::S()->Register(EventID::OnUpdateLoadProgress,
-                                       Velorn::OnEvent(this, &LogoPanel::HandleEvent));
+    m_OpenConnections.Add(
+        Velorn::Listen(EventID::OnUpdateLoadProgress, Velorn::OnEvent(this, &LogoPanel::HandleEvent)));
 }
 
 void LogoPanel::OnTimeReach(int count) {
-    m_TimeID = -1;
     if (!m_Listener) return;
     Velorn::Run<> listener = std::move(m_Listener);
     m_Listener = nullptr;
@@ -35,16 +36,8 @@ void LogoPanel::HandleEvent(int key, const engine::ObjectArray& param) {
 
 void LogoPanel::OnClose() {
     AbstractPanel::OnClose();
-    Velorn::EventSystem::S()->UnRegister(EventID::OnUpdateLoadProgress,
-                                         Velorn::OnEvent(this, &LogoPanel::HandleEvent));
-    CancelTimer();
-}
-
-void LogoPanel::CancelTimer() {
-    if (m_TimeID > 0) {
-        if (Velorn::Timer* timer = Velorn::Timer::Existing()) timer->Cancel(m_TimeID);
-    }
-    m_TimeID = -1;
+    m_OpenConnections.Clear();
+    m_ShowTimer.Reset();
 }
 
 }  // namespace Halvane::Game

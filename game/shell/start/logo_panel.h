@@ -2,6 +2,7 @@
 // game's logo with a loading bar and, m_ShowTime unscaled seconds after it opened, calls the finish
 // callback handed in at open once. The gameplay manager closes it when the first panel opens.
 #pragma once
+#include "engine/core/connection.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "framework/core/events/run.h"
@@ -15,7 +16,8 @@ class LogoPanel : public Velorn::AbstractPanel {
     engine::Ref<engine::Image> m_ProgressBar;
     engine::Ref<engine::Image> m_BgImg;
     Velorn::Run<> m_Listener;
-    int m_TimeID = -1;
+    // The wait for the finish callback; ends when it fires or the panel closes.
+    engine::Connection m_ShowTimer;
     engine::Ref<engine::Image> m_LoadingIcon;
     float m_Percent = 0;
 
@@ -27,7 +29,9 @@ class LogoPanel : public Velorn::AbstractPanel {
   private:
     void OnTimeReach(int count);
     void HandleEvent(int key, const engine::ObjectArray& param);
-    void CancelTimer();
+
+    // The load-progress listener, from open to close.
+    engine::ConnectionList m_OpenConnections;
 };
 
 // The template, at the loose-file path of the registration "LogoPanel/LogoPanel".

@@ -5,6 +5,7 @@
 #include "framework/core/events/event_system.h"
 #include "framework/core/log/log.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "game/shell/ids/event_id.h"
 
 namespace Halvane::Game {
@@ -35,7 +36,8 @@ void TimeUpdateMgr::RemoveObserver(const ITimeObserver* ob) {
 
 void TimeUpdateMgr::Start() {
     if (Velorn::Timer* timer = Velorn::Timer::TryS())
-        m_TimerId = timer->Post2Really(Velorn::Run<int>(this, &TimeUpdateMgr::Tick), 1.0f, -1);
+        m_Clocks.Add(Velorn::TimerConnection(
+            timer->Post2Really(Velorn::Run<int>(this, &TimeUpdateMgr::Tick), 1.0f, -1)));
 }
 
 void TimeUpdateMgr::Tick(int count) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "framework/core/singletons/singleton.h"
 #include "game/shell/time/i_time_observer.h"
 
@@ -26,10 +27,12 @@ class TimeUpdateMgr : public Velorn::TSingleton<TimeUpdateMgr> {
     void End();
 
     bool Contains(const ITimeObserver* ob) const;
-    int timerId() const { return m_TimerId; }
+    // Whether the clock has been started and ticks.
+    bool running() const { return !m_Clocks.empty(); }
 
   private:
-    int m_TimerId = -1;
+    // Each Start adds a clock; they stop when the manager goes.
+    engine::ConnectionList m_Clocks;
     std::vector<std::shared_ptr<ITimeObserver>> m_Observers;
     std::vector<std::shared_ptr<ITimeObserver>> m_FinishedObservers;
 };

@@ -156,7 +156,7 @@ TEST_F(UnlockGesturesTest, TappingTheFailureTipReloadsTheGame) {
     EXPECT_FALSE(Game()->m_IsStartGame) << "a fresh game";
     EXPECT_FALSE(TipShown());
     StepSeconds(3.0f);
-    EXPECT_EQ(Game()->m_CountDownID, -1);
+    EXPECT_FALSE(Game()->m_CountDown);
 }
 
 }  // namespace

@@ -72,11 +72,11 @@ void Cutter::OnTriggerEnter2D(engine::Collider2D*) {
     Velorn::EventSystem::S()->Send(EventID::OnChangeSmallGameBtnState, engine::ObjectArray{false});
     engine::Debug::Log("游戏失败");
     isTrigger = false;
-    if (FlyCuttersMgr) {
-        FlyCuttersMgr->isPause = true;
-        Velorn::Timer::S()->Post2Really(
-            Velorn::Run<int>(FlyCuttersMgr.get(), &Halvane::Game::FlyCuttersMgr::OnRebuild),
-            kRebuildDelaySeconds);
+    if (Halvane::Game::FlyCuttersMgr* game = FlyCuttersMgr.get()) {
+        game->isPause = true;
+        // The rebuild belongs to the game, not to this knife, which goes now.
+        game->Keep(Velorn::TimerConnection(Velorn::Timer::S()->Post2Really(
+            Velorn::Run<int>(game, &Halvane::Game::FlyCuttersMgr::OnRebuild), kRebuildDelaySeconds)));
     }
     engine::Object::Destroy(gameObject());
 }

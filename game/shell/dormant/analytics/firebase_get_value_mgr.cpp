@@ -1,7 +1,7 @@
 #include "game/shell/dormant/analytics/firebase_get_value_mgr.h"
 
 #include "engine/core/debug_log.h"
-#include "framework/core/events/event_system.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/core/events/sdk_event_id.h"
 #include "framework/core/format/string_format.h"
 #include "platform/firebase/remote_config.h"
@@ -14,8 +14,8 @@ constexpr int kLazadaDefault = 3;
 
 void FirebaseGetValueMgr::Init() {
     isRemoteFinish = false;
-    Velorn::EventSystem::S()->Register(Velorn::SDKEventID::OnFirebaseRemoteFinish,
-                                       Velorn::OnEvent(this, &FirebaseGetValueMgr::OnFirebaseRemoteFinish));
+    m_Connections.Add(Velorn::Listen(Velorn::SDKEventID::OnFirebaseRemoteFinish,
+                                     Velorn::OnEvent(this, &FirebaseGetValueMgr::OnFirebaseRemoteFinish)));
 }
 
 void FirebaseGetValueMgr::OnFirebaseRemoteFinish(int key, const engine::ObjectArray& param) {

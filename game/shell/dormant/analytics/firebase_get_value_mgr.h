@@ -1,6 +1,7 @@
 // FirebaseGetValueMgr: reads remote values once the remote-configuration service has delivered
 // them. A plain singleton that nothing in the game creates.
 #pragma once
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
 #include "framework/core/singletons/singleton.h"
 
@@ -19,6 +20,8 @@ class FirebaseGetValueMgr : public Velorn::TSingleton<FirebaseGetValueMgr> {
   private:
     void OnFirebaseRemoteFinish(int key, const engine::ObjectArray& param);
     bool isRemoteFinish = false;
+    // A second Init is refused by the bus and keeps the first listener.
+    engine::ConnectionList m_Connections;
 };
 
 }  // namespace Halvane::Game

@@ -1,6 +1,6 @@
 #include "game/shell/dormant/tasks/task_item.h"
 
-#include "framework/core/events/event_system.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/core/extensions/helper.h"
 #include "framework/core/log/log.h"
 #include "framework/core/modules/type_registry.h"
@@ -72,10 +72,6 @@ TaskItem::TaskItem(int id, const std::string& tableName, const StateChanged& sta
     RegisterEvent();
 }
 
-TaskItem::~TaskItem() {
-    UnregisterEvent();
-}
-
 std::string TaskItem::GetTableValue(const char* columnName) const {
     ITaskTable::Accessor accessor = m_ClassType->GetStaticMethod(columnName);
     if (!accessor)
@@ -108,14 +104,13 @@ void TaskItem::ParseEvents() {
 
 void TaskItem::RegisterEvent() {
     for (EventID key : m_EventList)
-        Velorn::EventSystem::S()->Register(key, Velorn::OnEvent(this, &TaskItem::HandleEvent));
+        m_EventConnections.Add(Velorn::Listen(key, Velorn::OnEvent(this, &TaskItem::HandleEvent)));
 }
 
 void TaskItem::UnregisterEvent() {
     if (m_IsEventUnregistered) return;
     m_IsEventUnregistered = true;
-    for (EventID key : m_EventList)
-        Velorn::EventSystem::S()->UnRegister(key, Velorn::OnEvent(this, &TaskItem::HandleEvent));
+    m_EventConnections.Clear();
 }
 
 bool TaskItem::CheckConditions() {

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
 #include "framework/core/events/run.h"
-#include "game/shell/tasks/condition_checker.h"
 #include "game/shell/ids/event_id.h"
+#include "game/shell/tasks/condition_checker.h"
 #include "game/shell/tasks/reward_handler.h"
 #include "game/shell/tasks/task_table.h"
 
@@ -23,7 +24,6 @@ class TaskItem {
     using StateChanged = Velorn::Run<TaskItem*>;
 
     TaskItem(int id, const std::string& tableName, const StateChanged& stateChangedCallback);
-    ~TaskItem();
     TaskItem(const TaskItem&) = delete;
     TaskItem& operator=(const TaskItem&) = delete;
 
@@ -65,6 +65,8 @@ class TaskItem {
     std::vector<std::shared_ptr<IConditionChecker>> m_ConditionCheckerList;
     std::vector<std::shared_ptr<IRewardHandler>> m_RewardHandlerList;
     std::vector<EventID> m_EventList;
+    // Let go, at the latest, with the task.
+    engine::ConnectionList m_EventConnections;
 };
 
 }  // namespace Halvane::Game

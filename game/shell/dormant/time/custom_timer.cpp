@@ -5,29 +5,22 @@
 
 #include "framework/core/log/log.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 
 namespace Halvane::Game {
-namespace {
-
-void CancelTimer(int id) {
-    if (id < 0) return;
-    if (Velorn::Timer* timer = Velorn::Timer::Existing()) timer->Cancel(id);
-}
-
-}  // namespace
-
-CustomTimer::~CustomTimer() {
-    // The framework timer holds this object's step: it must not outlive the object.
-    CancelTimer(m_PostedId);
-}
 
 void CustomTimer::PostStep() {
     // One countdown per object: a second start or a resume while running replaces the running
     // timer (even one ResetTimer forgot), so that the steps never come twice as fast.
-    CancelTimer(m_PostedId);
+    m_Step.Reset();
     Velorn::Timer* timer = Velorn::Timer::TryS();
     m_TimerId = timer ? timer->Post2Really(Velorn::Run<int>(this, &CustomTimer::OnStep), m_Tick, -1) : -1;
-    m_PostedId = m_TimerId;
+    m_Step = Velorn::TimerConnection(m_TimerId);
+}
+
+void CustomTimer::CancelRunning() {
+    // A timer ResetTimer forgot is not the running one: only a new start replaces it.
+    if (m_TimerId != -1) m_Step.Reset();
 }
 
 void CustomTimer::StartTimer() {
@@ -43,7 +36,7 @@ void CustomTimer::UpdateTimer(float delta, float total) {
 }
 
 void CustomTimer::PauseTimer() {
-    CancelTimer(m_TimerId);
+    CancelRunning();
     m_TimerId = -1;
 }
 
@@ -52,7 +45,7 @@ void CustomTimer::ResumeTimer() {
 }
 
 void CustomTimer::ForceStop() {
-    CancelTimer(m_TimerId);
+    CancelRunning();
     m_CurrentSeconds = 0;
     m_TimerId = -1;
 }
@@ -63,13 +56,13 @@ void CustomTimer::ResetTimer() {
 }
 
 void CustomTimer::OnDisable() {
-    CancelTimer(m_TimerId);
+    CancelRunning();
 }
 
 void CustomTimer::OnStep(int count) {
     m_CurrentSeconds -= m_Tick;
     if (m_CurrentSeconds <= 0) {
-        CancelTimer(m_TimerId);
+        CancelRunning();
         m_CurrentSeconds = 0;
         m_TimerId = -1;
         Velorn::Log::i("timer reached");

@@ -3,6 +3,7 @@
 // framework timer, which a new start or resume replaces and its destruction cancels. The owner calls
 // OnDisable when it is disabled. Main thread only.
 #pragma once
+#include "engine/core/connection.h"
 #include "framework/core/events/run.h"
 
 namespace Halvane::Game {
@@ -10,7 +11,6 @@ namespace Halvane::Game {
 class CustomTimer {
   public:
     CustomTimer(float toltalSecs, float tick) : m_TotalSeconds(toltalSecs), m_Tick(tick) {}
-    ~CustomTimer();
     CustomTimer(const CustomTimer&) = delete;
     CustomTimer& operator=(const CustomTimer&) = delete;
 
@@ -36,13 +36,14 @@ class CustomTimer {
   private:
     void PostStep();
     void OnStep(int count);
+    void CancelRunning();
 
     float m_TotalSeconds = 0;
     float m_CurrentSeconds = 0;
     int m_TimerId = -1;
     float m_Tick = 0;
     // The last timer posted, even one ResetTimer forgot: cancelled when the object goes.
-    int m_PostedId = -1;
+    engine::Connection m_Step;
 };
 
 }  // namespace Halvane::Game

@@ -5,6 +5,7 @@
 
 #include "engine/io/player_prefs.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "game/shell/dormant/time/stored_date.h"
 
 namespace Halvane::Game {
@@ -30,17 +31,8 @@ GameDateCountTimer::GameDateCountTimer(int count, int interval) : m_IntervalSecs
     m_CurrentCount = PlayerPrefs::GetInt(m_CurCountCachStr, 0);
 }
 
-GameDateCountTimer::~GameDateCountTimer() {
-    CancelTimer();
-}
-
 void GameDateCountTimer::StoreDeadLine() {
     PlayerPrefs::SetString(m_SaveTimeCachStr, StoredDateText(m_DeadLineTime));
-}
-
-void GameDateCountTimer::CancelTimer() {
-    if (m_TimerId < 0) return;
-    if (Velorn::Timer* timer = Velorn::Timer::Existing()) timer->Cancel(m_TimerId);
 }
 
 void GameDateCountTimer::StartTimer() {
@@ -57,16 +49,18 @@ void GameDateCountTimer::MinusCount(int count) {
 }
 
 void GameDateCountTimer::OnDisable() {
-    CancelTimer();
+    // The countdown still counts as running: a count taken while disabled starts no new one.
+    m_CountDown.Reset();
 }
 
 void GameDateCountTimer::StartCountDown() {
     // One countdown per object: a second start replaces the running one.
-    CancelTimer();
+    m_CountDown.Reset();
     Velorn::Timer* timer = Velorn::Timer::TryS();
     m_TimerId =
         timer ? timer->Post2Really(Velorn::Run<int>(this, &GameDateCountTimer::OnCountDownTick), 1.0f, -1)
               : -1;
+    m_CountDown = Velorn::TimerConnection(m_TimerId);
 }
 
 void GameDateCountTimer::OnCountDownTick(int count) {
@@ -76,7 +70,7 @@ void GameDateCountTimer::OnCountDownTick(int count) {
 }
 
 void GameDateCountTimer::OnTimerReach() {
-    CancelTimer();
+    m_CountDown.Reset();
     m_TimerId = -1;
     m_CurrentCount += 1;
     CheckOfflineTime();

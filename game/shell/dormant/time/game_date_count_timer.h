@@ -4,6 +4,7 @@
 // most one framework timer, which a new countdown replaces and its destruction cancels. The owner
 // calls OnDisable when it is disabled. Main thread only.
 #pragma once
+#include "engine/core/connection.h"
 #include "engine/core/date_time.h"
 #include "framework/core/events/run.h"
 
@@ -13,7 +14,6 @@ class GameDateCountTimer {
   public:
     // FormatException when the stored deadline is not a date.
     GameDateCountTimer(int count, int interval);
-    ~GameDateCountTimer();
     GameDateCountTimer(const GameDateCountTimer&) = delete;
     GameDateCountTimer& operator=(const GameDateCountTimer&) = delete;
 
@@ -36,13 +36,14 @@ class GameDateCountTimer {
     void CheckOfflineTime();
     void SetNextDeadLineTime(double delta);
     void StoreDeadLine();
-    void CancelTimer();
 
     int m_IntervalSecs = 0;
     int m_Count = 0;
     int m_CurrentCount = 0;
     engine::DateTime m_DeadLineTime;
     int m_TimerId = -1;
+    // The framework timer of the countdown; cancelled at the latest when the object goes.
+    engine::Connection m_CountDown;
     static constexpr const char* m_CurCountCachStr = "curcount";
     static constexpr const char* m_SaveTimeCachStr = "savetime";
 };

@@ -66,7 +66,7 @@ TEST_F(GameStartTest, TheLogoTimerStartsAtTheNextReSortAndGameplayStartsWhenItFi
     ASSERT_TRUE(FramesUntil([] { return Logo() != nullptr; }));
     // The panel is there, but its open hook waits for the panel manager's re-sort.
     LogoPanel* logo = Logo();
-    ASSERT_TRUE(FramesUntil([&] { return logo->m_TimeID > 0; }));
+    ASSERT_TRUE(FramesUntil([&] { return bool(logo->m_ShowTimer); }));
     const float opened = engine::Time::unscaledTime();
     ASSERT_TRUE(FramesUntil(GameplayStarted));
     EXPECT_LT(FrameOf("Start process finished"), FrameOf("回传2")) << "the process ended first";
@@ -134,7 +134,7 @@ TEST_F(GameStartTest, ANewInstallGoesFromTheLogoToTheChatLevelWithTheLoungeMusic
     EXPECT_FLOAT_EQ(music->volume(), 0.0f);
     EXPECT_TRUE(log().Contains("--------------World init--------------"));
     EXPECT_EQ(Velorn::SoundButton::defaultClickSound(), "Sound_ButtonClick") << "from the constant table";
-    EXPECT_GT(TimeUpdateMgr::S()->timerId(), 0);
+    EXPECT_TRUE(TimeUpdateMgr::S()->running());
     EXPECT_TRUE(SavedJson().is_null()) << "nothing is written before the clock's first second";
     ASSERT_TRUE(FramesUntil([] { return !SavedJson().is_null(); }, 70));
     EXPECT_EQ(SavedJson()["playerInfoData"]["curLevel"], 1);

@@ -34,6 +34,17 @@ class LogoPanelTest : public testing_support::WorldTest {
         Velorn::Timer::TimeItem* item = Velorn::Timer::TimeItem::GetTimeItemByID(id);
         return item && item->isEnable();
     }
+    // A timer that stays pending through the test: the timers posted between two marks are those
+    // of the steps between them.
+    static int Mark() {
+        return Velorn::Timer::S()->Post2Really(Velorn::Run<int>([](int) {}), 1000.0f);
+    }
+    static int PendingBetween(int from, int to) {
+        int pending = 0;
+        for (int id = from + 1; id < to; ++id)
+            pending += Pending(id) ? 1 : 0;
+        return pending;
+    }
     static void Progress(const engine::ObjectArray& payload) {
         Velorn::EventSystem::S()->Send(EventID::OnUpdateLoadProgress, payload);
     }
@@ -43,10 +54,9 @@ class LogoPanelTest : public testing_support::WorldTest {
 TEST_F(LogoPanelTest, TheTimerStartsAtTheNextReSortAndReportsOnceAfterOneSecondOfUnscaledTime) {
     Open();
     ASSERT_NE(Logo(), nullptr);
-    EXPECT_EQ(Logo()->m_TimeID, -1) << "the open hook waits for the re-sort";
+    EXPECT_FALSE(Logo()->m_ShowTimer) << "the open hook waits for the re-sort";
     Step();
-    const int timer = Logo()->m_TimeID;
-    EXPECT_GT(timer, 0);
+    EXPECT_TRUE(Logo()->m_ShowTimer);
     EXPECT_FLOAT_EQ(Logo()->m_ProgressBar->fillAmount(), 0.0f);
     // Game time stands still; the logo counts unscaled time.
     engine::Time::timeScale(0);
@@ -54,21 +64,20 @@ TEST_F(LogoPanelTest, TheTimerStartsAtTheNextReSortAndReportsOnceAfterOneSecondO
     EXPECT_EQ(finished, 0);
     StepSeconds(0.1f);
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(Logo()->m_TimeID, -1);
+    EXPECT_FALSE(Logo()->m_ShowTimer);
     StepSeconds(2);
     EXPECT_EQ(finished, 1);
 }
 
 TEST_F(LogoPanelTest, OpeningAgainCancelsThePendingTimerAndStartsAFullOne) {
+    const int from = Mark();
     Open();
     Step();
-    const int first = Logo()->m_TimeID;
     StepSeconds(0.6f);
     Open();
     Step();
-    EXPECT_NE(Logo()->m_TimeID, first);
-    EXPECT_FALSE(Pending(first));
-    EXPECT_TRUE(Pending(Logo()->m_TimeID));
+    EXPECT_TRUE(Logo()->m_ShowTimer);
+    EXPECT_EQ(PendingBetween(from, Mark()), 1) << "the first wait is cancelled";
     StepSeconds(0.9f);
     EXPECT_EQ(finished, 0) << "1.5 s after the first open, 0.9 s after the second";
     StepSeconds(0.15f);
@@ -76,13 +85,17 @@ TEST_F(LogoPanelTest, OpeningAgainCancelsThePendingTimerAndStartsAFullOne) {
 }
 
 TEST_F(LogoPanelTest, ClosingThePanelCancelsItsPendingTimer) {
+    const int from = Mark();
     Open();
     Step();
-    const int timer = Logo()->m_TimeID;
     StepSeconds(0.5f);
-    ASSERT_TRUE(Pending(timer));
+    const int to = Mark();
+    LogoPanel* logo = Logo();
+    ASSERT_TRUE(logo->m_ShowTimer);
+    ASSERT_EQ(PendingBetween(from, to), 1);
     Velorn::UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
-    EXPECT_FALSE(Pending(timer));
+    EXPECT_FALSE(logo->m_ShowTimer);
+    EXPECT_EQ(PendingBetween(from, to), 0);
     StepSeconds(2);
     EXPECT_EQ(Logo(), nullptr);
     EXPECT_EQ(finished, 0);
@@ -112,9 +125,9 @@ TEST_F(LogoPanelTest, LoadProgressAddsUpOnTheBarWithinZeroToOneUntilThePanelClos
 TEST_F(LogoPanelTest, WithoutACallbackTheTimerStillRunsAndNothingIsCalled) {
     Velorn::UIMgr::S()->OpenTopPanel(UIID::LogoPanel);
     Step();
-    EXPECT_GT(Logo()->m_TimeID, 0);
+    EXPECT_TRUE(Logo()->m_ShowTimer);
     StepSeconds(1.5f);
-    EXPECT_EQ(Logo()->m_TimeID, -1);
+    EXPECT_FALSE(Logo()->m_ShowTimer);
 }
 
 }  // namespace
