@@ -3,11 +3,11 @@
 #include "engine/core/date_time.h"
 #include "engine/core/exceptions.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/extensions/custom_extensions.h"
 #include "framework/core/events/engine_event_id.h"
-#include "framework/core/events/event_system.h"
-#include "framework/core/log/log.h"
+#include "framework/core/events/event_connection.h"
+#include "framework/core/extensions/custom_extensions.h"
 #include "framework/core/format/string_format.h"
+#include "framework/core/log/log.h"
 
 namespace Velorn {
 namespace {
@@ -85,7 +85,9 @@ void SignSystem::SignState::Reset2NextSignDay() {
 }
 
 void SignSystem::InitSignSystem() {
-    EventSystem::S()->Register(EngineEventID::OnDateUpdate, OnEvent(this, &SignSystem::OnPassDayEvent));
+    // The bus refuses a second registration: its empty answer must not replace the first one.
+    if (!m_PassDay)
+        m_PassDay = Listen(EngineEventID::OnDateUpdate, OnEvent(this, &SignSystem::OnPassDayEvent));
 }
 
 SignSystem::SignState* SignSystem::weekSignState() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
 #include "framework/core/singletons/singleton.h"
 
@@ -59,6 +60,7 @@ class SignSystem : public TSingleton<SignSystem> {
 
   private:
     std::unique_ptr<SignState> m_WeekSignState;
+    engine::Connection m_PassDay;
 };
 
 }  // namespace Velorn

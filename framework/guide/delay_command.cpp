@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/core/log/log.h"
-#include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "framework/guide/guide_param.h"
 
 namespace Velorn {
@@ -20,19 +20,12 @@ void DelayCommand::SetParam(const engine::ObjectArray& pv) {
 }
 
 void DelayCommand::OnStart() {
-    CancelTimer();
-    m_Timer = Timer::S()->Post2Scale(Run<int>(this, &DelayCommand::OnTimeOut), m_Delay);
+    // A new start waits the whole delay again: the new timer replaces the one before.
+    m_Timer = TimerConnection(Timer::S()->Post2Scale(Run<int>(this, &DelayCommand::OnTimeOut), m_Delay));
 }
 
 void DelayCommand::OnTimeOut(int tick) {
-    m_Timer = -1;
     FinishStep();
-}
-
-void DelayCommand::CancelTimer() {
-    if (m_Timer <= 0) return;
-    if (Timer* timer = Timer::Existing()) timer->Cancel(m_Timer);
-    m_Timer = -1;
 }
 
 }  // namespace Velorn

@@ -4,7 +4,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "framework/core/events/engine_event_id.h"
-#include "framework/core/events/event_system.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/guide/guide_param.h"
 #include "framework/ui/ui_mgr.h"
 
@@ -19,15 +19,15 @@ void GuideHandCommand::SetParam(const engine::ObjectArray& pv) {
 void GuideHandCommand::OnStart() {
     engine::RectTransform* node = m_Finder ? m_Finder->FindNode(false) : nullptr;
     if (!node) return;
-    if (!m_IsListening)
-        m_IsListening = EventSystem::S()->Register(EngineEventID::OnWorldHandBeClick,
-                                                   OnEvent(this, &GuideHandCommand::OnHandClick));
+    if (!m_HandClick)
+        m_HandClick =
+            Listen(EngineEventID::OnWorldHandBeClick, OnEvent(this, &GuideHandCommand::OnHandClick));
     UIMgr::S()->OpenTopPanel(EngineUI::GuideHandPanel, nullptr,
                              engine::ObjectArray{node, m_Offset, std::string(m_Flip ? "true" : "false")});
 }
 
 void GuideHandCommand::OnHandClick(int key, const engine::ObjectArray& param) {
-    StopListening();
+    m_HandClick.Reset();
     FinishStep();
 }
 
@@ -35,14 +35,7 @@ void GuideHandCommand::OnFinish(bool forceClean) {
     if (UIMgr* mgr = UIMgr::Existing(); mgr && (m_NeedClose || forceClean))
         mgr->ClosePanelAsUIID(EngineUI::GuideHandPanel);
     // The step is over: a later tap on some hand must not end whatever step runs then.
-    StopListening();
-}
-
-void GuideHandCommand::StopListening() {
-    if (!m_IsListening) return;
-    m_IsListening = false;
-    EventSystem::S()->UnRegister(EngineEventID::OnWorldHandBeClick,
-                                 OnEvent(this, &GuideHandCommand::OnHandClick));
+    m_HandClick.Reset();
 }
 
 }  // namespace Velorn

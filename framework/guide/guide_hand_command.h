@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/connection.h"
 #include "engine/core/math.h"
 #include "framework/guide/abstract_guide_command.h"
 #include "framework/guide/i_ui_node_finder.h"
@@ -12,7 +13,6 @@ namespace Velorn {
 
 class GuideHandCommand : public AbstractGuideCommand {
   public:
-    ~GuideHandCommand() override { StopListening(); }
     // [finder, needClose (lenient, default true), offset ("x|y|z"), flip ("true"/"false")]
     void SetParam(const engine::ObjectArray& pv) override;
 
@@ -26,13 +26,12 @@ class GuideHandCommand : public AbstractGuideCommand {
 
   private:
     void OnHandClick(int key, const engine::ObjectArray& param);
-    void StopListening();
 
     std::shared_ptr<IUINodeFinder> m_Finder;
     bool m_NeedClose = true;
     engine::Vector3 m_Offset;
     bool m_Flip = false;
-    bool m_IsListening = false;
+    engine::Connection m_HandClick;
 };
 
 }  // namespace Velorn

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/log/log.h"
-#include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "framework/guide/guide_param.h"
 #include "framework/ui/abstract_panel.h"
 #include "framework/ui/ui_mgr.h"
@@ -58,7 +58,6 @@ void HighlightUICommand::OnSortingLayerUpdate(int sortingOrder) {
 }
 
 void HighlightUICommand::OnReapply(int tick) {
-    m_Timer = -1;
     if (!m_Canvas) return;
     ApplyOrder();
     PostReapply();
@@ -70,19 +69,12 @@ void HighlightUICommand::ApplyOrder() {
 }
 
 void HighlightUICommand::PostReapply() {
-    // One chain at a time, however often the mask re-sorts.
-    CancelTimer();
+    // One chain at a time, however often the mask re-sorts: the new timer replaces the one before.
     std::weak_ptr<HighlightUICommand> weak = WeakSelf<HighlightUICommand>();
-    m_Timer = Timer::S()->Post2Scale(Run<int>([weak](int tick) {
-                                         if (auto self = weak.lock()) self->OnReapply(tick);
-                                     }),
-                                     ReapplyInterval);
-}
-
-void HighlightUICommand::CancelTimer() {
-    if (m_Timer <= 0) return;
-    if (Timer* timer = Timer::Existing()) timer->Cancel(m_Timer);
-    m_Timer = -1;
+    m_Timer = TimerConnection(Timer::S()->Post2Scale(Run<int>([weak](int tick) {
+                                                         if (auto self = weak.lock()) self->OnReapply(tick);
+                                                     }),
+                                                     ReapplyInterval));
 }
 
 void HighlightUICommand::OnFinish(bool forceClean) {
@@ -99,7 +91,7 @@ void HighlightUICommand::OnFinish(bool forceClean) {
             m_Canvas->sortingOrder(m_CanvasPreSortingOrder);
     }
     m_Canvas = nullptr;
-    CancelTimer();
+    m_Timer.Reset();
 }
 
 }  // namespace Velorn

@@ -6,6 +6,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/connection.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -18,7 +19,6 @@ class HighlightUICommand : public AbstractGuideCommand {
   public:
     static constexpr float ReapplyInterval = 0.1f;
 
-    ~HighlightUICommand() override { CancelTimer(); }
     // [finder, needClose (lenient bool, default true)]
     void SetParam(const engine::ObjectArray& pv) override;
 
@@ -34,7 +34,6 @@ class HighlightUICommand : public AbstractGuideCommand {
     void OnReapply(int tick);
     void ApplyOrder();
     void PostReapply();
-    void CancelTimer();
 
     std::shared_ptr<IUINodeFinder> m_Finder;
     bool m_NeedClose = true;
@@ -44,7 +43,7 @@ class HighlightUICommand : public AbstractGuideCommand {
     engine::Ref<engine::GraphicRaycaster> m_Raycaster;
     bool m_AddedRaycaster = false;
     int m_PanelOrder = 0;
-    int m_Timer = -1;
+    engine::Connection m_Timer;
 };
 
 }  // namespace Velorn

@@ -1,25 +1,18 @@
 #include "framework/guide/listening_trigger.h"
 
-#include "framework/core/events/event_system.h"
+#include "framework/core/events/event_connection.h"
 
 namespace Velorn {
 
-ListeningTrigger::~ListeningTrigger() {
-    Stop();
-}
-
 void ListeningTrigger::Stop() {
     m_Listener = nullptr;
-    if (!m_IsListening) return;
-    m_IsListening = false;
-    EventSystem::S()->UnRegister(m_ListenedKey, Velorn::OnEvent(this, &ListeningTrigger::OnBusEvent));
+    m_Listening.Reset();
 }
 
 void ListeningTrigger::Listen(int key, const GuideTriggerListener& listener) {
     m_Listener = listener;
-    if (m_IsListening) return;
-    m_ListenedKey = key;
-    m_IsListening = EventSystem::S()->Register(key, Velorn::OnEvent(this, &ListeningTrigger::OnBusEvent));
+    if (m_Listening) return;
+    m_Listening = Velorn::Listen(key, Velorn::OnEvent(this, &ListeningTrigger::OnBusEvent));
 }
 
 void ListeningTrigger::Report(bool ready) {

@@ -2,13 +2,13 @@
 // listener and one registration on the global event bus, which it undoes when it stops or is
 // destroyed.
 #pragma once
+#include "engine/core/connection.h"
 #include "framework/guide/i_trigger.h"
 
 namespace Velorn {
 
 class ListeningTrigger : public ITrigger {
   public:
-    ~ListeningTrigger() override;
     void Stop() override;
 
   protected:
@@ -23,8 +23,7 @@ class ListeningTrigger : public ITrigger {
     void OnBusEvent(int key, const engine::ObjectArray& param);
 
     GuideTriggerListener m_Listener;
-    int m_ListenedKey = 0;
-    bool m_IsListening = false;
+    engine::Connection m_Listening;
 };
 
 }  // namespace Velorn

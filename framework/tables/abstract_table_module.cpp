@@ -2,9 +2,10 @@
 #include "framework/tables/table_helper.h"
 
 #include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/core/events/event_system.h"
-#include "framework/core/log/log.h"
 #include "framework/core/format/string_format.h"
+#include "framework/core/log/log.h"
 #include "framework/tables/auto_translation.h"
 #include "framework/tables/table_hooks.h"
 #include "framework/tables/table_mgr.h"
@@ -26,15 +27,14 @@ void AbstractTableModule::OnComAwake() {
         OnTableLoadFinish();
         m_IsTableLoadFinish = true;
     }));
-    EventSystem::S()->Register(EngineEventID::OnLanguageChange,
-                               engine::Bind(this, &AbstractTableModule::OnLanguageChange));
+    m_LanguageChange =
+        Listen(EngineEventID::OnLanguageChange, engine::Bind(this, &AbstractTableModule::OnLanguageChange));
 }
 
 void AbstractTableModule::OnComDestroy() {
     // The module normally lives as long as the process; when its actor goes first, its listener
     // must not outlive it.
-    EventSystem::S()->UnRegister(EngineEventID::OnLanguageChange,
-                                 engine::Bind(this, &AbstractTableModule::OnLanguageChange));
+    m_LanguageChange.Reset();
 }
 
 void AbstractTableModule::OnLanguageChange(int, const engine::ObjectArray&) {

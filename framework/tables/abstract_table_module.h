@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "framework/core/modules/module.h"
 #include "framework/tables/td_table_meta_data.h"
 
@@ -34,6 +35,7 @@ class AbstractTableModule : public AbstractModule {
     void OnLanguageSwitchLoadFinish();
 
     bool m_IsTableLoadFinish = false;
+    engine::Connection m_LanguageChange;
 };
 
 }  // namespace Velorn

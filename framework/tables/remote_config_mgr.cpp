@@ -6,19 +6,19 @@
 #include "engine/core/exceptions.h"
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
-#include "framework/resources/config/app_config.h"
 #include "framework/core/extensions/custom_extensions.h"
-#include "framework/resources/config/deploy_settings.h"
 #include "framework/core/extensions/helper.h"
 #include "framework/core/log/log.h"
 #include "framework/core/time/time_helper.h"
-#include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
+#include "framework/resources/config/app_config.h"
+#include "framework/resources/config/deploy_settings.h"
 #include "framework/resources/download/download_url_policy.h"
 #include "framework/resources/files/file_path.h"
+#include "framework/resources/hotupdate/res_package_handler.h"
 #include "framework/resources/loading/hot_update_res.h"
 #include "framework/resources/loading/res_loader.h"
 #include "framework/resources/loading/res_mgr.h"
-#include "framework/resources/hotupdate/res_package_handler.h"
 #include "framework/tables/remote_config_hooks.h"
 #include "framework/tables/sdk_config.h"
 #include "framework/tables/table_hooks.h"
@@ -54,6 +54,8 @@ void RemoteConfigMgr::StartChecker(const Run<>& listener) {
     m_Listener = listener;
     AppConfig* config = AppConfig::S();
     if (config && config->isResUpdateActive()) {
+        // The steps start over: a wait left from the run before would advance this one.
+        m_CancleId.Reset();
         m_CheckIndex = -1;
         Advance();
     } else if (listener) {
@@ -154,10 +156,10 @@ void RemoteConfigMgr::OnAllConfigFilesLoaded() {
 }
 
 void RemoteConfigMgr::WaitRemoteAdConfig() {
-    m_CancleId = Timer::S()->Post2Scale(Run<int>([this](int tick) {
-                                            if (tick >= kAdConfigWaitTicks) Advance();
-                                        }),
-                                        kAdConfigWaitPeriod, kAdConfigWaitTicks);
+    m_CancleId = TimerConnection(Timer::S()->Post2Scale(Run<int>([this](int tick) {
+                                                            if (tick >= kAdConfigWaitTicks) Advance();
+                                                        }),
+                                                        kAdConfigWaitPeriod, kAdConfigWaitTicks));
 }
 
 void RemoteConfigMgr::OpenAppDownloadUrl(const std::shared_ptr<TDAppConfigTable::ConfigHandler>& data) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "framework/core/events/run.h"
 #include "framework/core/singletons/singleton.h"
 #include "framework/resources/loading/i_res.h"
@@ -78,7 +79,8 @@ class RemoteConfigMgr : public TSingleton<RemoteConfigMgr> {
     std::vector<std::string> m_ExtendConfigs;
     bool m_HasInit = false;
     bool m_IsDownloadRemoteSuccess = true;
-    int m_CancleId = -1;
+    // The waiting step's timer.
+    engine::Connection m_CancleId;
 };
 
 }  // namespace Velorn

@@ -71,19 +71,8 @@ AbstractPage* AbstractPage::GetPageAs(int uiID) {
     return mgr ? mgr->FindPanelPage(GetParentPanelID(), uiID) : nullptr;
 }
 
-EventRegisterHelper* AbstractPage::RegisterHelper() {
-    if (!m_EventRegisterHelper) {
-        m_EventRegisterHelper = EventRegisterHelper::Allocate();
-        m_EventRegisterHelper->eventSystem(EventSystem::S());
-    }
-    return m_EventRegisterHelper.get();
-}
-
 void AbstractPage::UnRegisterAllEvent() {
-    if (!m_EventRegisterHelper) return;
-    // Giving the helper back removes every registration it made.
-    m_EventRegisterHelper->Recycle2Cache();
-    m_EventRegisterHelper.reset();
+    m_OpenEvents.Clear();
 }
 
 ResLoader* AbstractPage::GlobalResloader() {
@@ -143,23 +132,15 @@ void AbstractPage::Awake() {
     m_HasInitUI = true;
     int panelID = GetParentPanelID();
     UIMgr* mgr = panelID > 0 ? UIMgr::TryS() : nullptr;
-    if (mgr) {
-        m_ViewEventPanelID = panelID;
-        mgr->uiEventSystem()->Register(panelID, engine::Bind(this, &AbstractPage::OnParentPanelEvent));
-    }
+    if (mgr)
+        Keep(Velorn::Listen(mgr->uiEventSystem(), panelID,
+                            engine::Bind(this, &AbstractPage::OnParentPanelEvent)));
     ERunner::Run([this] { OnUIInit(); });
 }
 
 void AbstractPage::OnDestroy() {
     if (MonoSingleton::isApplicationQuit()) return;
     ClosePage();
-    if (m_ViewEventPanelID > 0) {
-        if (UIMgr* mgr = UIMgr::Existing()) {
-            mgr->uiEventSystem()->UnRegister(m_ViewEventPanelID,
-                                             engine::Bind(this, &AbstractPage::OnParentPanelEvent));
-        }
-        m_ViewEventPanelID = -1;
-    }
     BeforDestroy();
     ReleaseAllGlobalRes();
     m_ParentPage = engine::WeakHandle();

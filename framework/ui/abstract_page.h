@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
-#include "framework/core/events/event_system.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/core/events/run.h"
 #include "framework/resources/sprites/sprites_data.h"
 #include "framework/ui/panel_enums.h"
@@ -87,7 +88,7 @@ class AbstractPage : public AbstractUIElement {
     // A registration on the global event system, removed when this page closes.
     template <class K>
     void RegisterEvent(K key, const OnEvent& callback) {
-        RegisterHelper()->Register(key, callback);
+        m_OpenEvents.Add(Velorn::Listen(key, callback));
     }
     template <class K>
     void SendEvent(K key, const engine::ObjectArray& args = {}) {
@@ -130,7 +131,6 @@ class AbstractPage : public AbstractUIElement {
 
   private:
     void OnParentPanelEvent(int key, const engine::ObjectArray& payload);
-    EventRegisterHelper* RegisterHelper();
     void OpenDependPanelAs(int uiID, int sortIndexOffset, const engine::ObjectArray& args);
     void CloseDependPanelAs(int uiID);
     void AttachPageAs(int uiID, engine::GameObject* parent, const PageCallback& listener, bool singleton);
@@ -139,13 +139,13 @@ class AbstractPage : public AbstractUIElement {
     // Kept as a handle that still answers while the parent is being destroyed with this page, so
     // that the destroy hook finds the panel id.
     engine::WeakHandle m_ParentPage;
-    std::shared_ptr<EventRegisterHelper> m_EventRegisterHelper;
+    // What RegisterEvent registered; a registration the bus refused is not kept, so that closing
+    // never removes somebody else's listener.
+    engine::ConnectionList m_OpenEvents;
     bool m_HasInitUI = false;
     bool m_HasOpen = false;
     std::unique_ptr<SpritesHandler> m_SpritesHandler;
     std::shared_ptr<ResLoader> m_GlobalResLoader;
-    // The panel id the view-event handler was registered under.
-    int m_ViewEventPanelID = -1;
 };
 
 }  // namespace Velorn

@@ -1,7 +1,7 @@
 #include "framework/ui/msg_box.h"
 
 #include "framework/core/events/engine_event_id.h"
-#include "framework/core/events/event_system.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/ui/msg_box_panel.h"
 #include "framework/ui/panel_info.h"
 #include "framework/ui/ui_id.h"
@@ -143,15 +143,10 @@ void MsgBox::OnPanelUpdate(int key, const engine::ObjectArray& param) {
 }
 
 void MsgBox::WatchPanels(bool watch) {
-    if (watch == m_Watching) return;
-    EventSystem* events = EventSystem::S();
-    if (!events) return;
-    m_Watching = watch;
-    OnEvent listener = engine::Bind(this, &MsgBox::OnPanelUpdate);
-    if (watch)
-        events->Register(EngineEventID::OnPanelUpdate, listener);
-    else
-        events->UnRegister(EngineEventID::OnPanelUpdate, listener);
+    if (!watch)
+        m_Watching.Reset();
+    else if (!m_Watching)
+        m_Watching = Listen(EngineEventID::OnPanelUpdate, engine::Bind(this, &MsgBox::OnPanelUpdate));
 }
 
 }  // namespace Velorn

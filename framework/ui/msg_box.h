@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
 #include "framework/core/events/run.h"
 #include "framework/core/singletons/singleton.h"
@@ -74,7 +75,7 @@ class MsgBox : public TSingleton<MsgBox> {
     std::deque<MsgBoxBuilder> m_Waiting;
     // Counts the opens: a box's values reach the panel only while it is the latest one opened.
     int m_OpenCount = 0;
-    bool m_Watching = false;
+    engine::Connection m_Watching;
 };
 
 }  // namespace Velorn

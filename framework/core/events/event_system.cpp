@@ -77,17 +77,4 @@ void EventSystem::OnCacheReset() {
     });
 }
 
-void EventRegisterHelper::UnRegisterAll() {
-    if (m_EventSystem) {
-        for (size_t i = m_DataList.size(); i-- > 0;)
-            m_EventSystem->UnRegister(m_DataList[i].m_Key, m_DataList[i].m_Listener);
-    }
-    m_DataList.clear();
-}
-
-void EventRegisterHelper::Reset() {
-    UnRegisterAll();
-    m_EventSystem = nullptr;
-}
-
 }  // namespace Velorn

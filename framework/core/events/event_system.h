@@ -131,37 +131,4 @@ inline bool EventSystem::Send(int key, const engine::ObjectArray& param) {
     return true;
 }
 
-// Records the registrations one owner made on one event system so that it can undo them together.
-class EventRegisterHelper : public PooledRecord<EventRegisterHelper> {
-  public:
-    struct EventRegisterUnit {
-        int m_Key;
-        OnEvent m_Listener;
-    };
-
-    EventRegisterHelper() = default;
-    explicit EventRegisterHelper(EventSystem* eventSystem) : m_EventSystem(eventSystem) {}
-
-    EventSystem* eventSystem() const { return m_EventSystem; }
-    void eventSystem(EventSystem* value) { m_EventSystem = value; }
-
-    // Registers on the event system and records it only when the system accepted it.
-    template <class E>
-    bool Register(E key, const OnEvent& listener) {
-        if (!m_EventSystem || !m_EventSystem->Register(key, listener)) return false;
-        m_DataList.push_back({static_cast<int>(key), listener});
-        return true;
-    }
-    // Undoes every recorded registration, the last first.
-    void UnRegisterAll();
-    void Reset();
-    void OnCacheReset() override { Reset(); }
-    const std::vector<EventRegisterUnit>& records() const { return m_DataList; }
-    static std::shared_ptr<EventRegisterHelper> Allocate() { return AllocateRecord(); }
-
-  private:
-    std::vector<EventRegisterUnit> m_DataList;
-    EventSystem* m_EventSystem = nullptr;
-};
-
 }  // namespace Velorn

@@ -8,11 +8,11 @@
 #include "engine/core/reset_hooks.h"
 #include "framework/core/events/event_system.h"
 #include "framework/core/log/log.h"
-#include "framework/core/time/timer.h"
-#include "framework/resources/packages/asset_data_table.h"
+#include "framework/core/time/timer_connection.h"
 #include "framework/resources/loading/internal_res.h"
 #include "framework/resources/loading/res_factory.h"
 #include "framework/resources/loading/res_loader.h"
+#include "framework/resources/packages/asset_data_table.h"
 
 namespace Velorn {
 namespace {
@@ -157,13 +157,14 @@ void AudioUnit::ScheduleFinish(float delay) {
 void AudioUnit::PostFinishTimer(Step step, float delay, int repeat) {
     CancelFinishTimer();
     m_LeftDelayTime = -1;
-    if (Timer* timer = Timer::TryS()) m_TimeItemID = timer->Post2Really(ForThisSound(step), delay, repeat);
+    if (Timer* timer = Timer::TryS()) {
+        m_TimeItemID = timer->Post2Really(ForThisSound(step), delay, repeat);
+        m_FinishTimer = TimerConnection(m_TimeItemID);
+    }
 }
 
 void AudioUnit::CancelFinishTimer() {
-    if (m_TimeItemID > 0) {
-        if (Timer* timer = Timer::Existing()) timer->Cancel(m_TimeItemID);
-    }
+    m_FinishTimer.Reset();
     m_TimeItemID = -1;
 }
 

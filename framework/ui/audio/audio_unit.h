@@ -9,6 +9,7 @@
 
 #include "engine/assets/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/connection.h"
 #include "framework/core/pools/object_pool.h"
 #include "framework/resources/loading/i_res.h"
 #include "framework/ui/audio/audio_mgr.h"
@@ -97,7 +98,9 @@ class AudioMgr::AudioUnit : public PooledRecord<AudioUnit> {
     std::string m_Name;
     bool m_IsLoop = false;
     std::shared_ptr<engine::AudioClip> m_AudioClip;
+    // The finish timer: its id tells Pause when it was due, the connection cancels it.
     int m_TimeItemID = 0;
+    engine::Connection m_FinishTimer;
     bool m_UsedCache = true;
     Run<int> m_OnFinishListener;
     Run<int> m_OnStopListener;

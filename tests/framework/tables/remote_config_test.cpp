@@ -122,6 +122,21 @@ TEST_F(RemoteConfigTest, TheListenerComesNineSecondsOfGameTimeAfterTheDownloads)
     EXPECT_EQ(listenerCalls, 1);
 }
 
+TEST_F(RemoteConfigTest, AStartOverWaitsItsOwnNineSeconds) {
+    PlayerPrefs::SetString(RemoteConfigMgr::KEY_LAST_UPDATE_TIME, TicksAgo(7200));
+    Start();
+    ASSERT_EQ(RemoteConfigMgr::S()->checkIndex(), 1);
+    StepSeconds(5);
+    Start();
+    StepSeconds(4.5f);
+    EXPECT_EQ(listenerCalls, 0) << "the first run's wait ended, but the second run has waited 4.5 s";
+    StepSeconds(5);
+    EXPECT_EQ(listenerCalls, 1);
+    StepSeconds(12);
+    EXPECT_EQ(listenerCalls, 1);
+    EXPECT_EQ(log().Count("Config Update Finish."), 1u);
+}
+
 TEST_F(RemoteConfigTest, TheRefreshIsDueOnlyMoreThan10800SecondsAfterTheLastOne) {
     struct Case {
         const char* name;

@@ -82,6 +82,31 @@ TEST_F(PanelBaseTest, GlobalEventsRegisteredByAPageEndWhenItClosesIntoTheCache) 
     EXPECT_EQ(heard, 2);
 }
 
+TEST_F(PanelBaseTest, ClosingAPageLeavesAListenerTheBusRefusedItToItsOwner) {
+    struct Ear {
+        int calls = 0;
+        void On(int, const engine::ObjectArray&) { ++calls; }
+    } theirs;
+    const OnEvent listener = engine::Bind(&theirs, &Ear::On);
+    ASSERT_TRUE(EventSystem::S()->Register(kGameEvent, listener));
+    TestPanel* panel = Open(TestUI::CachedPanel);
+    panel->onOpen = [panel, listener] { panel->RegisterEvent(kGameEvent, listener); };
+    Step();
+    Mgr()->ClosePanel(panel);
+    EventSystem::S()->Send(kGameEvent);
+    EXPECT_EQ(theirs.calls, 1) << "the page's close must not remove the registration it was refused";
+}
+
+TEST_F(PanelBaseTest, APageDestroyedBeforeItOpenedLeavesNoListenerBehind) {
+    int heard = 0;
+    auto* page = engine::GameObject::Create("Loose")->AddComponent<TestPanel>();
+    page->RegisterEvent(kGameEvent, OnEvent([&heard](int, const engine::ObjectArray&) { ++heard; }));
+    engine::Object::Destroy(page->gameObject());
+    Step();
+    EventSystem::S()->Send(kGameEvent);
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(PanelBaseTest, AThrowingHookIsLoggedAndEveryoneElseStillHearsTheOpen) {
     int calls = 0;
     Mgr()->OpenPanel(TestUI::PagedPanel, UIMgr::PanelCallback([&calls](AbstractPanel*) { ++calls; }));

@@ -2,8 +2,7 @@
 
 #include "engine/core/time.h"
 #include "framework/core/events/engine_event_id.h"
-#include "framework/core/events/event_system.h"
-#include "framework/core/singletons/singleton.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/ui/abstract_anim_panel.h"
 #include "framework/ui/abstract_panel.h"
 #include "framework/ui/panel_enums.h"
@@ -16,23 +15,10 @@ void TipsPanel::Awake() {
     if (!m_Panel) m_Panel = GetComponent<AbstractPanel>();
     if (AbstractPanel* panel = m_Panel.get()) {
         int panelID = panel->GetParentPanelID();
-        if (UIMgr* mgr = panelID > 0 ? UIMgr::TryS() : nullptr) {
-            m_ViewEventPanelID = panelID;
-            mgr->uiEventSystem()->Register(panelID, engine::Bind(this, &TipsPanel::OnPanelViewEvent));
-        }
+        if (UIMgr* mgr = panelID > 0 ? UIMgr::TryS() : nullptr)
+            Keep(Listen(mgr->uiEventSystem(), panelID, engine::Bind(this, &TipsPanel::OnPanelViewEvent)));
     }
-    EventSystem::S()->Register(EngineEventID::OnPanelUpdate, engine::Bind(this, &TipsPanel::OnPanelUpdate));
-}
-
-void TipsPanel::OnDestroy() {
-    if (MonoSingleton::isApplicationQuit()) return;
-    if (m_ViewEventPanelID > 0) {
-        if (UIMgr* mgr = UIMgr::Existing())
-            mgr->uiEventSystem()->UnRegister(m_ViewEventPanelID,
-                                             engine::Bind(this, &TipsPanel::OnPanelViewEvent));
-        m_ViewEventPanelID = -1;
-    }
-    EventSystem::S()->UnRegister(EngineEventID::OnPanelUpdate, engine::Bind(this, &TipsPanel::OnPanelUpdate));
+    Keep(Listen(EngineEventID::OnPanelUpdate, engine::Bind(this, &TipsPanel::OnPanelUpdate)));
 }
 
 void TipsPanel::OnPanelUpdate(int key, const engine::ObjectArray& param) {

@@ -26,7 +26,6 @@ class TipsPanel : public TipsBehaviour {
 
   protected:
     void Awake() override;
-    void OnDestroy() override;
 
   private:
     void OnPanelUpdate(int key, const engine::ObjectArray& param);
@@ -34,8 +33,6 @@ class TipsPanel : public TipsBehaviour {
 
     Run<> m_Listener;
     int m_PanelEventFrame = -1;
-    // The panel id the view-event listener was registered under.
-    int m_ViewEventPanelID = -1;
 };
 
 }  // namespace Velorn

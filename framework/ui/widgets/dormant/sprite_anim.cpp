@@ -2,7 +2,7 @@
 
 #include "engine/core/delegate.h"
 #include "framework/core/singletons/singleton.h"
-#include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "framework/resources/loading/res_loader.h"
 
 namespace Velorn {
@@ -26,10 +26,7 @@ void SpriteAnim::CleanUp() {
         m_ResLoader->Recycle2Cache();
         m_ResLoader.reset();
     }
-    if (m_TimerID > 0) {
-        if (Timer* timer = Timer::TryS()) timer->Cancel(m_TimerID);
-        m_TimerID = -1;
-    }
+    m_Timer.Reset();
 }
 
 void SpriteAnim::Build() {
@@ -43,7 +40,8 @@ void SpriteAnim::Build() {
         m_SpritesArray.push_back(m_ResLoader->LoadSync<engine::Sprite>(name));
     ShowNextFrame();
     if (Timer* timer = Timer::TryS())
-        m_TimerID = timer->Post2Scale(engine::Bind(this, &SpriteAnim::OnTimer), m_Duration, -1);
+        m_Timer =
+            TimerConnection(timer->Post2Scale(engine::Bind(this, &SpriteAnim::OnTimer), m_Duration, -1));
 }
 
 void SpriteAnim::OnTimer(int tick) {

@@ -9,6 +9,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/core/component.h"
+#include "engine/core/connection.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -28,7 +29,8 @@ class SpriteAnim : public engine::Component {
     std::vector<std::string> m_SpritesNames;
 
     int currentIndex() const { return m_CurrentIndex; }
-    int timerID() const { return m_TimerID; }
+    // Whether its frame timer runs.
+    bool ticking() const { return m_Timer.Connected(); }
 
   protected:
     void Awake() override;
@@ -41,7 +43,7 @@ class SpriteAnim : public engine::Component {
     void OnTimer(int tick);
 
     std::vector<std::shared_ptr<engine::Sprite>> m_SpritesArray;
-    int m_TimerID = -1;
+    engine::Connection m_Timer;
     int m_CurrentIndex = 0;
     std::shared_ptr<ResLoader> m_ResLoader;
 };

@@ -7,13 +7,11 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "framework/core/events/engine_event_id.h"
-#include "framework/core/events/sdk_event_id.h"
 #include "support/world_fixture.h"
 
 using engine::LogType;
 using engine::ObjectArray;
 using Velorn::EngineEventID;
-using Velorn::EventRegisterHelper;
 using Velorn::EventSystem;
 using Velorn::OnEvent;
 
@@ -208,36 +206,6 @@ TEST_F(EventSystemTest, ASendWithTheKeyAloneHandsEveryoneTheOneEmptyArray) {
         EXPECT_EQ(p, &EventSystem::s_EmptyParam());
         EXPECT_TRUE(p->empty());
     }
-}
-
-TEST_F(EventSystemTest, ARegisterHelperRecordsOnlyWhatTheBusAccepted) {
-    Plain mine, theirs;
-    bus.Register(kKey, engine::Bind(&theirs, &Plain::On));
-    EventRegisterHelper helper(&bus);
-    EXPECT_TRUE(helper.Register(kKey, engine::Bind(&mine, &Plain::On)));
-    EXPECT_FALSE(helper.Register(kKey, engine::Bind(&mine, &Plain::On)));
-    EXPECT_FALSE(helper.Register(kKey, engine::Bind(&theirs, &Plain::On))) << "somebody else's registration";
-    EXPECT_EQ(helper.records().size(), 1u);
-    helper.UnRegisterAll();
-    EXPECT_TRUE(helper.records().empty());
-    bus.Send(kKey);
-    EXPECT_EQ(mine.calls, 0);
-    EXPECT_EQ(theirs.calls, 1) << "undoing the helper never removes another owner's listener";
-}
-
-TEST_F(EventSystemTest, AHelperGivenBackToItsPoolUndoesItsRegistrationsAndForgetsItsBus) {
-    Plain p;
-    std::shared_ptr<EventRegisterHelper> helper = EventRegisterHelper::Allocate();
-    helper->eventSystem(EventSystem::S());
-    helper->Register(EngineEventID::OnLanguageChange, engine::Bind(&p, &Plain::On));
-    helper->Register(Velorn::SDKEventID::OnNoAdModeChange, engine::Bind(&p, &Plain::On));
-    helper->Recycle2Cache();
-    EXPECT_EQ(helper->eventSystem(), nullptr);
-    EXPECT_TRUE(helper->records().empty());
-    EventSystem::S()->Send(EngineEventID::OnLanguageChange);
-    EventSystem::S()->Send(Velorn::SDKEventID::OnNoAdModeChange);
-    EXPECT_EQ(p.calls, 0);
-    EXPECT_EQ(EventRegisterHelper::Allocate(), helper) << "the pool hands the same record out again";
 }
 
 TEST_F(EventSystemTest, APooledBusComesBackEmpty) {

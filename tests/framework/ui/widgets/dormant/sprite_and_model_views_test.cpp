@@ -8,7 +8,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_builders.h"
-#include "framework/core/time/timer.h"
 #include "framework/resources/loading/res_loader.h"
 #include "framework/ui/widgets/dormant/model_show_3d.h"
 #include "framework/ui/widgets/dormant/model_show_3d_mgr.h"
@@ -21,12 +20,6 @@ using namespace Velorn;
 namespace {
 
 constexpr float kFrame = 0.05f;
-
-// A timer that will never fire again (cancelled, or gone).
-bool Cancelled(int id) {
-    Timer::TimeItem* item = Timer::TimeItem::GetTimeItemByID(id);
-    return !item || !item->isEnable();
-}
 
 class SpriteAnimTest : public testing_support::WorldTest {
   protected:
@@ -79,21 +72,19 @@ TEST_F(SpriteAnimTest, ASingleNameShowsItsSpriteOnEveryTick) {
     }
 }
 
-TEST_F(SpriteAnimTest, NewNamesRebuildAndDestroyingReleasesTheSpritesAndTheTimer) {
+TEST_F(SpriteAnimTest, NewNamesRebuildOnOneTimerAndDestroyingReleasesTheSprites) {
     SpriteAnim* anim = Coin({"Resources/Anim/F0", "Resources/Anim/F1"});
-    int firstTimer = anim->timerID();
-    ASSERT_GT(firstTimer, 0);
-    anim->spriteNames({"Resources/Anim/F2", "Resources/Anim/F0"});
-    EXPECT_TRUE(Cancelled(firstTimer)) << "the old timer is cancelled";
-    EXPECT_FALSE(Cancelled(anim->timerID()));
+    ASSERT_TRUE(anim->ticking());
+    // Both timers would be due in the same frame: a second one left running turns two frames a tick.
+    anim->spriteNames({"Resources/Anim/F2", "Resources/Anim/F0", "Resources/Anim/F1"});
+    EXPECT_EQ(Shown(anim), sprites[1].get()) << "the frame after the one shown goes on";
+    EXPECT_TRUE(anim->ticking());
     EXPECT_EQ(ResLoader::activeResLoaderCount(), baseLoaders + 1);
-    StepSeconds(0.5f, kFrame);
-    EXPECT_TRUE(Shown(anim) == sprites[2].get() || Shown(anim) == sprites[0].get());
+    StepSeconds(0.55f, kFrame);
+    EXPECT_EQ(Shown(anim), sprites[2].get()) << "one frame a tick: the old timer is cancelled";
 
-    int timer = anim->timerID();
     Object::Destroy(anim->gameObject());
     Step();
-    EXPECT_TRUE(Cancelled(timer));
     EXPECT_EQ(ResLoader::activeResLoaderCount(), baseLoaders);
     StepSeconds(1, kFrame);
 }
@@ -103,7 +94,7 @@ TEST_F(SpriteAnimTest, WithoutNamesOrARendererItShowsNothing) {
     StepSeconds(1, kFrame);
     EXPECT_EQ(Shown(anim), nullptr);
     auto* bare = GameObject::Create("Bare")->AddComponent<SpriteAnim>();
-    EXPECT_EQ(bare->timerID(), -1);
+    EXPECT_FALSE(bare->ticking());
 }
 
 class ModelShowTest : public testing_support::WorldTest {
