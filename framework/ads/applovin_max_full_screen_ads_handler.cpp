@@ -7,6 +7,7 @@
 #include "framework/ads/applovin_max_ad_events.h"
 #include "framework/ads/applovin_max_ads_tool.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/sdk/firebase_mgr.h"
 
@@ -19,10 +20,6 @@ ApplovinMaxFullScreenAdsHandler::ApplovinMaxFullScreenAdsHandler(std::string typ
                                                                  std::string logHead,
                                                                  platform::MediationAFormat format)
     : m_Type(std::move(type)), m_Events(std::move(events)), m_LogHead(std::move(logHead)), m_Format(format) {}
-
-ApplovinMaxFullScreenAdsHandler::~ApplovinMaxFullScreenAdsHandler() {
-    CancelRetry();
-}
 
 float ApplovinMaxFullScreenAdsHandler::RetryDelay(int attempt) {
     return std::pow(2.0f, static_cast<float>(std::min(MaxRetryExponent, attempt)));
@@ -54,12 +51,6 @@ void ApplovinMaxFullScreenAdsHandler::EndShow() {
     if (!IsRetired()) Load();
 }
 
-void ApplovinMaxFullScreenAdsHandler::CancelRetry() {
-    if (m_TimerId == -1) return;
-    if (Timer* timer = Timer::TryS()) timer->Cancel(m_TimerId);
-    m_TimerId = -1;
-}
-
 void ApplovinMaxFullScreenAdsHandler::LogInfo(const std::string& stage, const std::string& unitId,
                                               const MediationAAdInfo& info) const {
     ApplovinMaxAdEvents::LogAdInfo(m_LogHead + " [" + stage + "]    adUnitId:", unitId, info);
@@ -67,7 +58,7 @@ void ApplovinMaxFullScreenAdsHandler::LogInfo(const std::string& stage, const st
 
 void ApplovinMaxFullScreenAdsHandler::OnAdLoaded(const std::string& unitId, const MediationAAdInfo& info) {
     if (!IsMine(unitId)) return;
-    CancelRetry();
+    m_TimerId.Reset();
     m_RetryAttempt = 0;
     LogInfo("Loaded", unitId, info);
     AdsMgr::S()->UpdateGroupData(unitId, info.revenue * 1000);
@@ -80,16 +71,16 @@ void ApplovinMaxFullScreenAdsHandler::OnAdLoadFailed(const std::string& unitId,
     if (!IsMine(unitId)) return;
     ++m_RetryAttempt;
     float delay = RetryDelay(m_RetryAttempt);
-    CancelRetry();
+    m_TimerId.Reset();
     std::weak_ptr<ApplovinMaxFullScreenAdsHandler> self = weak_from_this();
     if (Timer* timer = Timer::TryS())
-        m_TimerId = timer->Post2Really(Run<int>([self](int) {
-                                           if (auto handler = self.lock()) {
-                                               handler->m_TimerId = -1;
-                                               handler->Load();
-                                           }
-                                       }),
-                                       delay);
+        m_TimerId = TimerConnection(timer->Post2Really(Run<int>([self](int) {
+                                                           if (auto handler = self.lock()) {
+                                                               handler->m_TimerId.Reset();
+                                                               handler->Load();
+                                                           }
+                                                       }),
+                                                       delay));
     ApplovinMaxAdEvents::LogError(m_LogHead + " [LoadFailed]    adUnitId:", unitId, error);
     DataAnalysisMgr::CustomEventDic(Event("_load_failed"),
                                     ApplovinMaxAdEvents::LoadFailureParams(m_Type, unitId, error));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/connection.h"
 #include "framework/ads/mediation_a_notice_relay.h"
 #include "framework/ads/platform_ads_handler.h"
 #include "framework/core/events/run.h"
@@ -20,10 +21,9 @@ class ApplovinMaxFullScreenAdsHandler : public PlatformAdsHandler,
     // The longest wait between two loads is 2^MaxRetryExponent seconds.
     static constexpr int MaxRetryExponent = 6;
 
-    ~ApplovinMaxFullScreenAdsHandler() override;
     const std::string& adUnitId() const override { return m_AdUnitId; }
     int retryAttempt() const { return m_RetryAttempt; }
-    bool retryPending() const { return m_TimerId != -1; }
+    bool retryPending() const { return m_TimerId.Connected(); }
     // Seconds before the reload after the n-th failed load in a row.
     static float RetryDelay(int attempt);
 
@@ -56,7 +56,8 @@ class ApplovinMaxFullScreenAdsHandler : public PlatformAdsHandler,
     std::string m_AdUnitId = "YOUR_AD_UNIT_ID";
     int m_RetryAttempt = 0;
     Run<> m_ShowFailedCb;
-    int m_TimerId = -1;
+    // The reload after a failed load; it ends with this handler and touches no other.
+    engine::Connection m_TimerId;
     bool m_IsClick = false;
     std::string m_Tag = "null";
 
@@ -65,7 +66,6 @@ class ApplovinMaxFullScreenAdsHandler : public PlatformAdsHandler,
     const std::string m_LogHead;
 
   private:
-    void CancelRetry();
     const platform::MediationAFormat m_Format;
     std::shared_ptr<MediationANoticeRelay> m_Relay;
 };

@@ -2,7 +2,6 @@
 
 #include "framework/ads/ads_mgr.h"
 #include "framework/ads/applovin_max_ad_events.h"
-#include "framework/core/time/timer.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/sdk/firebase_mgr.h"
 
@@ -24,10 +23,7 @@ void ApplovinMaxViewAdsHandler::Subscribe() {
 
 void ApplovinMaxViewAdsHandler::OnAdLoaded(const std::string& unitId, const MediationAAdInfo& info) {
     if (!IsMine(unitId)) return;
-    if (m_TimerId != -1) {
-        if (Timer* timer = Timer::TryS()) timer->Cancel(m_TimerId);
-        m_TimerId = -1;
-    }
+    m_TimerId.Reset();
     m_RetryAttempt = 0;
     if (m_ReportsFills) AdsMgr::S()->UpdateGroupData(unitId, info.revenue * 1000);
     FirebaseMgr::S()->CustomEventWithStruct("w_ad_fill", ApplovinMaxAdEvents::FillParams(m_Type, info));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/connection.h"
 #include "framework/ads/mediation_a_notice_relay.h"
 #include "framework/ads/platform_ads_handler.h"
 #include "framework/tables/td_ad_config_table.h"
@@ -35,7 +36,7 @@ class ApplovinMaxViewAdsHandler : public PlatformAdsHandler,
 
     std::string m_AdUnitId = "YOUR_AD_UNIT_ID";
     int m_RetryAttempt = 0;
-    int m_TimerId = -1;
+    engine::Connection m_TimerId;
 
   private:
     bool IsMine(const std::string& unitId) const { return unitId == m_AdUnitId; }

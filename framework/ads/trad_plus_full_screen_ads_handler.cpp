@@ -5,13 +5,9 @@
 #include "engine/core/time.h"
 #include "framework/core/log/log.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 
 namespace Velorn {
-
-TradPlusFullScreenAdsHandler::~TradPlusFullScreenAdsHandler() {
-    if (m_CallbackTimer == -1) return;
-    if (Timer* timer = Timer::TryS()) timer->Cancel(m_CallbackTimer);
-}
 
 void TradPlusFullScreenAdsHandler::SetCb(const std::string& tag, const Run<bool>& success,
                                          const Run<>& failed) {
@@ -29,13 +25,14 @@ void TradPlusFullScreenAdsHandler::SetCb(const std::string& tag, const Run<bool>
     ShowStarted();
     Timer* timer = Timer::TryS();
     if (!timer) return;
-    if (m_CallbackTimer != -1) timer->Cancel(m_CallbackTimer);
+    m_CallbackTimer.Reset();
     std::weak_ptr<TradPlusAdsHandler> self = weak_from_this();
-    m_CallbackTimer = timer->Post2Really(Run<int>([self](int n) {
-                                             if (auto h = self.lock())
-                                                 static_cast<TradPlusFullScreenAdsHandler&>(*h).Tick(n);
-                                         }),
-                                         PollSeconds, -1);
+    m_CallbackTimer =
+        TimerConnection(timer->Post2Really(Run<int>([self](int n) {
+                                               if (auto h = self.lock())
+                                                   static_cast<TradPlusFullScreenAdsHandler&>(*h).Tick(n);
+                                           }),
+                                           PollSeconds, -1));
     m_Polling = true;
 }
 
@@ -44,9 +41,7 @@ void TradPlusFullScreenAdsHandler::ResetCallback() {
     m_Failed = false;
     m_Closed = false;
     m_Polling = false;
-    if (m_CallbackTimer == -1) return;
-    if (Timer* timer = Timer::TryS()) timer->Cancel(m_CallbackTimer);
-    m_CallbackTimer = -1;
+    m_CallbackTimer.Reset();
 }
 
 void TradPlusFullScreenAdsHandler::Tick(int) {

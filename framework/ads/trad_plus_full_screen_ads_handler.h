@@ -9,6 +9,7 @@
 #pragma once
 #include <deque>
 
+#include "engine/core/connection.h"
 #include "framework/ads/trad_plus_ads_handler.h"
 #include "framework/core/events/run.h"
 
@@ -18,7 +19,6 @@ class TradPlusFullScreenAdsHandler : public TradPlusAdsHandler {
   public:
     static constexpr float PollSeconds = 0.05f;
 
-    ~TradPlusFullScreenAdsHandler() override;
     // Just before the client is asked to show: the show's tag and callbacks, and a new poll.
     void SetCb(const std::string& tag, const Run<bool>& success, const Run<>& failed);
     // Clears the outcome and stops the poll.
@@ -48,7 +48,8 @@ class TradPlusFullScreenAdsHandler : public TradPlusAdsHandler {
     bool m_Failed = false;
     // The show ended without an outcome (a rewarded video closed before its reward).
     bool m_Closed = false;
-    int m_CallbackTimer = -1;
+    // The poll of the show in progress; it ends with this handler and touches no other.
+    engine::Connection m_CallbackTimer;
     std::string m_Tag = "null";
 
   private:

@@ -6,10 +6,11 @@
 #include "engine/io/application.h"
 #include "engine/io/player_prefs.h"
 #include "framework/core/events/event_system.h"
-#include "framework/core/log/log.h"
 #include "framework/core/events/sdk_event_id.h"
+#include "framework/core/log/log.h"
 #include "framework/core/threads/thread_mgr.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "framework/purchase/payment_ledger.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/tables/td_purchase_table.h"
@@ -76,13 +77,17 @@ void PurchaseMgr::OnInitializeFailed(platform::InitializationFailureReason reaso
     }
     Log::i("purchase OnInitializeFailed");
     ThreadMgr::S()->mainThread()->PostAction([] {
-        Timer::S()->Post2Really(Run<int>([](int) {
-                                    PurchaseMgr* mgr = PurchaseMgr::Existing();
-                                    if (!mgr) return;
-                                    Log::i("purchase OnInitializeFailed ReInitPurchaseInfo");
-                                    mgr->Init();
-                                }),
-                                kReInitDelaySeconds);
+        // The new attempt belongs to this manager: one made after it is gone starts on its own.
+        PurchaseMgr* mgr = PurchaseMgr::Existing();
+        if (!mgr) return;
+        mgr->Keep(TimerConnection(
+            Timer::S()->Post2Really(Run<int>([](int) {
+                                        PurchaseMgr* mgr = PurchaseMgr::Existing();
+                                        if (!mgr) return;
+                                        Log::i("purchase OnInitializeFailed ReInitPurchaseInfo");
+                                        mgr->Init();
+                                    }),
+                                    kReInitDelaySeconds)));
     });
 }
 

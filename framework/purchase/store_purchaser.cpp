@@ -2,6 +2,7 @@
 
 #include "framework/core/log/log.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 
 namespace Velorn {
 
@@ -35,15 +36,12 @@ void StorePurchaser::EndPurchase() {
 void StorePurchaser::PostBusyTimeout() {
     CancelBusyTimeout();
     if (Timer* timer = Timer::TryS())
-        m_PurchaseCancelTimer = timer->Post2UnStop(
-            Run<int>::Guarded(owner(), [this](int) { OnBusyTimeout(); }), kBusyTimeoutSeconds);
+        m_PurchaseCancelTimer = TimerConnection(timer->Post2UnStop(
+            Run<int>::Guarded(owner(), [this](int) { OnBusyTimeout(); }), kBusyTimeoutSeconds));
 }
 
 void StorePurchaser::CancelBusyTimeout() {
-    if (m_PurchaseCancelTimer > 0) {
-        if (Timer* timer = Timer::TryS()) timer->Cancel(m_PurchaseCancelTimer);
-    }
-    m_PurchaseCancelTimer = -1;
+    m_PurchaseCancelTimer.Reset();
 }
 
 void StorePurchaser::OnBusyTimeout() {

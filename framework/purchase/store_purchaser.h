@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/connection.h"
 #include "engine/core/object.h"
 #include "framework/purchase/store_listener_relay.h"
 #include "platform/store/store_client.h"
@@ -21,7 +22,7 @@ class StorePurchaser : public platform::StoreListener {
 
     bool isPurchaseInProgress() const { return m_IsPurchaseInProgress; }
     const std::optional<std::string>& currentPurchasingID() const { return m_CurrentPurchasingID; }
-    int purchaseCancelTimer() const { return m_PurchaseCancelTimer; }
+    bool busyTimeoutPending() const { return m_PurchaseCancelTimer.Connected(); }
 
   protected:
     // The component the manager is, so that its timers die with it.
@@ -37,7 +38,6 @@ class StorePurchaser : public platform::StoreListener {
     void PostBusyTimeout();
     // Not busy, no current id, no time-out.
     void EndPurchase();
-    // Only a timer id above 0 is a timer; the id becomes -1.
     void CancelBusyTimeout();
     // The store's confirmation of the purchase under way: the product asked for, with its receipt.
     bool IsCurrentPurchase(const platform::PurchaseEventArgs& purchase) const;
@@ -54,7 +54,7 @@ class StorePurchaser : public platform::StoreListener {
     std::optional<std::string> m_CurrentPurchasingID = std::string();
     bool m_IsWaitPauseEvent = false;
     platform::GooglePlayStoreExtensions* m_GooglePlayStoreExtensions = nullptr;
-    int m_PurchaseCancelTimer = -1;
+    engine::Connection m_PurchaseCancelTimer;
 
   private:
     void OnBusyTimeout();

@@ -4,12 +4,13 @@
 #include "engine/core/resettable.h"
 #include "engine/io/player_prefs.h"
 #include "framework/ads/ad_revenue_data.h"
-#include "framework/core/extensions/custom_extensions.h"
 #include "framework/core/events/engine_event_id.h"
 #include "framework/core/events/event_system.h"
+#include "framework/core/extensions/custom_extensions.h"
 #include "framework/core/log/log.h"
-#include "framework/core/time/timer.h"
 #include "framework/core/modules/type_registry.h"
+#include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "framework/tables/sdk_config.h"
 #include "framework/tables/td_purchase_table.h"
 #include "framework/ui/ui_mgr.h"
@@ -103,8 +104,9 @@ void DataAnalysisMgr::InitSupplement() {
     InitSupportedAdapter(SDKConfig::S());
     m_IsAdapterInited = true;
     if (Timer* timer = Timer::TryS()) {
-        m_AnalysisTimer = timer->Post2Really(Run<int>(this, &DataAnalysisMgr::OnAnalysisTimeTick), 30, -1);
-        timer->Post2Really(Run<int>(this, &DataAnalysisMgr::OnRetentionTimer), 5);
+        m_AnalysisTimer =
+            TimerConnection(timer->Post2Really(Run<int>(this, &DataAnalysisMgr::OnAnalysisTimeTick), 30, -1));
+        Keep(TimerConnection(timer->Post2Really(Run<int>(this, &DataAnalysisMgr::OnRetentionTimer), 5)));
     }
 }
 
@@ -166,7 +168,7 @@ void DataAnalysisMgr::RegisterAdapter(SDKConfig* config, SDKAdapterConfig* adapt
 
 void DataAnalysisMgr::OnApplicationQuit() {
     if (MonoSingleton::isApplicationQuit()) return;
-    CancelAnalysisTimer();
+    m_AnalysisTimer.Reset();
     for (size_t i = 0; i < m_Adapters.size(); ++i) {
         std::shared_ptr<IDataAnalysisAdapter> adapter = m_Adapters[i];
         adapter->OnApplicationQuit();
@@ -213,17 +215,7 @@ void DataAnalysisMgr::SetOpenUdidSource(std::function<std::string()> source) {
     OpenUdidSource() = std::move(source);
 }
 
-void DataAnalysisMgr::CancelAnalysisTimer() {
-    if (m_AnalysisTimer > 0) {
-        if (Timer* timer = Timer::Existing()) timer->Cancel(m_AnalysisTimer);
-    }
-    m_AnalysisTimer = -1;
-}
-
 void DataAnalysisMgr::OnDestroy() {
-    if (EventSystem* events = EventSystem::S())
-        events->UnRegister(EngineEventID::OnApplicationFocusChange,
-                           OnEvent(this, &DataAnalysisMgr::OnFocusChanges));
     if (UIMgr* ui = UIMgr::Existing(); ui && ui->panelEventLogger() == this) ui->panelEventLogger(nullptr);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/date_time.h"
 #include "engine/core/object_array.h"
 #include "framework/core/singletons/singleton.h"
@@ -206,14 +207,13 @@ class DataAnalysisMgr : public TMonoSingleton<DataAnalysisMgr>, public IPanelEve
     void RecordLogOut7Days(int days);
     void RecordLog5In1Day(int counts);
     void RecordLogOnLineTimeDaily(int minutes);
-    void CancelAnalysisTimer();
 
     std::vector<std::shared_ptr<IDataAnalysisAdapter>> m_Adapters;
     // Those of m_Adapters appended by AddAdapter.
     std::vector<std::shared_ptr<IDataAnalysisAdapter>> m_AddedAdapters;
     std::set<std::string> m_SingleEventMap;
     EventObjectParams m_EvtParamDict;
-    int m_AnalysisTimer = -1;
+    engine::Connection m_AnalysisTimer;
     std::vector<int> m_AnalysisLifeFocusMinsList{1, 2, 3, 5, 10, 20, 30, 60, 120};
     int m_InstallDays = 0;
     std::optional<std::string> m_InstallDaysString;

@@ -4,11 +4,12 @@
 
 #include "engine/core/exceptions.h"
 #include "engine/io/player_prefs.h"
-#include "framework/core/extensions/custom_extensions.h"
 #include "framework/core/events/engine_event_id.h"
 #include "framework/core/events/event_connection.h"
 #include "framework/core/events/event_system.h"
+#include "framework/core/extensions/custom_extensions.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "framework/sdk/data_analysis_define.h"
 #include "framework/sdk/data_analysis_mgr.h"
 
@@ -57,9 +58,10 @@ void DataAnalysisMgr::InitDataAnalysisEnv() {
         m_InstallDays = 0;
         m_InstallDaysString.reset();
         m_InstallDaysStringMax.reset();
-        if (timer) timer->Post2Really(Run<int>(this, &DataAnalysisMgr::OnParseTimeError), 15);
+        if (timer)
+            Keep(TimerConnection(timer->Post2Really(Run<int>(this, &DataAnalysisMgr::OnParseTimeError), 15)));
     }
-    if (timer) timer->Post2Really(Run<int>(this, &DataAnalysisMgr::OnColdStart), 15);
+    if (timer) Keep(TimerConnection(timer->Post2Really(Run<int>(this, &DataAnalysisMgr::OnColdStart), 15)));
     Keep(Listen(EngineEventID::OnApplicationFocusChange, OnEvent(this, &DataAnalysisMgr::OnFocusChanges)));
 }
 

@@ -1,13 +1,14 @@
 #include "framework/sdk/gg_mgr.h"
 
 #include "engine/io/player_prefs.h"
-#include "framework/core/extensions/custom_extensions.h"
 #include "framework/core/events/engine_event_id.h"
 #include "framework/core/events/event_connection.h"
 #include "framework/core/events/event_system.h"
 #include "framework/core/events/sdk_event_id.h"
+#include "framework/core/extensions/custom_extensions.h"
 #include "framework/core/format/string_format.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "framework/sdk/data_analysis_define.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/sdk/milestone_days.h"
@@ -66,8 +67,9 @@ void GgMgr::Init(const engine::ObjectArray& args) {
 
 void GgMgr::StartTimeRecord() {
     ResetDailyData();
-    Timer::S()->Cancel(m_GameplayTimer);
-    m_GameplayTimer = Timer::S()->Post2Really(Run<int>(this, &GgMgr::OnGameTimeRecord), 60.0f, -1);
+    m_GameplayTimer.Reset();
+    m_GameplayTimer =
+        TimerConnection(Timer::S()->Post2Really(Run<int>(this, &GgMgr::OnGameTimeRecord), 60.0f, -1));
     CustomExtensions::CallWithDelay(Timer::TryS(), Run<>(this, &GgMgr::UpdateDailyEcpm), 5.0f);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
 #include "framework/core/singletons/singleton.h"
 #include "framework/sdk/threshold_table.h"
@@ -51,7 +52,7 @@ class GgMgr : public TMonoSingleton<GgMgr> {
     ThresholdTable::Table m_DicConfigByCountryLevel;
     std::vector<std::string> m_LstAllConfigStringIPU;
     ThresholdTable::Table m_DicConfigByCountryIPU;
-    int m_GameplayTimer = 0;
+    engine::Connection m_GameplayTimer;
     std::string m_NatvieCountry;
 };
 

@@ -2,10 +2,11 @@
 
 #include "engine/core/main_thread_queue.h"
 #include "framework/ads/ads_mgr.h"
-#include "framework/core/extensions/custom_extensions.h"
 #include "framework/core/events/event_system.h"
+#include "framework/core/extensions/custom_extensions.h"
 #include "framework/core/log/log.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "framework/sdk/account_mgr.h"
 #include "framework/sdk/android_permission_define.h"
 #include "framework/sdk/data_analysis_mgr.h"
@@ -17,15 +18,15 @@ namespace Velorn {
 
 void SDKMgr::Init() {
     Log::i("Init[SDKMgr]");
-    if (m_Timer != -1) Timer::S()->Cancel(m_Timer);
+    m_Timer.Reset();
     if (CustomExtensions::GetInternetState()) {
         m_OnlineStarted = true;
         InstallReferrerMgr::S()->GetInstallReferer();
         FirebaseMgr::S()->Init();
         DataAnalysisMgr::S()->Init();
     } else {
-        m_Timer =
-            Timer::S()->Post2Really(Run<int>(this, &SDKMgr::OnNetworkWaitTick), kNetworkWaitSeconds, -1);
+        m_Timer = TimerConnection(
+            Timer::S()->Post2Really(Run<int>(this, &SDKMgr::OnNetworkWaitTick), kNetworkWaitSeconds, -1));
     }
     CheckPermission();
 }
@@ -54,18 +55,17 @@ void SDKMgr::InitSDKAfterRequestPermission() {
         DataAnalysisMgr::SetOpenUdidSource([] { return AccountMgr::S()->GetOpenUdid(); });
     }
     if (CustomExtensions::GetInternetState()) {
-        if (m_ResumeTimer != -1) Timer::S()->Cancel(m_ResumeTimer);
-        m_ResumeTimer = -1;
+        m_ResumeTimer.Reset();
         DataAnalysisMgr::S()->InitSupplement();
         SocialMgr::S()->Init();
         AdsMgr::S()->Init();
         m_NetEnvirMgrsInited = true;
         Log::i("Init[SDKMgr] After Permission : NetEnvirMgrsInited");
-    } else if (m_OnlineStarted && m_ResumeTimer == -1) {
+    } else if (m_OnlineStarted && !m_ResumeTimer) {
         // The network went between the online start and this answer; no further request would
         // come to finish the start, so it resumes when the network is back.
-        m_ResumeTimer =
-            Timer::S()->Post2Really(Run<int>(this, &SDKMgr::OnNetworkResumeTick), kNetworkWaitSeconds, -1);
+        m_ResumeTimer = TimerConnection(
+            Timer::S()->Post2Really(Run<int>(this, &SDKMgr::OnNetworkResumeTick), kNetworkWaitSeconds, -1));
     }
     if (m_PermissionChecked) return;
     m_PermissionChecked = true;

@@ -7,6 +7,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
 #include "framework/core/events/run.h"
 #include "framework/core/events/sdk_event_id.h"
@@ -37,11 +38,11 @@ class SDKMgr : public TMonoSingleton<SDKMgr> {
     bool m_NetEnvirMgrsInited = false;
     bool m_PermissionChecked = false;
     std::vector<Run<>> m_FirebaseDepFuncs;
-    int m_Timer = -1;
+    engine::Connection m_Timer;
     // The services that need the network were asked to start (the online path of Init ran).
     bool m_OnlineStarted = false;
     // Waits for the network when it dropped between the online start and the permission answer.
-    int m_ResumeTimer = -1;
+    engine::Connection m_ResumeTimer;
 };
 
 }  // namespace Velorn

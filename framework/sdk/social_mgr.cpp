@@ -5,12 +5,13 @@
 #include "engine/core/exceptions.h"
 #include "engine/io/player_prefs.h"
 #include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/core/events/event_system.h"
+#include "framework/core/events/sdk_event_id.h"
 #include "framework/core/extensions/helper.h"
+#include "framework/core/format/string_format.h"
 #include "framework/core/log/log.h"
 #include "framework/core/numbers/random_helper.h"
-#include "framework/core/events/sdk_event_id.h"
-#include "framework/core/format/string_format.h"
 #include "framework/core/time/timer.h"
 #include "framework/sdk/android_social_adapter.h"
 #include "framework/sdk/data_analysis_mgr.h"
@@ -27,8 +28,9 @@ void SocialMgr::Init() {
     adapter->InitWithConfig(SDKConfig::S(), nullptr);
     m_Adapter = std::move(adapter);
     m_StartRunningSecond = Helper::GetCurrentTimeSecond();
-    EventSystem::S()->Register(EngineEventID::OnApplicationFocusChange,
-                               engine::Bind(this, &SocialMgr::OnApplicationFocusChange));
+    if (!m_FocusListener)
+        m_FocusListener = Listen(EngineEventID::OnApplicationFocusChange,
+                                 engine::Bind(this, &SocialMgr::OnApplicationFocusChange));
     Log::i("Init[SocialMgr]");
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
 #include "framework/core/singletons/singleton.h"
 #include "framework/sdk/i_sdk_adapter.h"
@@ -84,6 +85,8 @@ class SocialMgr : public TSingleton<SocialMgr>, public ISocialAdapter, public IS
     std::shared_ptr<ISocialAdapter> m_Adapter;
     // UTC whole seconds at which the current stretch of play began; unset before Init.
     std::optional<int64_t> m_StartRunningSecond;
+    // Ends with this object, so that no focus change reaches it once it is gone.
+    engine::Connection m_FocusListener;
 };
 
 }  // namespace Velorn

@@ -3,11 +3,12 @@
 #include "engine/io/player_prefs.h"
 #include "framework/core/events/event_connection.h"
 #include "framework/core/events/event_system.h"
-#include "framework/core/extensions/helper.h"
-#include "framework/core/log/log.h"
 #include "framework/core/events/sdk_event_id.h"
+#include "framework/core/extensions/helper.h"
 #include "framework/core/format/string_format.h"
+#include "framework/core/log/log.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "framework/sdk/data_analysis_define.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/sdk/firebase_mgr.h"
@@ -59,8 +60,9 @@ void TaichiMgr::ResetDailyData() {
 
 void TaichiMgr::StartTimeRecord() {
     ResetDailyData();
-    Timer::S()->Cancel(m_GameplayTimer);
-    m_GameplayTimer = Timer::S()->Post2Really(Run<int>(this, &TaichiMgr::OnGameTimeRecord), 60.0f, -1);
+    m_GameplayTimer.Reset();
+    m_GameplayTimer =
+        TimerConnection(Timer::S()->Post2Really(Run<int>(this, &TaichiMgr::OnGameTimeRecord), 60.0f, -1));
 }
 
 void TaichiMgr::OnGameTimeRecord(int) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
 #include "framework/core/singletons/singleton.h"
 #include "framework/sdk/threshold_table.h"
@@ -39,7 +40,7 @@ class TaichiMgr : public TMonoSingleton<TaichiMgr> {
     bool m_Init = false;
     std::vector<std::string> m_LstAllConfigString;
     ThresholdTable::Table m_DicConfigByCountry;
-    int m_GameplayTimer = 0;
+    engine::Connection m_GameplayTimer;
     std::string m_NatvieCountry;
 };
 

@@ -6,11 +6,12 @@
 #include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
 #include "framework/core/events/event_system.h"
-#include "framework/core/log/log.h"
 #include "framework/core/events/sdk_event_id.h"
 #include "framework/core/format/string_format.h"
+#include "framework/core/log/log.h"
 #include "framework/core/threads/thread_mgr.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "framework/sdk/data_analysis_mgr.h"
 #include "framework/sdk/firebase_mgr.h"
 #include "framework/tables/dormant/td_exchange_rate_table.h"
@@ -57,10 +58,10 @@ void PavixIapMgr::InitIap() {
 
 void PavixIapMgr::PostStateReport(EventObjectParams params) {
     if (Timer* timer = Timer::TryS())
-        timer->Post2Scale(
+        Keep(TimerConnection(timer->Post2Scale(
             Run<int>::Guarded(this,
                               [params](int) { DataAnalysisMgr::CustomEventDic("p_purchase_state", params); }),
-            kReportDelaySeconds);
+            kReportDelaySeconds)));
 }
 
 void PavixIapMgr::OnInitialized(std::shared_ptr<platform::StoreController> controller,

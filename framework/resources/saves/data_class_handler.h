@@ -18,13 +18,16 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
 #include "engine/core/reset_hooks.h"
 #include "engine/io/file_io.h"
 #include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/core/events/event_system.h"
 #include "framework/core/log/log.h"
 #include "framework/core/time/timer.h"
+#include "framework/core/time/timer_connection.h"
 #include "framework/resources/saves/i_data_class.h"
 #include "framework/resources/saves/serialize_helper.h"
 
@@ -130,20 +133,17 @@ class DataClassHandler {
         if (s.m_AutoSave == value) return;
         s.m_AutoSave = value;
         if (value) {
-            EventSystem::S()->Register(EngineEventID::OnAfterApplicationPauseChange, OnEvent(&OnPauseChange));
-            EventSystem::S()->Register(EngineEventID::OnApplicationQuit, OnEvent(&OnQuit));
-            if (s.m_AutoSaveTimer <= 0) {
+            s.m_AutoSaveListeners.Add(
+                Listen(EngineEventID::OnAfterApplicationPauseChange, OnEvent(&OnPauseChange)));
+            s.m_AutoSaveListeners.Add(Listen(EngineEventID::OnApplicationQuit, OnEvent(&OnQuit)));
+            if (!s.m_AutoSaveTimer) {
                 if (Timer* timer = Timer::TryS())
-                    s.m_AutoSaveTimer = timer->Post2Really(Run<int>(&OnAutoSaveTick), 180.0f, -1);
+                    s.m_AutoSaveTimer =
+                        TimerConnection(timer->Post2Really(Run<int>(&OnAutoSaveTick), 180.0f, -1));
             }
         } else {
-            EventSystem::S()->UnRegister(EngineEventID::OnAfterApplicationPauseChange,
-                                         OnEvent(&OnPauseChange));
-            EventSystem::S()->UnRegister(EngineEventID::OnApplicationQuit, OnEvent(&OnQuit));
-            if (s.m_AutoSaveTimer > 0) {
-                if (Timer* timer = Timer::Existing()) timer->Cancel(s.m_AutoSaveTimer);
-                s.m_AutoSaveTimer = -1;
-            }
+            s.m_AutoSaveListeners.Clear();
+            s.m_AutoSaveTimer.Reset();
         }
     }
     static void EnableAutoSave() { autoSave(true); }
@@ -158,7 +158,8 @@ class DataClassHandler {
         // over it) or was deleted on purpose.
         bool m_NeverWrite = false;
         bool m_AutoSave = false;
-        int m_AutoSaveTimer = -1;
+        engine::ConnectionList m_AutoSaveListeners;
+        engine::Connection m_AutoSaveTimer;
     };
 
     static StateData& State() {

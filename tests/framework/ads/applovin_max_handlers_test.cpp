@@ -127,6 +127,26 @@ INSTANTIATE_TEST_SUITE_P(RewardAndInterstitial, EcpmEventTest,
                                          EcpmCase{false, AdRevenueData::UnknownRevenue, 0},
                                          EcpmCase{true, 0.0042, 4.2}, EcpmCase{false, 0.0042, 4.2}));
 
+TEST_F(AdsTest, AReplacedHandlersRetryEndsWithItWhileTheOtherHandlersRetryStillRuns) {
+    Table("Reward0\t2\t1\t1\tu-old\nReward1\t2\t1\t1\tu-same\n");
+    MediationClientA::ScriptLoads("u-old", {NoFill()});
+    MediationClientA::ScriptLoads("u-same", {NoFill()});
+    Start();
+    auto loads = [](const std::string& unit) {
+        std::vector<std::string> units = Units(MediationClientA::BackEnd, "LoadRewardedAd");
+        return std::count(units.begin(), units.end(), unit);
+    };
+    ASSERT_EQ(loads("u-old"), 1);
+    ASSERT_EQ(loads("u-same"), 1);
+    Table("Reward0\t2\t1\t1\tu-new\nReward1\t2\t1\t1\tu-same\n");
+    AdsMgr::S()->ReInitAllAdData();
+    Settle();
+    StepSeconds(2.5f);
+    Settle();
+    EXPECT_EQ(loads("u-old"), 1) << "the replaced handler's retry went with it";
+    EXPECT_EQ(loads("u-same"), 2) << "the kept handler's retry was left alone";
+}
+
 // One adapter's placement whose unit the re-read table changes, beside one it leaves alone.
 struct Reload {
     int platform;

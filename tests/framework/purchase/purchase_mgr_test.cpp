@@ -101,7 +101,7 @@ TEST_F(PurchaseMgrTest, AConfirmedPurchaseIsGrantedOnTheMainThreadWithItsReceipt
     EXPECT_TRUE(StoreFake::PendingPurchases().empty());
     EXPECT_FALSE(Mgr().isPurchaseInProgress());
     EXPECT_EQ(Mgr().currentPurchasingID(), std::nullopt);
-    EXPECT_EQ(Mgr().purchaseCancelTimer(), -1);
+    EXPECT_FALSE(Mgr().busyTimeoutPending());
 }
 
 TEST_F(PurchaseMgrTest, NoticesDeliveredAtOnceOnTheMainThreadAreStillHandledInALaterFrame) {
@@ -154,7 +154,7 @@ TEST_F(PurchaseMgrTest, CancelledAndDeclinedPurchasesEndWithTheirOwnEventAndNoGr
                   (std::vector<std::string>{"CustomEvent PurchaseRequest no_ads", c.event}));
         EXPECT_FALSE(Mgr().isPurchaseInProgress());
         EXPECT_EQ(Mgr().currentPurchasingID(), std::nullopt);
-        EXPECT_EQ(Mgr().purchaseCancelTimer(), -1);
+        EXPECT_FALSE(Mgr().busyTimeoutPending());
     }
     EXPECT_TRUE(Heard(SDKEventID::OnPurchaseSuccess).empty());
 }
@@ -171,7 +171,7 @@ TEST_F(PurchaseMgrTest, TheBusyTimeOutRunsOnRealTimeAndALateConfirmationIsStillG
     Step();
     EXPECT_FALSE(Mgr().isPurchaseInProgress()) << "20 s of real time passed while the game stood still";
     EXPECT_EQ(Mgr().currentPurchasingID(), std::optional<std::string>("no_ads"));
-    EXPECT_EQ(Mgr().purchaseCancelTimer(), -1);
+    EXPECT_FALSE(Mgr().busyTimeoutPending());
 
     StepSeconds(10);
     ASSERT_TRUE(StoreFake::AnswerHeldPurchase(StoreFake::Completes()));
@@ -227,7 +227,7 @@ TEST_F(PurchaseMgrTest, APurchaseOfAnotherProductIsGrantedAsItselfAndLeavesTheCu
     EXPECT_EQ(StoreFake::ConfirmedPurchases(), std::vector<std::string>{"no_ads"});
     EXPECT_TRUE(Mgr().isPurchaseInProgress());
     EXPECT_EQ(Mgr().currentPurchasingID(), std::optional<std::string>("coins_small"));
-    EXPECT_GT(Mgr().purchaseCancelTimer(), 0);
+    EXPECT_TRUE(Mgr().busyTimeoutPending());
 }
 
 TEST_F(PurchaseMgrTest, APaymentIsReportedOncePerTransactionAndARestoredPurchaseReportsNone) {
@@ -307,6 +307,21 @@ TEST_F(PurchaseMgrTest, AnExceptionWhileGrantingIsLoggedAndLeavesThePurchaseWith
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "purchaserecord full"));
     EXPECT_EQ(StoreFake::PendingPurchases(), std::vector<std::string>{"no_ads"});
     EXPECT_TRUE(StoreFake::ConfirmedPurchases().empty());
+}
+
+TEST_F(PurchaseMgrTest, TheRetryOfAFailedStartEndsWithItsManager) {
+    StoreFake::ScriptInitFailure(platform::InitializationFailureReason::PurchasingUnavailable);
+    Start();
+    ASSERT_TRUE(log().Contains("purchase OnInitializeFailed"));
+    StoreFake::ScriptInitFailure(std::nullopt);
+    engine::Object::DestroyImmediate(PurchaseMgr::S()->gameObject());
+    PurchaseMgr::S()->Init();
+    Settle();
+    ASSERT_TRUE(Mgr().isInitialized());
+    StepSeconds(10.5f);
+    Settle();
+    EXPECT_FALSE(log().Contains("purchase OnInitializeFailed ReInitPurchaseInfo"));
+    EXPECT_EQ(StoreFake::startCount(), 2);
 }
 
 TEST_F(PurchaseMgrTest, AFailedStartIsLoggedByReasonAndRetriedEveryTenSecondsOfUnscaledTime) {

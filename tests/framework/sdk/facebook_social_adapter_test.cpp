@@ -70,6 +70,16 @@ TEST_F(FacebookSocialAdapterTest, StartingReadsTheStateFromTheClient) {
     EXPECT_NE(std::find(keys.begin(), keys.end(), "FBPhoto:"), keys.end());
 }
 
+TEST_F(FacebookSocialAdapterTest, AnAdapterThatIsGoneDoesNotRestartTheClientOnAResume) {
+    auto gone = std::make_unique<FacebookSocialAdapter>();
+    gone->Init();
+    gone.reset();
+    const size_t calls = SocialScript::calls().size();
+    Pause(true);
+    Pause(false);
+    EXPECT_EQ(SocialScript::calls().size(), calls);
+}
+
 TEST_F(FacebookSocialAdapterTest, AReadLoginLogsInAndAsksForThePlayersProfile) {
     Start();
     Answer(ProfilePath("42"), R"({"first_name":"Anna","last_name":"Lee","id":"42"})");

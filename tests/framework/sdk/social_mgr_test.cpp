@@ -129,6 +129,15 @@ TEST_F(SocialMgrTest, TimeAwayFromTheGameIsNoPlayingTime) {
     EXPECT_FLOAT_EQ(Mgr()->GetGameTotalPlayingTime(), 400);
 }
 
+TEST_F(SocialMgrTest, AManagerThatIsGoneNoLongerFollowsTheFocus) {
+    auto gone = std::make_unique<SocialMgr>();
+    gone->Init();
+    gone.reset();
+    Play(300);
+    Focus(false);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(SocialMgr::APP_RUNTIME_RECORD_KEY));
+}
+
 TEST_F(SocialMgrTest, ATextShareUsesTheShareSheetCountsAndTellsEveryone) {
     Mgr()->Init();
     JavaBridgeFake::ClearCalls();

@@ -6,10 +6,11 @@
 
 #include "engine/io/url_fetch.h"
 #include "framework/core/events/engine_event_id.h"
+#include "framework/core/events/event_connection.h"
 #include "framework/core/events/event_system.h"
 #include "framework/core/extensions/helper.h"
-#include "framework/core/log/log.h"
 #include "framework/core/format/string_format.h"
+#include "framework/core/log/log.h"
 #include "framework/resources/loading/res_factory.h"
 #include "framework/sdk/social/dormant/fb_photo_res.h"
 #include "platform/social/social_client.h"
@@ -57,8 +58,9 @@ const nlohmann::json* DataArray(const SocialResult& result) {
 
 void FacebookSocialAdapter::Init() {
     InitFBSDK();
-    EventSystem::S()->Register(EngineEventID::OnApplicationPauseChange,
-                               engine::Bind(this, &FacebookSocialAdapter::OnApplicationPauseChange));
+    if (!m_PauseListener)
+        m_PauseListener = Listen(EngineEventID::OnApplicationPauseChange,
+                                 engine::Bind(this, &FacebookSocialAdapter::OnApplicationPauseChange));
     ResFactory::RegisterResCreate(FBPhotoRes::PREFIX_KEY, &FBPhotoRes::Allocate);
 }
 

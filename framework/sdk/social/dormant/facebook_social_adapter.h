@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/connection.h"
 #include "engine/core/object_array.h"
 #include "framework/core/events/run.h"
 #include "framework/core/events/sdk_event_id.h"
@@ -154,6 +155,8 @@ class FacebookSocialAdapter : public TSingleton<FacebookSocialAdapter> {
     DataRefreshTimeRecorder m_FriendsDataTimeRecorder{1200};
     FacebookUserInfoMgr m_Mgr;
     SocialState m_SocialState = SocialState::UnInit;
+    // Ends with this object, so that no pause change reaches it once it is gone.
+    engine::Connection m_PauseListener;
 };
 
 }  // namespace Velorn
